@@ -1,0 +1,29 @@
+#pragma once
+
+#include "trect.h"
+
+#include <QString>
+
+class TCanvas;
+
+constexpr unsigned DFC_BUTTON = 4;
+constexpr unsigned DFCS_BUTTONPUSH = 0x10;
+constexpr unsigned DFCS_INACTIVE = 0x100;
+constexpr unsigned DFCS_PUSHED = 0x200;
+constexpr unsigned DFCS_ADJUSTRECT = 0x2000;
+
+// Item state bits of an owner-drawn button.
+constexpr unsigned ODS_SELECTED = 0x1;
+constexpr unsigned ODS_DISABLED = 0x4;
+constexpr unsigned ODS_FOCUS = 0x10;
+
+// Draws the push-button frame (DFC_BUTTON with DFCS_BUTTONPUSH) into rect: two
+// bevel rings, raised or, with DFCS_PUSHED, sunk, and the face in button face.
+// DFCS_INACTIVE draws the frame as raised. With DFCS_ADJUSTRECT rect becomes the
+// area inside the frame. Returns false for any other kind of frame.
+bool DrawFrameControl(TCanvas &canvas, TRect &rect, unsigned type, unsigned state);
+
+// Draws text embossed as the desktop draws disabled captions: in button
+// highlight one pixel right and down, then in button shadow at (x, y), with "&"
+// drawn as it stands.
+void DrawDisabledText(TCanvas &canvas, int x, int y, const QString &text);

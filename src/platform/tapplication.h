@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <utility>
+
+class TForm;
+
+// The application object: the forms it created, the main form whose closing ends
+// the program, and the one place where an exception that escaped an event handler
+// is caught. Event dispatch runs every handler through Guard(), so no exception
+// unwinds through Qt's event loop.
+class TApplication : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Exists once the first QApplication does; created on first use.
+    static TApplication *Instance();
+
+    QString Title() const { return m_title; }
+    void SetTitle(const QString &title) { m_title = title; }
+
+    // Creates a form, runs its create event and keeps it to free it at the end;
+    // the first form created becomes the main form.
+    template<class T, class... Args>
+    T *CreateForm(Args &&...args)
+    {
+        T *form = new T(std::forward<Args>(args)...);
+        adoptForm(form);
+        return form;
+    }
+
+    TForm *MainForm() const;
+    TForm *ActiveForm() const;
+
+    // Shows the main form and runs the event loop until it closes; then frees
+    // every form the application created. Returns the loop's exit code.
+    int Run();
+    void Terminate();
+
+    void MessageBeep(unsigned type = 0);
+
+    // Runs fn and handles any exception it throws, as event dispatch does.
+    template<class F>
+    void Guard(F &&fn) noexcept
+    {
+        try {
+            fn();
+        } catch (...) {
+            HandleException(std::current_exception());
+        }
+    }
+
+    // Drops the silent abort; gives anything else to OnException when it is set,
+    // or else to the default error display, a message box with the text.
+    void HandleException(std::exception_ptr error) noexcept;
+
+    // Replaces the default error display; receives the exception's text.
+    std::function<void(const QString &message)> OnException;
+
+    // Frees every form the application created, newest first.
+    void FreeForms();
+
+private:
+    explicit TApplication(QObject *parent);
+    void adoptForm(TForm *form);
+    void showException(const QString &message);
+
+    QString m_title = QStringLiteral("vortena");
+    QList<QPointer<TForm>> m_forms;
+    QPointer<TForm> m_mainForm;
+    bool m_showingError = false;
+};
+
+inline TApplication *Application() { return TApplication::Instance(); }
+
+void MessageBeep(unsigned type = 0);

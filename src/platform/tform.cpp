@@ -1,0 +1,342 @@
+#include "tform.h"
+
+#include "tapplication.h"
+#include "tbutton.h"
+#include "tscreen.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+
+TForm::TForm()
+    : TWinControl(nullptr)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowFlag(Qt::Window);
+    SetComponentState(csLoading | csReading);
+    SetParentColor(false);
+    SetParentFont(false);
+    SetColor(clBtnFace);
+    m_visible = false;
+    SetBounds(0, 0, 320, 240);
+    connect(qApp, &QApplication::focusChanged, this, &TForm::focusChanged);
+}
+
+TForm::~TForm() = default;
+
+void TForm::AfterConstruction()
+{
+    if (m_created)
+        return;
+    m_created = true;
+    const QList<TControl *> controls = findChildren<TControl *>();
+    SetComponentState(ComponentState() & ~(csLoading | csReading));
+    for (TControl *control : controls)
+        control->SetComponentState(control->ComponentState() & ~(csLoading | csReading));
+    Application()->Guard([&] {
+        for (TControl *control : controls)
+            control->Loaded();
+        Loaded();
+        DoCreate();
+    });
+}
+
+void TForm::Free()
+{
+    if (!m_destroyed) {
+        m_destroyed = true;
+        SetComponentState(ComponentState() | csDestroying);
+        Application()->Guard([this] { DoDestroy(); });
+    }
+    if (m_modalLoop)
+        m_modalLoop->quit();
+    delete this;
+}
+
+void TForm::DoCreate()
+{
+    if (OnCreate)
+        OnCreate(this);
+}
+
+void TForm::DoShow()
+{
+    if (OnShow)
+        OnShow(this);
+}
+
+void TForm::DoHide()
+{
+    if (OnHide)
+        OnHide(this);
+}
+
+void TForm::DoDestroy()
+{
+    if (OnDestroy)
+        OnDestroy(this);
+}
+
+bool TForm::CloseQuery()
+{
+    bool canClose = true;
+    if (OnCloseQuery)
+        OnCloseQuery(this, canClose);
+    return canClose;
+}
+
+void TForm::Activate()
+{
+    if (OnActivate)
+        OnActivate(this);
+}
+
+void TForm::Deactivate()
+{
+    if (OnDeactivate)
+        OnDeactivate(this);
+}
+
+void TForm::TextChanged()
+{
+    setWindowTitle(Caption());
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style)
+{
+    if (m_borderStyle == style)
+        return;
+    m_borderStyle = style;
+    applyBorderStyle();
+}
+
+void TForm::applyBorderStyle()
+{
+    const bool wasVisible = isVisible();
+    Qt::WindowFlags flags;
+    switch (m_borderStyle) {
+    case bsNone: flags = Qt::Window | Qt::FramelessWindowHint; break;
+    case bsDialog:
+        flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        break;
+    case bsToolWindow:
+    case bsSizeToolWin:
+        flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        break;
+    case bsSingle:
+    case bsSizeable: flags = Qt::Window; break;
+    }
+    setWindowFlags(flags);
+    const bool fixed = m_borderStyle == bsSingle || m_borderStyle == bsDialog || m_borderStyle == bsToolWindow;
+    if (fixed) {
+        setFixedSize(size());
+    } else {
+        const TSizeConstraints c = Constraints();
+        setMinimumSize(c.MinWidth, c.MinHeight);
+        setMaximumSize(c.MaxWidth > 0 ? c.MaxWidth : QWIDGETSIZE_MAX, c.MaxHeight > 0 ? c.MaxHeight : QWIDGETSIZE_MAX);
+    }
+    if (wasVisible)
+        QWidget::setVisible(true);
+}
+
+void TForm::placeOnScreen()
+{
+    if (m_placed)
+        return;
+    m_placed = true;
+    if (m_position == poScreenCenter)
+        SetBounds((Screen()->Width() - Width()) / 2, (Screen()->Height() - Height()) / 2, Width(), Height());
+}
+
+void TForm::Show()
+{
+    placeOnScreen();
+    if (m_borderStyle == bsSingle || m_borderStyle == bsDialog || m_borderStyle == bsToolWindow)
+        setFixedSize(size());
+    SetVisible(true);
+    raise();
+    activateWindow();
+}
+
+void TForm::Close()
+{
+    QWidget::close();
+}
+
+void TForm::SetModalResult(int result)
+{
+    m_modalResult = result;
+    if (m_modalLoop && result != mrNone)
+        m_modalLoop->quit();
+}
+
+int TForm::ShowModal()
+{
+    if (m_modalLoop)
+        return mrNone;
+    m_modalResult = mrNone;
+    setWindowModality(Qt::ApplicationModal);
+    QPointer<TForm> self(this);
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    Show();
+    while (self && m_modalResult == mrNone && isVisible())
+        loop.exec(QEventLoop::DialogExec);
+    if (!self)
+        return mrCancel;
+    m_modalLoop = nullptr;
+    const int result = m_modalResult == mrNone ? mrCancel : m_modalResult;
+    SetVisible(false);
+    setWindowModality(Qt::NonModal);
+    return result;
+}
+
+TButton *TForm::DefaultButton() const
+{
+    for (TButton *button : findChildren<TButton *>()) {
+        if (button->Default() && button->CanFocus())
+            return button;
+    }
+    return nullptr;
+}
+
+TButton *TForm::CancelButton() const
+{
+    for (TButton *button : findChildren<TButton *>()) {
+        if (button->Cancel() && button->CanFocus())
+            return button;
+    }
+    return nullptr;
+}
+
+void TForm::focusChanged(QWidget *old, QWidget *now)
+{
+    const bool mine = (old && old->window() == this) || (now && now->window() == this);
+    if (!mine)
+        return;
+    QWidget *focused = now && now->window() == this ? now : nullptr;
+    for (TButton *button : findChildren<TButton *>())
+        button->FocusChanged(focused);
+}
+
+void TForm::DispatchKeyDown(TWinControl *target, QKeyEvent &event)
+{
+    int key = VirtualKeyFromQt(event);
+    const TShiftState shift = ShiftStateFromQt(event);
+    if (m_keyPreview && target != this)
+        KeyDown(key, shift);
+    if (key != 0)
+        target->KeyDown(key, shift);
+    if (key == VK_RETURN || key == VK_ESCAPE) {
+        if (DialogKey(key, shift))
+            return;
+    }
+    if (key == 0)
+        return;
+
+    const QString text = event.text();
+    if (text.isEmpty() || !text.at(0).isPrint())
+        return;
+    QChar ch = text.at(0);
+    if (m_keyPreview && target != this)
+        KeyPress(ch);
+    if (!ch.isNull())
+        target->KeyPress(ch);
+    // A plain letter on a control that takes no text reaches the accelerators too.
+    if (!ch.isNull())
+        broadcastDialogChar(this, ch);
+}
+
+void TForm::DispatchKeyUp(TWinControl *target, QKeyEvent &event)
+{
+    int key = VirtualKeyFromQt(event);
+    const TShiftState shift = ShiftStateFromQt(event);
+    if (m_keyPreview && target != this)
+        KeyUp(key, shift);
+    if (key != 0)
+        target->KeyUp(key, shift);
+}
+
+bool TForm::DialogKey(int key, TShiftState)
+{
+    TButton *button = nullptr;
+    if (key == VK_RETURN) {
+        button = qobject_cast<TButton *>(QApplication::focusWidget());
+        if (!button || button->window() != this)
+            button = DefaultButton();
+    } else if (key == VK_ESCAPE) {
+        button = CancelButton();
+    }
+    if (!button)
+        return false;
+    button->Click();
+    return true;
+}
+
+bool TForm::broadcastDialogChar(TWinControl *container, QChar ch)
+{
+    for (TControl *control : container->Controls()) {
+        if (!control->Visible())
+            continue;
+        if (control->DialogChar(ch))
+            return true;
+        if (auto *inner = qobject_cast<TWinControl *>(control); inner && broadcastDialogChar(inner, ch))
+            return true;
+    }
+    return false;
+}
+
+bool TForm::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::WindowActivate: Application()->Guard([this] { Activate(); }); break;
+    case QEvent::WindowDeactivate: Application()->Guard([this] { Deactivate(); }); break;
+    default: break;
+    }
+    return TWinControl::event(event);
+}
+
+void TForm::showEvent(QShowEvent *event)
+{
+    TWinControl::showEvent(event);
+    if (!event->spontaneous())
+        Application()->Guard([this] { DoShow(); });
+}
+
+void TForm::hideEvent(QHideEvent *event)
+{
+    TWinControl::hideEvent(event);
+    if (!event->spontaneous())
+        Application()->Guard([this] { DoHide(); });
+}
+
+void TForm::closeEvent(QCloseEvent *event)
+{
+    bool canClose = false;
+    TCloseAction action = caHide;
+    Application()->Guard([&] {
+        canClose = CloseQuery();
+        if (canClose && OnClose)
+            OnClose(this, action);
+    });
+    if (!canClose || action == caNone) {
+        event->ignore();
+        return;
+    }
+    if (m_modalLoop) {
+        if (m_modalResult == mrNone)
+            SetModalResult(mrCancel);
+        event->ignore();
+        return;
+    }
+    event->accept();
+    m_visible = false;
+    if (Application()->MainForm() == this)
+        Application()->Terminate();
+}
+
+TForm *GetParentForm(const QWidget *control)
+{
+    return control ? qobject_cast<TForm *>(control->window()) : nullptr;
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "twincontrol.h"
+
+#include <QPointer>
+
+#include <functional>
+
+class QEventLoop;
+class TButton;
+
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TPosition { poDesigned, poScreenCenter };
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+
+constexpr int mrNone = 0;
+constexpr int mrOk = 1;
+constexpr int mrCancel = 2;
+constexpr int mrAbort = 3;
+constexpr int mrRetry = 4;
+constexpr int mrIgnore = 5;
+constexpr int mrYes = 6;
+constexpr int mrNo = 7;
+constexpr int mrAll = 8;
+
+// A top-level window. Its size is the client area; the frame is the desktop's.
+// A form is built in its constructor with csLoading set, then AfterConstruction()
+// calls Loaded() on every control and runs the create event; Free() runs the
+// destroy event while the form is still whole and deletes it.
+class TForm : public TWinControl
+{
+    Q_OBJECT
+
+public:
+    TForm();
+    ~TForm() override;
+
+    void AfterConstruction();
+    void Free();
+
+    void SetClientSize(int width, int height) { SetBounds(Left(), Top(), width, height); }
+    void SetClientWidth(int width) { SetWidth(width); }
+    void SetClientHeight(int height) { SetHeight(height); }
+
+    TFormBorderStyle BorderStyle() const { return m_borderStyle; }
+    void SetBorderStyle(TFormBorderStyle style);
+    TPosition Position() const { return m_position; }
+    void SetPosition(TPosition position) { m_position = position; }
+
+    bool KeyPreview() const { return m_keyPreview; }
+    void SetKeyPreview(bool preview) { m_keyPreview = preview; }
+
+    int ModalResult() const { return m_modalResult; }
+    void SetModalResult(int result);
+    bool IsModal() const { return m_modalLoop != nullptr; }
+    // Shows the form modally, runs a local event loop until ModalResult is set or
+    // the form is closed (mrCancel), hides it and returns ModalResult.
+    int ShowModal();
+
+    void Show();
+    void Close();
+    bool Active() const { return isActiveWindow(); }
+
+    TButton *DefaultButton() const;
+    TButton *CancelButton() const;
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TNotifyEvent OnDestroy;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+    std::function<void(QObject *sender, bool &canClose)> OnCloseQuery;
+    std::function<void(QObject *sender, TCloseAction &action)> OnClose;
+
+    // Key dispatch for the controls of this form: the form's own key handler sees
+    // the key first when KeyPreview is set, then the control, then the dialog
+    // keys (Enter, Escape) and the accelerators.
+    void DispatchKeyDown(TWinControl *target, QKeyEvent &event);
+    void DispatchKeyUp(TWinControl *target, QKeyEvent &event);
+
+protected:
+    virtual void DoCreate();
+    virtual void DoShow();
+    virtual void DoHide();
+    virtual void DoDestroy();
+    virtual bool CloseQuery();
+    virtual void Activate();
+    virtual void Deactivate();
+    // Enter and Escape that no control took; true when a button was clicked.
+    virtual bool DialogKey(int key, TShiftState shift);
+
+    void TextChanged() override;
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void applyBorderStyle();
+    void placeOnScreen();
+    void focusChanged(QWidget *old, QWidget *now);
+    bool broadcastDialogChar(TWinControl *container, QChar ch);
+
+    TFormBorderStyle m_borderStyle = bsSizeable;
+    TPosition m_position = poDesigned;
+    bool m_keyPreview = false;
+    int m_modalResult = mrNone;
+    QEventLoop *m_modalLoop = nullptr;
+    bool m_created = false;
+    bool m_destroyed = false;
+    bool m_placed = false;
+};
+
+// The form a control lies on, or nullptr.
+TForm *GetParentForm(const QWidget *control);

@@ -1,0 +1,7 @@
+#include "tgraphiccontrol.h"
+
+TGraphicControl::TGraphicControl(TWinControl *parent)
+    : TControl(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "tcontrol.h"
+
+// A control without a window of its own: painted over its parent, never focused.
+class TGraphicControl : public TControl
+{
+    Q_OBJECT
+
+public:
+    explicit TGraphicControl(TWinControl *parent);
+};

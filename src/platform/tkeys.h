@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QFlags>
+
+class QKeyEvent;
+
+// Key codes of the keyboard messages, as the forms' key handlers compare them.
+enum TVirtualKey : int {
+    VK_BACK = 0x08,
+    VK_TAB = 0x09,
+    VK_RETURN = 0x0D,
+    VK_SHIFT = 0x10,
+    VK_CONTROL = 0x11,
+    VK_MENU = 0x12,
+    VK_ESCAPE = 0x1B,
+    VK_SPACE = 0x20,
+    VK_PRIOR = 0x21,
+    VK_NEXT = 0x22,
+    VK_END = 0x23,
+    VK_HOME = 0x24,
+    VK_LEFT = 0x25,
+    VK_UP = 0x26,
+    VK_RIGHT = 0x27,
+    VK_DOWN = 0x28,
+    VK_INSERT = 0x2D,
+    VK_DELETE = 0x2E,
+    VK_F1 = 0x70,
+};
+
+enum TShiftFlag { ssShift = 0x1, ssAlt = 0x2, ssCtrl = 0x4 };
+Q_DECLARE_FLAGS(TShiftState, TShiftFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TShiftState)
+
+// The key code of a Qt key event: letters and digits as their upper-case
+// character code, named keys as above, 0 for keys without a code.
+int VirtualKeyFromQt(const QKeyEvent &event);
+TShiftState ShiftStateFromQt(const QKeyEvent &event);

@@ -1,0 +1,11 @@
+#pragma once
+
+// The desktop the forms are placed on: the primary screen's size in pixels.
+class TScreen
+{
+public:
+    int Width() const;
+    int Height() const;
+};
+
+TScreen *Screen();

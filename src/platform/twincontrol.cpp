@@ -1,0 +1,290 @@
+#include "twincontrol.h"
+
+#include "exceptions.h"
+#include "tapplication.h"
+#include "tform.h"
+#include "tmessage.h"
+
+#include <QKeyEvent>
+
+TWinControl::TWinControl(TWinControl *parent)
+    : TControl(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+TWinControl::~TWinControl() = default;
+
+QList<TControl *> TWinControl::Controls() const
+{
+    QList<TControl *> result;
+    for (QObject *child : children()) {
+        if (auto *control = qobject_cast<TControl *>(child); control && !control->isWindow())
+            result.append(control);
+    }
+    return result;
+}
+
+TControl *TWinControl::Control(int index) const
+{
+    const QList<TControl *> controls = Controls();
+    if (index < 0 || index >= controls.size())
+        throw EListError(index);
+    return controls.at(index);
+}
+
+void TWinControl::SetTabStop(bool tabStop)
+{
+    if (m_tabStop == tabStop)
+        return;
+    m_tabStop = tabStop;
+    setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+bool TWinControl::CanFocus() const
+{
+    if (focusPolicy() == Qt::NoFocus)
+        return false;
+    for (const QWidget *w = this; w; w = w->parentWidget()) {
+        const auto *control = qobject_cast<const TControl *>(w);
+        if (control ? !control->Visible() || !control->Enabled() : w->isHidden())
+            return false;
+        if (w->isWindow())
+            break;
+    }
+    return true;
+}
+
+void TWinControl::SetFocus()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+TForm *TWinControl::ParentForm() const
+{
+    return qobject_cast<TForm *>(window());
+}
+
+void TWinControl::DisableAlign()
+{
+    ++m_alignDisabled;
+}
+
+void TWinControl::EnableAlign()
+{
+    if (m_alignDisabled > 0 && --m_alignDisabled == 0 && m_alignPending)
+        Realign();
+}
+
+void TWinControl::Realign()
+{
+    realign(nullptr);
+}
+
+void TWinControl::RequestAlign(TControl *causer)
+{
+    if (m_aligning)
+        return;
+    realign(causer);
+}
+
+void TWinControl::realign(TControl *causer)
+{
+    if (m_alignDisabled > 0) {
+        m_alignPending = true;
+        return;
+    }
+    m_alignPending = false;
+    m_aligning = true;
+    TRect rect = ClientRect();
+    Application()->Guard([&] { AlignControls(causer, rect); });
+    m_aligning = false;
+}
+
+void TWinControl::AdjustClientRect(TRect &)
+{
+}
+
+bool TWinControl::HasAlignedChildren() const
+{
+    for (const TControl *child : Controls()) {
+        if (child->Align() != alNone)
+            return true;
+    }
+    return false;
+}
+
+QList<TControl *> TWinControl::AlignList(TControl *causer, TAlign align) const
+{
+    QList<TControl *> list;
+    if (causer && causer->Parent() == this && causer->Visible() && causer->Align() == align)
+        list.append(causer);
+
+    auto before = [align](const TControl *child, const TControl *entry) {
+        switch (align) {
+        case alTop: return child->Top() < entry->Top();
+        case alBottom: return entry->Top() + entry->Height() < child->Top() + child->Height();
+        case alLeft: return child->Left() < entry->Left();
+        case alRight: return entry->Left() + entry->Width() < child->Left() + child->Width();
+        default: return false;
+        }
+    };
+    for (TControl *child : Controls()) {
+        if (child == causer || child->Align() != align || !child->Visible())
+            continue;
+        qsizetype at = list.size();
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            if (before(child, list.at(i))) {
+                at = i;
+                break;
+            }
+        }
+        list.insert(at, child);
+    }
+    return list;
+}
+
+void TWinControl::AlignChild(TControl *child, int left, int top, int width, int height)
+{
+    child->applyBounds(left, top, width, height);
+    child->recordAnchorBase();
+}
+
+void TWinControl::AlignControls(TControl *causer, TRect &rect)
+{
+    AdjustClientRect(rect);
+    auto nonNeg = [](int value, int fallback) { return value >= 0 ? value : fallback; };
+    for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
+        for (TControl *c : AlignList(causer, align)) {
+            switch (align) {
+            case alTop:
+                rect.Top += c->Height();
+                AlignChild(c, rect.Left, rect.Top - c->Height(), nonNeg(rect.Width(), c->Width()), c->Height());
+                break;
+            case alBottom:
+                rect.Bottom -= c->Height();
+                AlignChild(c, rect.Left, rect.Bottom, nonNeg(rect.Width(), c->Width()), c->Height());
+                break;
+            case alLeft:
+                rect.Left += c->Width();
+                AlignChild(c, rect.Left - c->Width(), rect.Top, c->Width(), nonNeg(rect.Height(), c->Height()));
+                break;
+            case alRight:
+                rect.Right -= c->Width();
+                AlignChild(c, rect.Right, rect.Top, c->Width(), nonNeg(rect.Height(), c->Height()));
+                break;
+            case alClient:
+                AlignChild(c, rect.Left, rect.Top, std::max(0, rect.Width()), std::max(0, rect.Height()));
+                break;
+            case alNone: break;
+            }
+        }
+    }
+    ApplyAnchors();
+}
+
+void TWinControl::ApplyAnchors()
+{
+    for (TControl *child : Controls()) {
+        if (child->Align() == alNone && child->Anchors() != (akLeft | akTop))
+            anchorChild(child);
+    }
+}
+
+void TWinControl::anchorChild(TControl *child)
+{
+    const QSize now = size();
+    const QSize base = child->m_anchorParentSize;
+    // A control placed before its parent had a size takes the first real size
+    // as the one it was designed for.
+    if (base.width() <= 0 || base.height() <= 0) {
+        child->recordAnchorBase();
+        return;
+    }
+    const QRect b = child->m_anchorBounds;
+    const TAnchors anchors = child->Anchors();
+
+    auto place = [](bool near, bool far, int pos, int extent, int baseParent, int parent, int &newPos,
+                    int &newExtent) {
+        newPos = pos;
+        newExtent = extent;
+        if (near && far)
+            newExtent = std::max(0, extent + parent - baseParent);
+        else if (far)
+            newPos = pos + parent - baseParent;
+        else if (!near)
+            newPos = MulDiv(pos + extent / 2, parent, baseParent) - extent / 2;
+    };
+    int left, width, top, height;
+    place(anchors & akLeft, anchors & akRight, b.left(), b.width(), base.width(), now.width(), left, width);
+    place(anchors & akTop, anchors & akBottom, b.top(), b.height(), base.height(), now.height(), top, height);
+
+    child->m_anchoring = true;
+    child->SetBounds(left, top, width, height);
+    child->m_anchoring = false;
+}
+
+void TWinControl::PaintBackground(TCanvas &canvas)
+{
+    if (!ControlStyle().testFlag(csOpaque))
+        canvas.FillRect(ClientRect(), Color());
+}
+
+void TWinControl::KeyDown(int &key, TShiftState shift)
+{
+    if (OnKeyDown)
+        OnKeyDown(key, shift);
+}
+
+void TWinControl::KeyUp(int &key, TShiftState shift)
+{
+    if (OnKeyUp)
+        OnKeyUp(key, shift);
+}
+
+void TWinControl::KeyPress(QChar &key)
+{
+    if (OnKeyPress)
+        OnKeyPress(key);
+}
+
+void TWinControl::CustomMessage(TMessageEvent &)
+{
+}
+
+bool TWinControl::event(QEvent *event)
+{
+    if (event->type() == TMessageEvent::EventType()) {
+        Application()->Guard([&] { CustomMessage(*static_cast<TMessageEvent *>(event)); });
+        return true;
+    }
+    return TControl::event(event);
+}
+
+void TWinControl::keyPressEvent(QKeyEvent *event)
+{
+    event->accept();
+    Application()->Guard([&] {
+        TForm *form = ParentForm();
+        if (form)
+            form->DispatchKeyDown(this, *event);
+        else {
+            int key = VirtualKeyFromQt(*event);
+            KeyDown(key, ShiftStateFromQt(*event));
+        }
+    });
+}
+
+void TWinControl::keyReleaseEvent(QKeyEvent *event)
+{
+    event->accept();
+    Application()->Guard([&] {
+        TForm *form = ParentForm();
+        if (form)
+            form->DispatchKeyUp(this, *event);
+        else {
+            int key = VirtualKeyFromQt(*event);
+            KeyUp(key, ShiftStateFromQt(*event));
+        }
+    });
+}

@@ -1,0 +1,39 @@
+#include "tapplication.h"
+#include "tform.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Qt aborts with a page of advice when no display is reachable; the user gets
+// one line instead.
+bool displayReachable()
+{
+    if (std::getenv("QT_QPA_PLATFORM"))
+        return true;
+    const char *x11 = std::getenv("DISPLAY");
+    const char *wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!displayReachable()) {
+        std::fputs("vortena: no display to open a window on (DISPLAY is not set)\n", stderr);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vortena"));
+
+    TForm *form = Application()->CreateForm<TForm>();
+    form->SetCaption(QStringLiteral("vortena"));
+    form->SetPosition(poScreenCenter);
+    form->SetConstraints({1016, 741, 0, 0});
+    form->SetClientSize(1016, 741);
+    return Application()->Run();
+}
