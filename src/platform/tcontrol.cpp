@@ -134,6 +134,7 @@ void TControl::SetColor(TColor color)
     m_color = color;
     m_parentColor = false;
     ColorChanged();
+    notifyChildren(&TControl::parentColorChanged, &TControl::m_parentColor);
 }
 
 void TControl::SetParentColor(bool parentColor)
@@ -150,11 +151,21 @@ void TControl::parentColorChanged()
     const TWinControl *parent = Parent();
     if (!parent)
         return;
-    if (m_color != parent->Color()) {
-        m_color = parent->Color();
-        ColorChanged();
-    }
     m_parentColor = true;
+    if (m_color == parent->Color())
+        return;
+    m_color = parent->Color();
+    ColorChanged();
+    notifyChildren(&TControl::parentColorChanged, &TControl::m_parentColor);
+}
+
+void TControl::notifyChildren(void (TControl::*notify)(), bool TControl::*follows)
+{
+    for (QObject *object : children()) {
+        auto *child = qobject_cast<TControl *>(object);
+        if (child && !child->isWindow() && child->*follows)
+            (child->*notify)();
+    }
 }
 
 void TControl::SetParentFont(bool parentFont)
@@ -181,7 +192,8 @@ void TControl::fontChangedByOwner()
 {
     if (!m_fontFromParent)
         m_parentFont = false;
-    FontChanged();
+    Application()->Guard([this] { FontChanged(); });
+    notifyChildren(&TControl::parentFontChanged, &TControl::m_parentFont);
 }
 
 void TControl::SetCaption(const QString &caption)

@@ -167,6 +167,7 @@ private:
     void parentColorChanged();
     void parentFontChanged();
     void fontChangedByOwner();
+    void notifyChildren(void (TControl::*notify)(), bool TControl::*follows);
 
     TColor m_color = clWindow;
     bool m_parentColor = true;

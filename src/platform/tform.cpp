@@ -155,7 +155,6 @@ void TForm::Show()
     if (m_borderStyle == bsSingle || m_borderStyle == bsDialog || m_borderStyle == bsToolWindow)
         setFixedSize(size());
     SetVisible(true);
-    raise();
     activateWindow();
 }
 
