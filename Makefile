@@ -1,6 +1,7 @@
 # The two commands of the README: `make run` and `make test`. Both install any
 # missing system packages first, then configure once and build incrementally.
 BUILD_DIR ?= build
+MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
