@@ -60,7 +60,7 @@ void TButton::Paint(TCanvas &canvas)
         state |= ODS_SELECTED;
     if (hasFocus())
         state |= ODS_FOCUS;
-    if (!isEnabled())
+    if (!Enabled())
         state |= ODS_DISABLED;
     DrawItem(canvas, ClientRect(), state);
 }

@@ -242,8 +242,9 @@ void TForm::DispatchKeyDown(TWinControl *target, QKeyEvent &event)
         KeyPress(ch);
     if (!ch.isNull())
         target->KeyPress(ch);
-    // A plain letter on a control that takes no text reaches the accelerators too.
-    if (!ch.isNull())
+    // With Alt held, or on a control that takes no text, a letter is offered to
+    // the accelerators of the form's controls.
+    if (!ch.isNull() && (shift.testFlag(ssAlt) || !target->WantsChars()))
         broadcastDialogChar(this, ch);
 }
 

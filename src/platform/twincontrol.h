@@ -66,6 +66,9 @@ protected:
     // Sets a child's bounds on behalf of alignment; its anchors keep their base.
     static void AlignChild(TControl *child, int left, int top, int width, int height);
 
+    // True for controls that take typed characters as text; a plain letter
+    // typed there is not offered to the form's accelerators.
+    virtual bool WantsChars() const { return false; }
     virtual void KeyDown(int &key, TShiftState shift);
     virtual void KeyUp(int &key, TShiftState shift);
     virtual void KeyPress(QChar &key);

@@ -1,3 +1,4 @@
+#include "drawtext.h"
 #include "exceptions.h"
 #include "tapplication.h"
 #include "tbutton.h"
@@ -50,6 +51,31 @@ public:
 
 protected:
     void CustomMessage(TMessageEvent &message) override { received.append(int(message.LParam)); }
+};
+
+class AccelLabel : public TGraphicControl
+{
+public:
+    using TGraphicControl::TGraphicControl;
+    int taken = 0;
+
+protected:
+    bool DialogChar(QChar ch) override
+    {
+        if (!IsAccel(ch, Caption()))
+            return false;
+        ++taken;
+        return true;
+    }
+};
+
+class TextField : public TWinControl
+{
+public:
+    using TWinControl::TWinControl;
+
+protected:
+    bool WantsChars() const override { return true; }
 };
 
 // A form with an edit-like control, a default button and a cancel button.
@@ -244,6 +270,41 @@ private slots:
         QTest::keyClick(f.field, Qt::Key_Return);
         QCOMPARE(formKeys.last(), int(VK_RETURN));
         QCOMPARE(f.okClicks, 1);
+    }
+
+    void accelerators_data()
+    {
+        QTest::addColumn<bool>("textField");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("taken");
+
+        QTest::newRow("letter on a control without text") << false << int(Qt::NoModifier) << int(Qt::Key_Z) << 1;
+        QTest::newRow("Alt and letter on a control without text") << false << int(Qt::AltModifier) << int(Qt::Key_Z) << 1;
+        QTest::newRow("letter typed into a text field stays there") << true << int(Qt::NoModifier) << int(Qt::Key_Z) << 0;
+        QTest::newRow("Alt and letter from a text field") << true << int(Qt::AltModifier) << int(Qt::Key_Z) << 1;
+        QTest::newRow("a letter that marks nothing") << false << int(Qt::NoModifier) << int(Qt::Key_Q) << 0;
+    }
+
+    void accelerators()
+    {
+        QFETCH(bool, textField);
+        QFETCH(int, modifiers);
+        QFETCH(int, key);
+        QFETCH(int, taken);
+
+        TForm *form = Application()->CreateForm<TForm>();
+        auto *panel = new TWinControl(form);
+        auto *label = new AccelLabel(panel);
+        label->SetCaption(QStringLiteral("&Zpět"));
+        TWinControl *field = textField ? new TextField(form) : new TWinControl(form);
+        field->SetTabStop(true);
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        field->SetFocus();
+        QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(label->taken, taken);
+        form->Free();
     }
 
     void exceptionsFromHandlers_data()
