@@ -19,6 +19,14 @@ Child child(TAlign align, int left, int top, int width, int height, bool visible
     return {align, QRect(left, top, width, height), visible};
 }
 
+TGraphicControl *addChild(TWinControl &parent, TAlign align, const QRect &bounds = {})
+{
+    auto *control = new TGraphicControl(&parent);
+    control->SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    control->SetAlign(align);
+    return control;
+}
+
 // A container that counts its alignment passes.
 class CountingContainer : public TWinControl
 {
@@ -99,11 +107,8 @@ private slots:
     {
         TWinControl parent(nullptr);
         parent.SetBounds(0, 0, 200, 100);
-        auto *bottom = new TGraphicControl(&parent);
-        bottom->SetBounds(0, 0, 10, 15);
-        bottom->SetAlign(alBottom);
-        auto *client = new TGraphicControl(&parent);
-        client->SetAlign(alClient);
+        auto *bottom = addChild(parent, alBottom, QRect(0, 0, 10, 15));
+        auto *client = addChild(parent, alClient);
         QCOMPARE(bottom->geometry(), QRect(0, 85, 200, 15));
 
         parent.SetBounds(0, 0, 300, 50); // hidden, so only SetBounds can have laid it out
@@ -116,11 +121,8 @@ private slots:
     {
         TWinControl parent(nullptr);
         parent.SetBounds(0, 0, 200, 100);
-        auto *top = new TGraphicControl(&parent);
-        top->SetBounds(0, 0, 10, 20);
-        top->SetAlign(alTop);
-        auto *client = new TGraphicControl(&parent);
-        client->SetAlign(alClient);
+        auto *top = addChild(parent, alTop, QRect(0, 0, 10, 20));
+        auto *client = addChild(parent, alClient);
         QCOMPARE(client->geometry(), QRect(0, 20, 200, 80));
 
         top->SetHeight(30);
@@ -137,12 +139,8 @@ private slots:
     {
         TWinControl parent(nullptr);
         parent.SetBounds(0, 0, 200, 100);
-        auto *a = new TGraphicControl(&parent);
-        a->SetBounds(0, 0, 10, 10);
-        a->SetAlign(alTop);
-        auto *b = new TGraphicControl(&parent);
-        b->SetBounds(0, 50, 10, 20);
-        b->SetAlign(alTop);
+        auto *a = addChild(parent, alTop, QRect(0, 0, 10, 10));
+        auto *b = addChild(parent, alTop, QRect(0, 50, 10, 20));
         QCOMPARE(b->geometry(), QRect(0, 10, 200, 20));
 
         // Moved to the same top as a, b is the child that asked and is placed first.
@@ -158,9 +156,7 @@ private slots:
         parent.passes = 0;
         parent.DisableAlign();
         for (int i = 0; i < 5; ++i) {
-            auto *c = new TGraphicControl(&parent);
-            c->SetBounds(0, i, 10, 10);
-            c->SetAlign(alTop);
+            addChild(parent, alTop, QRect(0, i, 10, 10));
         }
         QCOMPARE(parent.passes, 0);
         parent.EnableAlign();
