@@ -5,6 +5,9 @@
 
 #include <exception>
 
+// The exception kinds of the platform. Header-only on Qt Core, so the content
+// store, which must not depend on widgets, throws the same kinds.
+
 // The general exception: its message is what the application's error display shows.
 class Exception : public std::exception
 {
@@ -33,7 +36,10 @@ public:
     }
 };
 
-[[noreturn]] void Abort();
+[[noreturn]] inline void Abort()
+{
+    throw EAbort();
+}
 
 class EListError : public Exception
 {

@@ -1,6 +1,0 @@
-#include "exceptions.h"
-
-void Abort()
-{
-    throw EAbort();
-}
