@@ -1,0 +1,248 @@
+#include "tstringlist.h"
+
+#include "exceptions.h"
+#include "windows1250.h"
+
+#include <QCollator>
+#include <QFile>
+
+#include <algorithm>
+
+QList<QString> SplitLines(const QString &text)
+{
+    QList<QString> lines;
+    const qsizetype size = text.size();
+    const QChar *data = text.constData();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+int TStringList::CompareText(const QString &a, const QString &b)
+{
+    // Ordered as the user's language orders words (in Czech, Č between C and D),
+    // without regard to case.
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator.compare(a, b);
+}
+
+bool TStringList::SameText(const QString &a, const QString &b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+}
+
+void TStringList::CheckIndex(int index) const
+{
+    if (index < 0 || index >= m_items.size())
+        throw EListError(index);
+}
+
+QString TStringList::Strings(int index) const
+{
+    CheckIndex(index);
+    return m_items.at(index).text;
+}
+
+void TStringList::SetStrings(int index, const QString &text)
+{
+    CheckIndex(index);
+    Changing();
+    m_items[index].text = text;
+    LinesChanged();
+    Changed();
+}
+
+QObject *TStringList::Objects(int index) const
+{
+    CheckIndex(index);
+    return m_items.at(index).object;
+}
+
+void TStringList::SetObjects(int index, QObject *object)
+{
+    CheckIndex(index);
+    Changing();
+    m_items[index].object = object;
+    Changed();
+}
+
+int TStringList::Add(const QString &text)
+{
+    return AddObject(text, nullptr);
+}
+
+int TStringList::AddObject(const QString &text, QObject *object)
+{
+    const int index = m_sorted ? sortedPosition(text) : Count();
+    insertItem(index, text, object);
+    return index;
+}
+
+int TStringList::sortedPosition(const QString &text) const
+{
+    const auto it = std::upper_bound(m_items.cbegin(), m_items.cend(), text,
+                                     [](const QString &t, const Item &item) { return CompareText(t, item.text) < 0; });
+    return int(it - m_items.cbegin());
+}
+
+void TStringList::Insert(int index, const QString &text)
+{
+    InsertObject(index, text, nullptr);
+}
+
+void TStringList::InsertObject(int index, const QString &text, QObject *object)
+{
+    if (m_sorted)
+        throw Exception(QStringLiteral("Operation not allowed on sorted list"));
+    if (index < 0 || index > Count())
+        throw EListError(index);
+    insertItem(index, text, object);
+}
+
+void TStringList::insertItem(int index, const QString &text, QObject *object)
+{
+    Changing();
+    m_items.insert(index, Item{text, object});
+    LinesChanged();
+    Changed();
+}
+
+void TStringList::Delete(int index)
+{
+    CheckIndex(index);
+    Changing();
+    m_items.removeAt(index);
+    LinesChanged();
+    Changed();
+}
+
+void TStringList::Clear()
+{
+    if (m_items.isEmpty())
+        return;
+    Changing();
+    m_items.clear();
+    LinesChanged();
+    Changed();
+}
+
+void TStringList::Exchange(int index1, int index2)
+{
+    CheckIndex(index1);
+    CheckIndex(index2);
+    Changing();
+    m_items.swapItemsAt(index1, index2);
+    LinesChanged();
+    Changed();
+}
+
+int TStringList::IndexOf(const QString &text) const
+{
+    for (qsizetype i = 0; i < m_items.size(); ++i) {
+        if (SameText(m_items.at(i).text, text))
+            return int(i);
+    }
+    return -1;
+}
+
+QString TStringList::Text() const
+{
+    qsizetype size = 0;
+    for (const Item &item : m_items)
+        size += item.text.size() + 2;
+    QString text;
+    text.reserve(size);
+    for (const Item &item : m_items) {
+        text.append(item.text);
+        text.append(QLatin1String("\r\n"));
+    }
+    return text;
+}
+
+void TStringList::SetText(const QString &text)
+{
+    SetTextLines(text);
+}
+
+void TStringList::SetTextLines(const QString &text)
+{
+    BeginUpdate();
+    Changing();
+    const QList<QString> lines = SplitLines(text);
+    m_items.clear();
+    m_items.reserve(lines.size());
+    for (const QString &line : lines)
+        m_items.append(Item{line, nullptr});
+    if (m_sorted)
+        std::stable_sort(m_items.begin(), m_items.end(),
+                         [](const Item &a, const Item &b) { return CompareText(a.text, b.text) < 0; });
+    LinesChanged();
+    Changed();
+    EndUpdate();
+}
+
+void TStringList::LoadFromFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EFOpenError(fileName);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw EFOpenError(fileName);
+    SetTextLines(DecodeWindows1250(bytes));
+}
+
+void TStringList::SetSorted(bool sorted)
+{
+    if (m_sorted == sorted)
+        return;
+    if (sorted)
+        Sort();
+    m_sorted = sorted;
+}
+
+void TStringList::Sort()
+{
+    if (m_sorted || m_items.size() < 2)
+        return;
+    Changing();
+    std::stable_sort(m_items.begin(), m_items.end(),
+                     [](const Item &a, const Item &b) { return CompareText(a.text, b.text) < 0; });
+    LinesChanged();
+    Changed();
+}
+
+void TStringList::BeginUpdate()
+{
+    if (m_updateCount++ == 0 && OnChanging)
+        OnChanging();
+}
+
+void TStringList::EndUpdate()
+{
+    if (m_updateCount > 0 && --m_updateCount == 0 && OnChange)
+        OnChange();
+}
+
+void TStringList::Changing()
+{
+    if (m_updateCount == 0 && OnChanging)
+        OnChanging();
+}
+
+void TStringList::Changed()
+{
+    if (m_updateCount == 0 && OnChange)
+        OnChange();
+}

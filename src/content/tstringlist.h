@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+// A list of lines, each with an attached object (not owned). Text splits into
+// lines at CR, LF and CR LF and joins with CR LF after every line. In sorted
+// mode the lines stay in the order of the user's language, ignoring case. OnChanging and OnChange
+// bracket every change, once for a whole BeginUpdate/EndUpdate batch.
+class TStringList
+{
+public:
+    TStringList() = default;
+    TStringList(const TStringList &) = delete;
+    TStringList &operator=(const TStringList &) = delete;
+    virtual ~TStringList() = default;
+
+    int Count() const { return int(m_items.size()); }
+    // Positions outside the list raise EListError.
+    QString Strings(int index) const;
+    void SetStrings(int index, const QString &text);
+    QObject *Objects(int index) const;
+    void SetObjects(int index, QObject *object);
+
+    virtual int Add(const QString &text);
+    int AddObject(const QString &text, QObject *object);
+    void Insert(int index, const QString &text);
+    void InsertObject(int index, const QString &text, QObject *object);
+    void Delete(int index);
+    virtual void Clear();
+    void Exchange(int index1, int index2);
+    // The first line equal to text, compared case-insensitively, or -1.
+    int IndexOf(const QString &text) const;
+
+    QString Text() const;
+    void SetText(const QString &text);
+    // Reads the whole file as Windows-1250; raises EFOpenError when it cannot.
+    void LoadFromFile(const QString &fileName);
+
+    bool Sorted() const { return m_sorted; }
+    void SetSorted(bool sorted);
+    virtual void Sort();
+
+    void BeginUpdate();
+    void EndUpdate();
+    std::function<void()> OnChanging;
+    std::function<void()> OnChange;
+
+protected:
+    // Replaces all lines with those of the text; every loading path ends here.
+    virtual void SetTextLines(const QString &text);
+    virtual void Changing();
+    virtual void Changed();
+    // After every change of the lines, batched or not; for caches of derived lists.
+    virtual void LinesChanged() {}
+    void CheckIndex(int index) const;
+    static int CompareText(const QString &a, const QString &b);
+    static bool SameText(const QString &a, const QString &b);
+
+private:
+    struct Item {
+        QString text;
+        QObject *object = nullptr;
+    };
+    void insertItem(int index, const QString &text, QObject *object);
+    int sortedPosition(const QString &text) const;
+
+    QList<Item> m_items;
+    int m_updateCount = 0;
+    bool m_sorted = false;
+};
+
+// Splits text into lines at CR, LF and CR LF; a break at the very end adds no line.
+QList<QString> SplitLines(const QString &text);

@@ -1,0 +1,70 @@
+#include "ttstringlist.h"
+
+#include "escapes.h"
+
+TTStringList::TTStringList(bool unescapeValues)
+    : m_unescapeValues(unescapeValues)
+{
+}
+
+TTStringList::~TTStringList()
+{
+    if (!m_ownsObjects)
+        return;
+    for (int i = 0; i < Count(); ++i) {
+        delete Objects(i);
+        SetObjects(i, nullptr);
+    }
+}
+
+QString TTStringList::ValueAt(int index) const
+{
+    QString key;
+    QString value;
+    SplitAtChar(Strings(index), u'=', m_unescapeValues, key, value);
+    return value;
+}
+
+int TTStringList::CompareLines(int index1, int index2) const
+{
+    return CompareText(Strings(index1), Strings(index2));
+}
+
+void TTStringList::Sort()
+{
+    if (Sorted() || Count() < 2)
+        return;
+    Changing();
+    QuickSort(0, Count() - 1);
+    Changed();
+}
+
+void TTStringList::QuickSort(int left, int right)
+{
+    int l = left;
+    while (true) {
+        int i = l;
+        int j = right;
+        int pivot = (l + right) / 2;
+        do {
+            while (CompareLines(i, pivot) < 0)
+                ++i;
+            while (CompareLines(j, pivot) > 0)
+                --j;
+            if (i <= j) {
+                Exchange(i, j);
+                if (pivot == i)
+                    pivot = j;
+                else if (pivot == j)
+                    pivot = i;
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (l < j)
+            QuickSort(l, j);
+        l = i;
+        if (i >= right)
+            return;
+    }
+}
