@@ -5,7 +5,7 @@ MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps build run test clean
+.PHONY: all deps build run test bench fuzz clean
 
 all: build
 
@@ -28,5 +28,21 @@ run: build
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
 
+bench: build
+	@$(BUILD_DIR)/bench/bench_ttinistring
+
+# Runs the settings reader's fuzz target for FUZZ_SECONDS; findings land in
+# build-fuzz/ as crash-* files, to be kept under tests/content/fixtures/fuzz/.
+FUZZ_SECONDS ?= 600
+FUZZ_DIR ?= build-fuzz
+fuzz:
+	@scripts/install-deps fuzz
+	@[ -f $(FUZZ_DIR)/CMakeCache.txt ] || cmake -S . -B $(FUZZ_DIR) -DVORTENA_FUZZ=ON \
+		-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@cmake --build $(FUZZ_DIR) --parallel $(JOBS)
+	@mkdir -p $(FUZZ_DIR)/corpus
+	$(FUZZ_DIR)/fuzz/fuzz_ttinistring -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -timeout=10 \
+		-artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/corpus tests/content/fixtures tests/content/fixtures/fuzz
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR)

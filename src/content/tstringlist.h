@@ -58,6 +58,8 @@ protected:
     // After every change of the lines, batched or not; for caches of derived lists.
     virtual void LinesChanged() {}
     void CheckIndex(int index) const;
+    // The line without a copy or a range check, for loops over known positions.
+    const QString &LineRef(int index) const { return m_items.at(index).text; }
     static int CompareText(const QString &a, const QString &b);
     static bool SameText(const QString &a, const QString &b);
 

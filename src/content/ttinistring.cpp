@@ -140,7 +140,7 @@ void TTIniString::RebuildSectionIndex()
 {
     TTIntList index;
     for (int line = 0; line < Count(); ++line) {
-        const QString text = Strings(line);
+        const QString &text = LineRef(line);
         if (!text.isEmpty() && text.at(0) == u'[')
             index.Add(line);
     }
@@ -303,13 +303,19 @@ int TTIniString::findKeyLine(const TDRange &lines, const QString &key, int &walk
         while (line <= lines.Last && !IsHeaderLine(line))
             ++line;
         index.walkedLast = line - 1;
+        // A section index left stale by plain list edits may reach past the end.
+        index.pastTheEnd = index.walkedLast >= Count();
+        index.lines.reserve(std::max(0, index.walkedLast - lines.First + 1));
         // Backwards, so that of a key written twice the first line is kept.
-        for (int l = index.walkedLast; l >= lines.First; --l)
-            index.lines.insert(fold(lineKey(Strings(l))), l);
+        for (int l = std::min(index.walkedLast, Count() - 1); l >= lines.First; --l)
+            index.lines.insert(fold(lineKey(LineRef(l))), l);
         it = m_keys.insert(rangeKey, index);
     }
     walkedLast = it->walkedLast;
-    return it->lines.value(fold(key), -1);
+    const int found = it->lines.value(fold(key), -1);
+    if (found < 0 && it->pastTheEnd)
+        throw EListError(Count());
+    return found;
 }
 
 int TTIniString::FindKey(const QString &path, const QString &key, bool create)

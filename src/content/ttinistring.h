@@ -74,6 +74,7 @@ private:
     struct KeyIndex {
         QHash<QString, int> lines;
         int walkedLast = -1;
+        bool pastTheEnd = false;
     };
     struct Found {
         bool found = false;

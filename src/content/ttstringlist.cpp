@@ -19,9 +19,18 @@ TTStringList::~TTStringList()
 
 QString TTStringList::ValueAt(int index) const
 {
+    const QString line = Strings(index);
+    const qsizetype at = line.indexOf(u'=');
+    if (at < 0)
+        return QString();
+    // Most lines have no backslash before their first "=": no need to split.
+    if (at == 0 || line.at(at - 1) != EscapeChar) {
+        const QString value = line.mid(at + 1);
+        return m_unescapeValues ? RemoveEscapes(value, EscapeChar, true) : value;
+    }
     QString key;
     QString value;
-    SplitAtChar(Strings(index), u'=', m_unescapeValues, key, value);
+    SplitAtChar(line, u'=', m_unescapeValues, key, value);
     return value;
 }
 

@@ -1,7 +1,11 @@
 #include "exceptions.h"
+#include "readeverything.h"
 #include "ttinistring.h"
+#include "windows1250.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -461,6 +465,59 @@ private slots:
         ini.RebuildSectionIndex();
         ini.Add(QStringLiteral("B=3"));
         QCOMPARE(ini.ReadString(QStringLiteral("T"), QStringLiteral("B"), QString()), QStringLiteral("3"));
+    }
+
+    void badInputNeverBreaksTheReader_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("topics"); // -1: any number
+
+        QRandomGenerator random(20261215);
+        QByteArray noise(256 * 1024, Qt::Uninitialized);
+        for (char &c : noise)
+            c = char(random.bounded(256));
+        QByteArray headers;
+        for (int i = 0; i < 100000; ++i)
+            headers += "[S" + QByteArray::number(i) + "]\r\nK=" + QByteArray::number(i) + "\r\n";
+        QByteArray deep;
+        for (int d = 1; d <= 40; ++d)
+            deep += "[" + QByteArray::number(d) + ":DATA]\n1=x\n";
+
+        QTest::newRow("random bytes") << noise << -1;
+        QTest::newRow("10 MB single line") << "K=" + QByteArray(10 * 1024 * 1024, 'x') << 0;
+        QTest::newRow("100 000 headers") << headers << 100000;
+        QTest::newRow("huge and negative depth prefixes") << QByteArray("[99999999999:x]\n[-5:y]\n[z]\nA=1") << 1;
+        QTest::newRow("lines of only brackets, equals and backslashes") << QByteArray("[\n=\n\\\n[[\n==\n\\\\") << 0;
+        QTest::newRow("nesting deeper than 31") << deep << 1;
+        QTest::newRow("a header line of a million semicolons") << "[" + QByteArray(1000000, ';') + "]\nA=1" << 1;
+        QTest::newRow("escapes everywhere") << QByteArray(100000, '\\') + "=\\;\\=" << 0;
+    }
+
+    void badInputNeverBreaksTheReader()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, topics);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("nastaveni.dat")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+
+        TTIniString ini;
+        ini.LoadFromFile(file.fileName());
+        const int found = ReadEverything(ini);
+        if (topics >= 0)
+            QCOMPARE(found, topics);
+    }
+
+    void fuzzFindingsStayFixed()
+    {
+        const QDir dir(fixture("fuzz"));
+        for (const QString &name : dir.entryList(QDir::Files)) {
+            TTIniString ini;
+            ini.LoadFromFile(dir.filePath(name));
+            ReadEverything(ini);
+        }
     }
 
     void isHeaderLine()

@@ -1,0 +1,24 @@
+#include "readeverything.h"
+#include "ttinistring.h"
+#include "windows1250.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    TTIniString ini(DecodeWindows1250(bytes));
+    ReadEverything(ini);
+
+    // The input's first line also serves as a path and a key, so that odd paths
+    // (escapes, "&", empty parts, many levels) are looked up too.
+    if (ini.Count() > 0) {
+        const QString first = ini.Strings(0);
+        ini.ReadString(first, first, QString());
+        ini.ReadSectionText(first, first, true, true);
+        TStringList lines;
+        ini.ReadSectionLines(first, lines, false, false, false);
+    }
+    return 0;
+}
