@@ -37,6 +37,14 @@ bool DrawFrameControl(TCanvas &canvas, TRect &rect, unsigned type, unsigned stat
     return true;
 }
 
+void Frame3D(TCanvas &canvas, TRect &rect, TColor topColor, TColor bottomColor, int width)
+{
+    for (int i = 0; i < width && !rect.IsEmpty(); ++i) {
+        ring(canvas, rect, topColor, bottomColor);
+        rect.Inflate(-1, -1);
+    }
+}
+
 void DrawDisabledText(TCanvas &canvas, int x, int y, const QString &text)
 {
     const TColor oldColor = canvas.Font().Color();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tcolor.h"
 #include "trect.h"
 
 #include <QString>
@@ -22,6 +23,11 @@ constexpr unsigned ODS_FOCUS = 0x10;
 // DFCS_INACTIVE draws the frame as raised. With DFCS_ADJUSTRECT rect becomes the
 // area inside the frame. Returns false for any other kind of frame.
 bool DrawFrameControl(TCanvas &canvas, TRect &rect, unsigned type, unsigned state);
+
+// Draws width rings inside rect, the top and left sides in topColor, the right
+// and bottom ones in bottomColor, and leaves rect as the area inside them: the
+// platform's three-dimensional frame.
+void Frame3D(TCanvas &canvas, TRect &rect, TColor topColor, TColor bottomColor, int width);
 
 // Draws text embossed as the desktop draws disabled captions: in button
 // highlight one pixel right and down, then in button shadow at (x, y), with "&"

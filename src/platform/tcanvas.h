@@ -27,6 +27,14 @@ struct TPen {
 struct TBrush {
     TColor Color = clWhite;
     TBrushStyle Style = bsSolid;
+
+    // Giving a clear brush a colour makes it solid, as the platform's brush does.
+    void SetColor(TColor color)
+    {
+        Color = color;
+        if (Style == bsClear)
+            Style = bsSolid;
+    }
 };
 
 // The drawing surface of a control, bound to a QPainter only while painting; an

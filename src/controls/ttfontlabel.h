@@ -1,0 +1,10 @@
+#pragma once
+
+#include "tfont.h"
+
+// The font of a label: bold, in the window text colour, 11 pixels high.
+class TTFontLabel : public TFont
+{
+public:
+    TTFontLabel();
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "timage.h"
+
+// The platform's image under the program's name: the header logo, the dialog picture.
+class TTImage : public TImage
+{
+    Q_OBJECT
+
+public:
+    using TImage::TImage;
+};

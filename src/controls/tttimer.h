@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ttimer.h"
+
+// The platform's timer under the program's name: the answer blink, the dialog countdown.
+class TTTimer : public TTimer
+{
+    Q_OBJECT
+
+public:
+    using TTimer::TTimer;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// The widget as it paints itself, on a transparent image: what it leaves
+// unpainted keeps alpha 0, as it would show its parent there.
+inline QImage Snapshot(QWidget *widget)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
