@@ -1,5 +1,4 @@
-#include "tapplication.h"
-#include "tform.h"
+#include "startup.h"
 
 #include <QApplication>
 
@@ -29,11 +28,5 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vortena"));
-
-    TForm *form = Application()->CreateForm<TForm>();
-    form->SetCaption(QStringLiteral("vortena"));
-    form->SetPosition(poScreenCenter);
-    form->SetConstraints({1016, 741, 0, 0});
-    form->SetClientSize(1016, 741);
-    return Application()->Run();
+    return RunPlayer(QCoreApplication::applicationDirPath());
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "tnotebook.h"
+
+// The platform's page book under the program's name: the main window's pages.
+class TTNoteBook : public TNotebook
+{
+    Q_OBJECT
+
+public:
+    using TNotebook::TNotebook;
+};

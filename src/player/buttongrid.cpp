@@ -1,0 +1,159 @@
+#include "buttongrid.h"
+
+#include "tbutton.h"
+#include "tcolorbutton.h"
+#include "tpanel.h"
+#include "tstringlist.h"
+#include "twincontrol.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Integer division truncating toward zero, on 64 bits so absurd settings cannot overflow.
+qint64 truncDiv(qint64 a, qint64 b)
+{
+    return a / b;
+}
+
+int clampToInt(qint64 value)
+{
+    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::max() / 2));
+}
+
+qint64 floorDiv(qint64 a, qint64 b)
+{
+    const qint64 q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+
+qint64 ceilDiv(qint64 a, qint64 b)
+{
+    return -floorDiv(-a, b);
+}
+
+// More buttons than this cannot be told apart on any screen.
+constexpr qint64 ButtonBudget = 10000;
+
+// The number of buttons in the rows from first to last (inclusive) of a pyramid.
+qint64 pyramidCount(qint64 first, qint64 last)
+{
+    first = std::max<qint64>(first, 1);
+    if (last < first)
+        return 0;
+    return (first + last) * (last - first + 1) / 2;
+}
+
+} // namespace
+
+void FreeOwnedControls(TControlList *list)
+{
+    if (!list)
+        return;
+    list->Clear();
+}
+
+void BuildButtonGrid(TWinControl *panel, const TControlClass &buttonClass, TControlList *list, TColor hoverColor,
+                     TColor backColor, const TStringList *captions, bool pyramid, int startRow, int verticalGap,
+                     int horizontalGap, int rows, int columns, const TNotifyEvent &onClick, int cap)
+{
+    FreeOwnedControls(list);
+    if (rows < 1 || columns < 1)
+        return;
+
+    const qint64 w = panel->Width();
+    const qint64 h = panel->Height();
+    const auto *framed = qobject_cast<const TPanel *>(panel);
+    const qint64 b = framed ? framed->BorderWidth() : 0;
+    const qint64 hg = horizontalGap;
+    const qint64 vg = verticalGap;
+    const qint64 cw = truncDiv(w - hg - b, columns);
+    const qint64 ch = truncDiv(h - vg - b, rows);
+    const qint64 buttonWidth = cw - hg;
+    const qint64 buttonHeight = ch - vg;
+    if (buttonWidth <= 0 || buttonHeight <= 0)
+        return;
+    const qint64 maxNumber = cap > 0 ? cap : std::numeric_limits<int>::max();
+    qint64 built = 0;
+
+    panel->DisableAlign();
+    for (qint64 g = startRow; g <= qint64(startRow) + rows - 1 && built < ButtonBudget; ++g) {
+        const qint64 top = (g - startRow) * ch + truncDiv(b, 2) + vg;
+        const qint64 firstNumber = 1 + (pyramid ? pyramidCount(startRow, g - 1) : (g - startRow) * columns);
+        if (firstNumber > maxNumber)
+            break;
+        // Rows move away from the panel once they have left it.
+        if (top >= h) {
+            if (ch >= 0)
+                break;
+            continue;
+        }
+        if (top + buttonHeight <= 0) {
+            if (ch <= 0)
+                break;
+            continue;
+        }
+        const qint64 count = pyramid ? std::max<qint64>(g, 0) : columns;
+        const qint64 offset = pyramid ? truncDiv(w - hg - cw * g, 2) : 0;
+        // Only the positions whose button reaches into the panel:
+        // -buttonWidth < base + (j - 1) * cw < w.
+        const qint64 base = offset + hg;
+        qint64 jFirst = 1;
+        qint64 jLast = count;
+        if (cw > 0) {
+            jFirst = std::max(jFirst, floorDiv(-buttonWidth - base, cw) + 2);
+            jLast = std::min(jLast, ceilDiv(w - base, cw));
+        } else if (cw < 0) {
+            jFirst = std::max(jFirst, floorDiv(w - base, cw) + 2);
+            jLast = std::min(jLast, ceilDiv(-buttonWidth - base, cw));
+        } else if (base <= -buttonWidth || base >= w) {
+            jLast = 0;
+        }
+        for (qint64 j = jFirst; j <= jLast && built < ButtonBudget; ++j) {
+            const qint64 number = firstNumber + j - 1;
+            if (number > maxNumber)
+                break;
+            const qint64 left = base + (j - 1) * cw;
+            if (left + buttonWidth <= 0 || left >= w)
+                continue;
+
+            TControl *control = buttonClass();
+            ++built;
+            control->SetName(QStringLiteral("KOSTKA_%1_%2").arg(j).arg(g));
+            control->SetParent(panel);
+            control->SetBounds(clampToInt(left), clampToInt(top),
+                               clampToInt(std::min<qint64>(buttonWidth, QWIDGETSIZE_MAX)),
+                               clampToInt(std::min<qint64>(buttonHeight, QWIDGETSIZE_MAX)));
+            if (list)
+                list->Add(control);
+            if (auto *button = qobject_cast<TButton *>(control)) {
+                const int i = int(number);
+                button->SetCaption(captions && captions->Count() >= i ? captions->Strings(i - 1)
+                                                                       : QStringLiteral("%1.").arg(i));
+                button->SetParentFont(true);
+                button->SetTag(i);
+                button->OnClick = onClick;
+            }
+            if (auto *colour = qobject_cast<TColorButton *>(control)) {
+                colour->SetBackColor(backColor);
+                colour->SetHoverColor(hoverColor);
+            }
+        }
+    }
+    panel->EnableAlign();
+}
+
+int TopicGridGap(int panelHeight, int borderWidth, int topics, int lineHeight, int designedGap)
+{
+    if (topics <= 6)
+        return designedGap;
+    for (int gap = designedGap; gap >= 0; --gap) {
+        const int cell = (panelHeight - gap - borderWidth) / topics;
+        if (cell - gap >= lineHeight)
+            return gap;
+    }
+    return -1;
+}

@@ -1,0 +1,358 @@
+#include "tifohlavni.h"
+
+#include "jpegdecoder.h"
+#include "tbutton.h"
+#include "tcolorbutton.h"
+#include "tgraphiccontrol.h"
+#include "ttimage.h"
+#include "ttinistring.h"
+#include "ttlabel.h"
+#include "ttnotebook.h"
+#include "ttpanel.h"
+#include "ttstringlist.h"
+#include "tttimer.h"
+#include "valuelist.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr TColor Silver = clSilver;
+constexpr int PanelWidth = 700;
+constexpr int PanelHeight = 550;
+
+void setDesignedFont(TFont &font, int height, bool bold = true)
+{
+    font.SetName(QStringLiteral("Verdana"));
+    font.SetHeight(height);
+    font.SetPitch(fpFixed);
+    font.SetStyle(bold ? TFontStyles(fsBold) : TFontStyles());
+}
+
+TTPanel *plainPanel(TWinControl *parent, const QString &name)
+{
+    auto *panel = new TTPanel(parent);
+    panel->SetName(name);
+    panel->SetBevelOuter(bvNone);
+    return panel;
+}
+
+QImage logoPicture()
+{
+    QFile file(QStringLiteral(":/logo.jpg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    return DecodeJpeg(file.readAll());
+}
+
+} // namespace
+
+void ReadCubeCaptions(TTIniString &settings, const QString &topic, TStringList &captions)
+{
+    const QString field = settings.ReadString(topic, QStringLiteral("LABEL"), QString()).toUpper();
+    const ValueList names = SplitText(settings.ReadString(topic, QStringLiteral("POLE_DATA"), QString()),
+                                      QStringLiteral(";"), true);
+    const int k = IndexOfValue(names, field);
+    if (k < 0)
+        return;
+    TTStringList lines(true);
+    lines.SetText(settings.ReadSectionText(topic + QStringLiteral(";DATA"), QString(), true, false));
+    for (int i = 0; i < lines.Count(); ++i)
+        captions.Add(FieldOfText(lines.ValueAt(i), QStringLiteral(";"), k));
+}
+
+TTIFoHlavni::TTIFoHlavni(const QString &settingsPath)
+    : m_settingsPath(settingsPath)
+{
+    buildDesign();
+    OnCreate = [this](QObject *sender) { FormCreate(sender); };
+    OnShow = [this](QObject *sender) { FormShow(sender); };
+    OnDestroy = [this](QObject *sender) { FormDestroy(sender); };
+    OnResize = [this](QObject *sender) { FormResize(sender); };
+    OnCloseQuery = [this](QObject *sender, bool &canClose) { FormCloseQuery(sender, canClose); };
+}
+
+TTIFoHlavni::~TTIFoHlavni() = default;
+
+TTPanel *TTIFoHlavni::pagePanel(int page, const QString &name)
+{
+    TTPanel *panel = plainPanel(IXTBObrazovka->Page(page), name);
+    panel->SetAlign(alClient);
+    panel->SetBorderWidth(50);
+    panel->SetColor(Silver);
+    return panel;
+}
+
+void TTIFoHlavni::buildDesign()
+{
+    SetName(QStringLiteral("IFoHlavni"));
+    SetCaption(QStringLiteral("vortena"));
+    SetColor(clBtnFace);
+    SetPosition(poScreenCenter);
+    SetConstraints({1016, 741, 0, 0});
+    SetClientSize(1016, 741);
+
+    IPanHlavni = plainPanel(this, QStringLiteral("IPanHlavni"));
+    IPanHlavni->SetAlign(alClient);
+
+    IPanHead = plainPanel(IPanHlavni, QStringLiteral("IPanHead"));
+    IPanHead->SetHeight(86);
+    IPanHead->SetBorderWidth(10);
+    IPanHead->SetColor(clWhite);
+    IPanHead->SetAlign(alTop);
+
+    IDImLogo = new TTImage(IPanHead);
+    IDImLogo->SetName(QStringLiteral("IDImLogo"));
+    IDImLogo->SetBounds(10, 10, 360, 66);
+    IDImLogo->SetStretch(true);
+    IDImLogo->setCursor(Qt::PointingHandCursor);
+    IDImLogo->SetPicture(logoPicture());
+    IDImLogo->SetAlign(alLeft);
+    IDImLogo->OnClick = [this](QObject *sender) { PAZpet_Click(sender); };
+
+    ILblInfo = new TTLabel(IPanHead);
+    ILblInfo->SetName(QStringLiteral("ILblInfo"));
+    setDesignedFont(ILblInfo->Font(), -27);
+    ILblInfo->SetAlignment(taLeftJustify);
+    ILblInfo->SetLayout(tlCenter);
+    ILblInfo->SetBounds(1006 - 100, 10, 100, 66);
+    ILblInfo->SetAlign(alRight);
+
+    IPanPaticka = plainPanel(IPanHlavni, QStringLiteral("IPanPaticka"));
+    IPanPaticka->SetHeight(60);
+    IPanPaticka->SetBorderWidth(5);
+    IPanPaticka->SetColor(Silver);
+    IPanPaticka->SetAlign(alBottom);
+
+    IBtnOdpoved = new TButton(IPanPaticka);
+    IBtnOdpoved->SetName(QStringLiteral("IBtnOdpoved"));
+    IBtnOdpoved->SetBounds(5, 5, 55, 50);
+    IBtnOdpoved->SetAnchors(akLeft | akBottom);
+    IBtnOdpoved->SetCaption(QStringLiteral("?"));
+    IBtnOdpoved->SetParentFont(false);
+    setDesignedFont(IBtnOdpoved->Font(), -29);
+
+    IIMPHlavni = new TGraphicControl(IPanPaticka);
+    IIMPHlavni->SetName(QStringLiteral("IIMPHlavni"));
+    IIMPHlavni->SetBounds(64, 5, 57, 50);
+
+    IPanZpetAlign = plainPanel(IPanPaticka, QStringLiteral("IPanZpetAlign"));
+    IPanZpetAlign->SetWidth(75);
+    IPanZpetAlign->SetParentColor(true);
+    IPanZpetAlign->SetAlign(alRight);
+
+    IBtnZpet = new TButton(IPanZpetAlign);
+    IBtnZpet->SetName(QStringLiteral("IBtnZpet"));
+    IBtnZpet->SetBounds(0, 0, 75, 50);
+    IBtnZpet->SetAnchors(akTop | akRight);
+    IBtnZpet->SetCaption(QStringLiteral("zpět"));
+    IBtnZpet->SetParentFont(false);
+    setDesignedFont(IBtnZpet->Font(), -24);
+    IBtnZpet->SetDefault(true);
+    IBtnZpet->OnClick = [this](QObject *sender) { PAZpet_Click(sender); };
+
+    IXTBObrazovka = new TTNoteBook(IPanHlavni);
+    IXTBObrazovka->SetName(QStringLiteral("IXTBObrazovka"));
+    IXTBObrazovka->SetColor(Silver);
+    IXTBObrazovka->SetAlign(alClient);
+    for (const char *caption : {"seznam", "oblast", "otazka", "tema", "pribeh", "otazka_zduvodneni"})
+        IXTBObrazovka->AddPage(QString::fromLatin1(caption));
+
+    TWinControl *topics = IXTBObrazovka->Page(pgSeznam);
+    IPanSeznam = plainPanel(topics, QStringLiteral("IPanSeznam"));
+    IPanSeznam->SetColor(Silver);
+    setDesignedFont(IPanSeznam->Font(), -27);
+    IPanSeznam->SetBounds((topics->Width() - PanelWidth) / 2, (topics->Height() - PanelHeight) / 2, PanelWidth,
+                          PanelHeight);
+    IPanSeznam->SetAnchors({});
+
+    TWinControl *cubes = IXTBObrazovka->Page(pgOblast);
+    IPanOblast = plainPanel(cubes, QStringLiteral("IPanOblast"));
+    IPanOblast->SetParentColor(true);
+    setDesignedFont(IPanOblast->Font(), -24);
+    IPanOblast->SetBounds((cubes->Width() - PanelWidth) / 2, (cubes->Height() - PanelHeight) / 2, PanelWidth,
+                          PanelHeight);
+    IPanOblast->SetAnchors({});
+
+    IPanOtazkaHlavni = pagePanel(pgOtazka, QStringLiteral("IPanOtazkaHlavni"));
+    IPanTemaHlavni = pagePanel(pgTema, QStringLiteral("IPanTemaHlavni"));
+    IPanPribehHlavni = pagePanel(pgPribeh, QStringLiteral("IPanPribehHlavni"));
+    IPanOtazkaZdovodneni = pagePanel(pgZduvodneni, QStringLiteral("IPanOtazkaZdovodneni"));
+    IXTBObrazovka->OnPageChanged = [this](QObject *sender) { IXTBObrazovkaPageChanged(sender); };
+
+    ISTmSpravna = new TTTimer(this);
+    ISTmSpravna->SetEnabled(false);
+    ISTmSpravna->SetInterval(250);
+}
+
+void TTIFoHlavni::FormCreate(QObject *)
+{
+    CurrentTopicNumber = 1;
+    Settings = std::make_unique<TTIniString>();
+    Settings->LoadFromFile(m_settingsPath);
+    ButtonBackColor = Settings->ReadInteger(QString(), QStringLiteral("TLACITKA_POZADI"), clBtnFace);
+    ButtonHoverColor = Settings->ReadInteger(QString(), QStringLiteral("TLACITKO_AKTIVNI"), clBtnFace);
+    TopicNames = std::make_unique<TStringList>();
+    Settings->ReadSectionNames(*TopicNames, 0, 1000000);
+    TopicButtons = std::make_unique<TControlList>();
+    CubeButtons = std::make_unique<TControlList>();
+}
+
+void TTIFoHlavni::FormShow(QObject *)
+{
+    IIMPHlavni->SetLeft(IBtnOdpoved->Left());
+
+    // From seven topics on the designed gaps leave no room for the buttons:
+    // take smaller gaps, and a smaller font only when no gap is small enough.
+    const int topics = TopicNames ? TopicNames->Count() : 0;
+    int gap = 75;
+    while (true) {
+        const QFontMetrics metrics(IPanSeznam->Font().ToQFont());
+        gap = TopicGridGap(IPanSeznam->Height(), IPanSeznam->BorderWidth(), topics,
+                           metrics.ascent() + metrics.descent(), 75);
+        if (gap >= 0 || IPanSeznam->Font().Size() <= 1)
+            break;
+        IPanSeznam->Font().SetSize(IPanSeznam->Font().Size() - 1);
+    }
+    BuildButtonGrid(IPanSeznam, [] { return new TColorButton(nullptr); }, TopicButtons.get(), ButtonHoverColor,
+                    ButtonBackColor, TopicNames.get(), false, 1, std::max(gap, 0), 50, topics, 1,
+                    [this](QObject *sender) { PASeznam_Click(sender); });
+    ShowPage(pgSeznam);
+}
+
+void TTIFoHlavni::FormDestroy(QObject *)
+{
+    FreeOwnedControls(CubeButtons.get());
+    CubeButtons.reset();
+    FreeOwnedControls(TopicButtons.get());
+    TopicButtons.reset();
+    TopicNames.reset();
+    Settings.reset();
+}
+
+int TTIFoHlavni::CurrentPage() const
+{
+    return IXTBObrazovka->PageIndex();
+}
+
+void TTIFoHlavni::ShowPage(int page)
+{
+    if (page == pgSeznam) {
+        ILblInfo->SetCaption(QString());
+        ILblInfo->Repaint();
+    }
+    IBtnOdpoved->SetVisible(page == pgOtazka || page == pgPribeh);
+    IIMPHlavni->SetVisible(false);
+    IBtnZpet->SetVisible(page >= pgOblast && page <= pgZduvodneni);
+    ISTmSpravna->SetEnabled(page == pgOtazka && CurrentPage() == pgZduvodneni);
+    IXTBObrazovka->SetPageIndex(page);
+}
+
+void TTIFoHlavni::PAZpet_Click(QObject *sender)
+{
+    const int page = CurrentPage();
+    int target = page == pgZduvodneni ? pgOtazka : page < pgOtazka ? page - 1 : pgOblast;
+    if (sender == IDImLogo || target < 0)
+        target = pgSeznam;
+    ShowPage(target);
+}
+
+void TTIFoHlavni::FormCloseQuery(QObject *, bool &canClose)
+{
+    canClose = CurrentPage() == pgSeznam;
+    if (!canClose)
+        PAZpet_Click(this);
+}
+
+void TTIFoHlavni::IXTBObrazovkaPageChanged(QObject *)
+{
+    if (CurrentPage() != pgSeznam || !TopicButtons)
+        return;
+    const int index = CurrentTopicNumber - 1;
+    if (index < 0 || index >= TopicButtons->Count())
+        return;
+    if (auto *button = qobject_cast<TWinControl *>(TopicButtons->Item(index)); button && button->CanFocus())
+        button->SetFocus();
+}
+
+void TTIFoHlavni::FormResize(QObject *)
+{
+    switch (CurrentPage()) {
+    case pgOtazka: FitQuestion(); break;
+    case pgTema: FitTheme(); break;
+    case pgPribeh: FitStory(); break;
+    case pgZduvodneni: FitJustification(); break;
+    default: break;
+    }
+}
+
+int TTIFoHlavni::CubeCap(const QString &topic)
+{
+    TStringList lines;
+    lines.SetText(Settings->ReadSectionText(topic + QStringLiteral(";DATA"), QString(), true, false));
+    int count = 0;
+    for (int i = 0; i < lines.Count(); ++i)
+        count += lines.Strings(i).trimmed().isEmpty() ? 0 : 1;
+    return count;
+}
+
+void TTIFoHlavni::PASeznam_Click(QObject *sender)
+{
+    const auto *button = qobject_cast<TControl *>(sender);
+    if (!button || !TopicNames)
+        return;
+    const int n = int(button->Tag());
+    if (n < 1 || n > TopicNames->Count())
+        return;
+    CurrentTopicNumber = n;
+    const QString topic = TopicNames->Strings(n - 1);
+    ILblInfo->SetCaption(topic);
+
+    TStringList captions;
+    ReadCubeCaptions(*Settings, topic, captions);
+    const bool pyramid = Settings->ReadString(topic, QStringLiteral("SEZNAM_TYP"), QStringLiteral("P")).toUpper()
+        == QLatin1String("P");
+    const int columns = Settings->ReadInteger(topic, QStringLiteral("POCET_VODOROVNE"), 7);
+    const int rows = Settings->ReadInteger(topic, QStringLiteral("POCET_SVISLE"), 6);
+    const int horizontalGap = Settings->ReadInteger(topic, QStringLiteral("MEZERA_VODOROVNE"), 25);
+    const int verticalGap = Settings->ReadInteger(topic, QStringLiteral("MEZERA_SVISLE"), 25);
+    const int startRow = Settings->ReadInteger(topic, QStringLiteral("STARTOVNI_POZICE"), 1);
+    BehaviourType = Settings->ReadString(topic, QStringLiteral("CHOVANI_TYP"), QStringLiteral("OTAZKY")).toUpper();
+
+    BuildButtonGrid(IPanOblast, [] { return new TColorButton(nullptr); }, CubeButtons.get(), ButtonHoverColor,
+                    ButtonBackColor, &captions, pyramid, startRow, verticalGap, horizontalGap, rows, columns,
+                    [this](QObject *cube) { PAOblast_Click(cube); }, CubeCap(topic));
+    ShowPage(pgOblast);
+}
+
+void TTIFoHlavni::PAOblast_Click(QObject *sender)
+{
+    auto *cube = qobject_cast<TControl *>(sender);
+    if (!cube || !TopicNames)
+        return;
+    cube->SetVisible(false);
+    if (CurrentTopicNumber < 1 || CurrentTopicNumber > TopicNames->Count())
+        return;
+    CurrentTopic = TopicNames->Strings(CurrentTopicNumber - 1);
+    const int n = int(cube->Tag());
+    if (BehaviourType == QLatin1String("OTAZKY")) {
+        ShowPage(pgOtazka);
+        FillQuestion(CurrentTopic, n);
+    } else if (BehaviourType == QLatin1String("TEMA")) {
+        ShowPage(pgTema);
+        FillTheme(CurrentTopic, n);
+    } else if (BehaviourType == QLatin1String("PRIBEH")) {
+        ShowPage(pgPribeh);
+        FillStory(CurrentTopic, n);
+    }
+}
+
+// The pages' contents and their fitting come with the question, theme and
+// story pages; until then a cube only opens its page.
+void TTIFoHlavni::FillQuestion(const QString &, int) {}
+void TTIFoHlavni::FillTheme(const QString &, int) {}
+void TTIFoHlavni::FillStory(const QString &, int) {}
+void TTIFoHlavni::FitQuestion() {}
+void TTIFoHlavni::FitTheme() {}
+void TTIFoHlavni::FitStory() {}
+void TTIFoHlavni::FitJustification() {}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "buttongrid.h"
+#include "tform.h"
+
+#include <memory>
+
+class TButton;
+class TGraphicControl;
+class TTImage;
+class TTIniString;
+class TTLabel;
+class TTNoteBook;
+class TTPanel;
+class TTTimer;
+class TStringList;
+
+// The page numbers of the main window's page book.
+enum TDPage { pgSeznam = 0, pgOblast = 1, pgOtazka = 2, pgTema = 3, pgPribeh = 4, pgZduvodneni = 5 };
+
+// The main window: a header with the logo and the chosen topic's name, a book
+// of six pages (topics, cubes, question, theme, story, justification) and a
+// footer with the answer button, the player and the back button.
+class TTIFoHlavni : public TForm
+{
+    Q_OBJECT
+
+public:
+    explicit TTIFoHlavni(const QString &settingsPath);
+    ~TTIFoHlavni() override;
+
+    // The designed controls, named as in the design.
+    TTPanel *IPanHlavni = nullptr;
+    TTPanel *IPanHead = nullptr;
+    TTImage *IDImLogo = nullptr;
+    TTLabel *ILblInfo = nullptr;
+    TTNoteBook *IXTBObrazovka = nullptr;
+    TTPanel *IPanSeznam = nullptr;
+    TTPanel *IPanOblast = nullptr;
+    TTPanel *IPanOtazkaHlavni = nullptr;
+    TTPanel *IPanTemaHlavni = nullptr;
+    TTPanel *IPanPribehHlavni = nullptr;
+    TTPanel *IPanOtazkaZdovodneni = nullptr;
+    TTPanel *IPanPaticka = nullptr;
+    TButton *IBtnOdpoved = nullptr;
+    TGraphicControl *IIMPHlavni = nullptr;
+    TTPanel *IPanZpetAlign = nullptr;
+    TButton *IBtnZpet = nullptr;
+    TTTimer *ISTmSpravna = nullptr;
+
+    int CurrentTopicNumber = 0;
+    std::unique_ptr<TTIniString> Settings;
+    std::unique_ptr<TStringList> TopicNames;
+    std::unique_ptr<TControlList> TopicButtons;
+    std::unique_ptr<TControlList> CubeButtons;
+    QString BehaviourType;
+    QString CurrentTopic;
+    TColor ButtonBackColor = 0;
+    TColor ButtonHoverColor = 0;
+
+    void ShowPage(int page);
+    int CurrentPage() const;
+
+    void FormCreate(QObject *sender);
+    void FormShow(QObject *sender);
+    void FormDestroy(QObject *sender);
+    void FormResize(QObject *sender);
+    void FormCloseQuery(QObject *sender, bool &canClose);
+    void IXTBObrazovkaPageChanged(QObject *sender);
+    void PAZpet_Click(QObject *sender);
+    void PASeznam_Click(QObject *sender);
+    void PAOblast_Click(QObject *sender);
+
+    void FillQuestion(const QString &topic, int cube);
+    void FillTheme(const QString &topic, int cube);
+    void FillStory(const QString &topic, int cube);
+    void FitQuestion();
+    void FitTheme();
+    void FitStory();
+    void FitJustification();
+
+    // The cap of the cube grid: the topic's non-blank data lines (0: none).
+    int CubeCap(const QString &topic);
+
+private:
+    void buildDesign();
+    TTPanel *pagePanel(int page, const QString &name);
+
+    QString m_settingsPath;
+};
+
+// Appends the cube captions of the topic: for each line of its DATA block, in
+// file order, the field named by its LABEL key among its POLE_DATA names.
+void ReadCubeCaptions(TTIniString &settings, const QString &topic, TStringList &captions);
