@@ -80,7 +80,13 @@ void BuildButtonGrid(TWinControl *panel, const TControlClass &buttonClass, TCont
     qint64 built = 0;
 
     panel->DisableAlign();
-    for (qint64 g = startRow; g <= qint64(startRow) + rows - 1 && built < ButtonBudget; ++g) {
+    const qint64 lastRow = qint64(startRow) + rows - 1;
+    for (qint64 g = startRow; g <= lastRow && built < ButtonBudget; ++g) {
+        // Pyramid rows up to 0 hold no button; go straight to row 1.
+        if (pyramid && g < 1) {
+            g = 0;
+            continue;
+        }
         const qint64 top = (g - startRow) * ch + truncDiv(b, 2) + vg;
         const qint64 firstNumber = 1 + (pyramid ? pyramidCount(startRow, g - 1) : (g - startRow) * columns);
         if (firstNumber > maxNumber)
@@ -112,6 +118,7 @@ void BuildButtonGrid(TWinControl *panel, const TControlClass &buttonClass, TCont
         } else if (base <= -buttonWidth || base >= w) {
             jLast = 0;
         }
+        const qint64 builtBefore = built;
         for (qint64 j = jFirst; j <= jLast && built < ButtonBudget; ++j) {
             const qint64 number = firstNumber + j - 1;
             if (number > maxNumber)
@@ -142,6 +149,9 @@ void BuildButtonGrid(TWinControl *panel, const TControlClass &buttonClass, TCont
                 colour->SetHoverColor(hoverColor);
             }
         }
+        // Rows of one height stand on one another: when one shows nothing, none will.
+        if (!pyramid && ch == 0 && built == builtBefore)
+            break;
     }
     panel->EnableAlign();
 }

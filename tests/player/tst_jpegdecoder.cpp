@@ -1,0 +1,51 @@
+#include "jpegdecoder.h"
+
+#include <QFile>
+#include <QTest>
+
+class tst_JpegDecoder : public QObject
+{
+    Q_OBJECT
+
+    QByteArray m_logo;
+
+private slots:
+    void initTestCase()
+    {
+        QFile file(QStringLiteral(":/logo.jpg"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        m_logo = file.readAll();
+    }
+
+    void logoDecodes()
+    {
+        const QImage image = DecodeJpeg(m_logo);
+        QCOMPARE(image.size(), QSize(1200, 220));
+        QCOMPARE(image.pixelColor(5, 5), QColor(255, 255, 255)); // the name stands on white
+    }
+
+    void damagedDataGivesNoPicture_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not a JPEG") << QByteArray("GIF89a this is not a JPEG at all");
+        QTest::newRow("header only") << m_logo.left(200);
+        QTest::newRow("zeros") << QByteArray(4096, '\0');
+    }
+
+    void damagedDataGivesNoPicture()
+    {
+        QFETCH(QByteArray, data);
+        QVERIFY(DecodeJpeg(data).isNull());
+    }
+
+    void truncatedDataDecodesWhatIsThere()
+    {
+        // libjpeg fills a cut-off image with grey; that is a picture, not a crash.
+        const QImage image = DecodeJpeg(QByteArrayView(m_logo).first(m_logo.size() / 2));
+        QCOMPARE(image.size(), QSize(1200, 220));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_JpegDecoder)
+#include "tst_jpegdecoder.moc"

@@ -1,0 +1,317 @@
+#include "tapplication.h"
+#include "tbutton.h"
+#include "tcolorbutton.h"
+#include "tgraphiccontrol.h"
+#include "tifohlavni.h"
+#include "tstringlist.h"
+#include "ttimage.h"
+#include "ttinistring.h"
+#include "ttlabel.h"
+#include "ttnotebook.h"
+#include "ttpanel.h"
+#include "tttimer.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The topics of quiz.dat, in file order.
+enum Topic { Otazky = 1, Popisky, Temata, Pribehy, Jine, Prazdne, Vypnute };
+
+// A main window on a copy of a fixture, shown.
+struct Window {
+    QTemporaryDir folder;
+    QPointer<TTIFoHlavni> form;
+
+    explicit Window(const QString &fixture = QStringLiteral("quiz.dat"))
+    {
+        const QString path = folder.filePath(QStringLiteral("nastaveni.dat"));
+        QFile::copy(QStringLiteral(FIXTURES "/") + fixture, path);
+        form = Application()->CreateForm<TTIFoHlavni>(path);
+        form->Show();
+    }
+    ~Window()
+    {
+        if (form)
+            form->Free();
+    }
+
+    TButton *topic(int n) const { return qobject_cast<TButton *>(form->TopicButtons->Item(n - 1)); }
+    TColorButton *cube(int n) const
+    {
+        for (int i = 0; i < form->CubeButtons->Count(); ++i) {
+            if (form->CubeButtons->Item(i)->Tag() == n)
+                return qobject_cast<TColorButton *>(form->CubeButtons->Item(i));
+        }
+        return nullptr;
+    }
+
+    // Runs one step of a script: "topic N", "cube N", "back", "logo", "close", "page N".
+    void run(const QString &step)
+    {
+        const QStringList parts = step.split(u' ');
+        const int n = parts.size() > 1 ? parts[1].toInt() : 0;
+        if (parts[0] == QLatin1String("topic"))
+            topic(n)->Click();
+        else if (parts[0] == QLatin1String("cube"))
+            cube(n)->Click();
+        else if (parts[0] == QLatin1String("back"))
+            form->IBtnZpet->Click();
+        else if (parts[0] == QLatin1String("logo"))
+            form->IDImLogo->Click();
+        else if (parts[0] == QLatin1String("close"))
+            form->Close();
+        else if (parts[0] == QLatin1String("page"))
+            form->ShowPage(n);
+    }
+};
+
+} // namespace
+
+class tst_TTIFoHlavni : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void designedSizes()
+    {
+        Window w;
+        QCOMPARE(w.form->ClientWidth(), 1016);
+        QCOMPARE(w.form->ClientHeight(), 741);
+        QCOMPARE(w.form->IXTBObrazovka->geometry().size(), QSize(1016, 595));
+        QCOMPARE(w.form->IPanHead->geometry(), QRect(0, 0, 1016, 86));
+        QCOMPARE(w.form->IPanPaticka->geometry(), QRect(0, 681, 1016, 60));
+        QCOMPARE(w.form->IDImLogo->geometry(), QRect(10, 10, 360, 66));
+        QCOMPARE(w.form->IPanSeznam->geometry(), QRect(158, 22, 700, 550));
+        QCOMPARE(w.form->IPanZpetAlign->geometry(), QRect(936, 5, 75, 50));
+        QCOMPARE(w.form->IIMPHlavni->Left(), w.form->IBtnOdpoved->Left());
+        QCOMPARE(w.form->IDImLogo->Picture().size(), QSize(1200, 220));
+        QCOMPARE(w.form->Caption(), QStringLiteral("vortena"));
+        QCOMPARE(w.form->IXTBObrazovka->PageCount(), 6);
+    }
+
+    void colourKeysAndTopics()
+    {
+        Window w;
+        QCOMPARE(w.form->ButtonBackColor, TColor(0x00FFFF));
+        QCOMPARE(w.form->ButtonHoverColor, TColor(0x0000FF));
+        QCOMPARE(w.form->TopicNames->Count(), 7);
+        QCOMPARE(w.form->TopicNames->Strings(Vypnute - 1), QStringLiteral("#Vypnuté")); // listed, though switched off
+        QCOMPARE(w.form->CurrentTopicNumber, 1);
+        auto *first = qobject_cast<TColorButton *>(w.topic(Otazky));
+        QCOMPARE(first->Caption(), QString::fromUtf8("Otázky"));
+        QCOMPARE(first->BackColor(), TColor(0x00FFFF));
+        QCOMPARE(first->HoverColor(), TColor(0x0000FF));
+    }
+
+    void missingColourKeysGiveButtonFace()
+    {
+        Window w(QStringLiteral("no_sections.dat"));
+        QCOMPARE(w.form->ButtonBackColor, clBtnFace);
+        QCOMPARE(w.form->ButtonHoverColor, clBtnFace);
+        QCOMPARE(w.form->TopicButtons->Count(), 0); // no sections: an empty topic page
+        QCOMPARE(w.form->CurrentPage(), int(pgSeznam));
+        w.form->Close();
+        QVERIFY(!w.form->isVisible());
+    }
+
+    void sevenTopicsKeepALineOfText()
+    {
+        Window w;
+        const QFontMetrics metrics(w.form->IPanSeznam->Font().ToQFont());
+        for (int n = 1; n <= 7; ++n) {
+            const QRect bounds = w.topic(n)->geometry();
+            QVERIFY(bounds.height() >= metrics.ascent() + metrics.descent());
+            QVERIFY(w.form->IPanSeznam->rect().contains(bounds));
+        }
+    }
+
+    void manyTopics_data()
+    {
+        QTest::addColumn<int>("topics");
+        QTest::newRow("12 topics") << 12;
+        QTest::newRow("20 topics") << 20;
+    }
+
+    void manyTopics()
+    {
+        QFETCH(int, topics);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("nastaveni.dat"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int i = 1; i <= topics; ++i)
+            file.write("[Topic " + QByteArray::number(i) + "]\r\n");
+        file.close();
+        QPointer<TTIFoHlavni> form = Application()->CreateForm<TTIFoHlavni>(path);
+        form->Show();
+        QCOMPARE(form->TopicButtons->Count(), topics);
+        const QFontMetrics metrics(form->IPanSeznam->Font().ToQFont());
+        for (int i = 0; i < topics; ++i) {
+            const QRect bounds = form->TopicButtons->Item(i)->geometry();
+            QVERIFY(bounds.height() >= metrics.ascent() + metrics.descent());
+            QVERIFY(form->IPanSeznam->rect().contains(bounds));
+        }
+        form->Free();
+    }
+
+    void navigation_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("answerButton");
+        QTest::addColumn<bool>("backButton");
+        QTest::addColumn<bool>("blinking");
+
+        QTest::newRow("shown") << QStringList{} << 0 << false << false << false;
+        QTest::newRow("topic opens its cubes") << QStringList{"topic 1"} << 1 << false << true << false;
+        QTest::newRow("question cube") << QStringList{"topic 1", "cube 1"} << 2 << true << true << false;
+        QTest::newRow("theme cube") << QStringList{"topic 3", "cube 1"} << 3 << false << true << false;
+        QTest::newRow("story cube") << QStringList{"topic 4", "cube 1"} << 4 << true << true << false;
+        QTest::newRow("cube of an unknown kind only hides") << QStringList{"topic 5", "cube 1"} << 1 << false << true
+                                                            << false;
+        QTest::newRow("back from a question") << QStringList{"topic 1", "cube 1", "back"} << 1 << false << true << false;
+        QTest::newRow("back from a theme") << QStringList{"topic 3", "cube 1", "back"} << 1 << false << true << false;
+        QTest::newRow("back from a story") << QStringList{"topic 4", "cube 1", "back"} << 1 << false << true << false;
+        QTest::newRow("back from the cubes") << QStringList{"topic 1", "back"} << 0 << false << false << false;
+        QTest::newRow("justification back to the blinking question")
+            << QStringList{"topic 1", "cube 1", "page 5", "back"} << 2 << true << true << true;
+        QTest::newRow("justification shows only back") << QStringList{"topic 1", "cube 1", "page 5"} << 5 << false
+                                                       << true << false;
+        QTest::newRow("leaving the blinking question stops it")
+            << QStringList{"topic 1", "cube 1", "page 5", "back", "back"} << 1 << false << true << false;
+        QTest::newRow("logo from the cubes") << QStringList{"topic 2", "logo"} << 0 << false << false << false;
+        QTest::newRow("logo from a question") << QStringList{"topic 1", "cube 2", "logo"} << 0 << false << false << false;
+        QTest::newRow("logo from a theme") << QStringList{"topic 3", "cube 1", "logo"} << 0 << false << false << false;
+        QTest::newRow("logo from a story") << QStringList{"topic 4", "cube 1", "logo"} << 0 << false << false << false;
+        QTest::newRow("logo from the justification") << QStringList{"topic 1", "cube 1", "page 5", "logo"} << 0 << false
+                                                     << false << false;
+        QTest::newRow("logo on the topics stays") << QStringList{"logo"} << 0 << false << false << false;
+        QTest::newRow("close on a theme goes back") << QStringList{"topic 3", "cube 1", "close"} << 1 << false << true
+                                                    << false;
+        QTest::newRow("close on the cubes goes back") << QStringList{"topic 3", "cube 1", "close", "close"} << 0 << false
+                                                      << false << false;
+        QTest::newRow("close on the justification goes back") << QStringList{"topic 1", "cube 1", "page 5", "close"} << 2
+                                                              << true << true << true;
+    }
+
+    void navigation()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, page);
+        QFETCH(bool, answerButton);
+        QFETCH(bool, backButton);
+        QFETCH(bool, blinking);
+
+        Window w;
+        for (const QString &step : steps)
+            w.run(step);
+        QCOMPARE(w.form->CurrentPage(), page);
+        QVERIFY(w.form->isVisible());
+        QCOMPARE(w.form->IBtnOdpoved->Visible(), answerButton);
+        QCOMPARE(w.form->IBtnZpet->Visible(), backButton);
+        QVERIFY(!w.form->IIMPHlavni->Visible());
+        QCOMPARE(w.form->ISTmSpravna->Enabled(), blinking);
+        QCOMPARE(w.form->ILblInfo->Caption().isEmpty(), page == 0);
+    }
+
+    void thirdCloseRequestCloses()
+    {
+        Window w;
+        for (const char *step : {"topic 3", "cube 1", "close", "close"})
+            w.run(QString::fromLatin1(step));
+        QVERIFY(w.form->isVisible());
+        w.run(QStringLiteral("close"));
+        QVERIFY(!w.form->isVisible());
+    }
+
+    void headerShowsTheTopic()
+    {
+        Window w;
+        w.run(QStringLiteral("topic 2"));
+        QCOMPARE(w.form->ILblInfo->Caption(), QStringLiteral("Popisky"));
+        QCOMPARE(w.form->CurrentTopicNumber, 2);
+        QVERIFY(w.form->ILblInfo->Width() > 0);
+        w.run(QStringLiteral("cube 1"));
+        QCOMPARE(w.form->CurrentTopic, QStringLiteral("Popisky"));
+        QCOMPARE(w.form->BehaviourType, QStringLiteral("OTAZKY"));
+    }
+
+    void openedCubeStaysHiddenUntilRebuilt()
+    {
+        Window w;
+        w.run(QStringLiteral("topic 1"));
+        w.run(QStringLiteral("cube 2"));
+        w.run(QStringLiteral("back"));
+        QVERIFY(!w.cube(2)->Visible());
+        QVERIFY(w.cube(1)->Visible());
+        w.run(QStringLiteral("back"));
+        w.run(QStringLiteral("topic 1"));
+        QVERIFY(w.cube(2)->Visible());
+    }
+
+    void focusReturnsToTheLastTopic()
+    {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(w.form));
+        w.run(QStringLiteral("topic 3"));
+        w.run(QStringLiteral("back"));
+        QTRY_VERIFY(w.topic(3)->Focused());
+    }
+
+    void cubeGrids_data()
+    {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<QStringList>("captions");
+
+        QTest::newRow("no caption field: numbers, capped by the data lines") << int(Otazky)
+                                                                            << QStringList{"1.", "2.", "3."};
+        QTest::newRow("captions by line order, blank line and empty field count")
+            << int(Popisky) << QStringList{"Sever", "Jih", "", ""};
+        QTest::newRow("a topic without keys or data: the default pyramid")
+            << int(Prazdne) << QStringList{"1.", "2.", "3.", "4.", "5.", "6.", "7.", "8.", "9.", "10.", "11.",
+                                           "12.", "13.", "14.", "15.", "16.", "17.", "18.", "19.", "20.", "21."};
+        QTest::newRow("a switched-off topic: default layout, its data still caps") << int(Vypnute)
+                                                                                  << QStringList{"1.", "2."};
+    }
+
+    void cubeGrids()
+    {
+        QFETCH(int, topic);
+        QFETCH(QStringList, captions);
+        Window w;
+        w.run(QStringLiteral("topic %1").arg(topic));
+        QStringList shown;
+        for (int n = 1; n <= w.form->CubeButtons->Count(); ++n)
+            shown.append(w.cube(n)->Caption());
+        QCOMPARE(shown, captions);
+    }
+
+    void rowsAndColumnsForOtherLayoutLetters()
+    {
+        Window w;
+        w.run(QStringLiteral("topic %1").arg(int(Popisky))); // "m": 2 rows of 3, left-aligned
+        QCOMPARE(w.cube(1)->Name(), QStringLiteral("KOSTKA_1_1"));
+        QCOMPARE(w.cube(4)->Name(), QStringLiteral("KOSTKA_1_2"));
+        QCOMPARE(w.cube(1)->Left(), 25);
+    }
+
+    void readCubeCaptions()
+    {
+        TTIniString ini;
+        ini.LoadFromFile(QStringLiteral(FIXTURES "/quiz.dat"));
+        TStringList captions;
+        ReadCubeCaptions(ini, QStringLiteral("Popisky"), captions);
+        QCOMPARE(captions.Count(), 5);
+        QCOMPARE(captions.Strings(4), QString::fromUtf8("Východ"));
+        captions.Clear();
+        ReadCubeCaptions(ini, QString::fromUtf8("Otázky"), captions);
+        QCOMPARE(captions.Count(), 0);
+    }
+};
+
+QTEST_MAIN(tst_TTIFoHlavni)
+#include "tst_tifohlavni.moc"
