@@ -15,7 +15,7 @@ TWinControl *TNotebook::AddPage(const QString &caption)
     page->SetCaption(caption);
     page->SetParentColor(true);
     page->SetVisible(m_pages.isEmpty());
-    page->SetAlign(alClient);
+    page->SetBounds(0, 0, Width(), Height());
     m_pages.append(page);
     if (m_pageIndex < 0)
         m_pageIndex = 0;
@@ -27,6 +27,12 @@ TWinControl *TNotebook::Page(int index) const
     if (index < 0 || index >= m_pages.size())
         throw EListError(index);
     return m_pages.at(index);
+}
+
+void TNotebook::AlignControls(TControl *, TRect &rect)
+{
+    for (TWinControl *page : m_pages)
+        AlignChild(page, rect.Left, rect.Top, std::max(0, rect.Width()), std::max(0, rect.Height()));
 }
 
 void TNotebook::SetPageIndex(int index)

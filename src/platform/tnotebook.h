@@ -24,6 +24,10 @@ public:
 
     TNotifyEvent OnPageChanged;
 
+protected:
+    // Every page fills the book, shown or not, so a page is laid out before it is shown.
+    void AlignControls(TControl *causer, TRect &rect) override;
+
 private:
     QList<TWinControl *> m_pages;
     int m_pageIndex = -1;

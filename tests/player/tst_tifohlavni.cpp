@@ -86,11 +86,26 @@ private slots:
         QCOMPARE(w.form->IPanPaticka->geometry(), QRect(0, 681, 1016, 60));
         QCOMPARE(w.form->IDImLogo->geometry(), QRect(10, 10, 360, 66));
         QCOMPARE(w.form->IPanSeznam->geometry(), QRect(158, 22, 700, 550));
+        QCOMPARE(w.form->IPanOblast->geometry(), QRect(158, 22, 700, 550)); // laid out while its page is hidden
+        QCOMPARE(w.form->IPanOtazkaHlavni->geometry(), QRect(0, 0, 1016, 595));
         QCOMPARE(w.form->IPanZpetAlign->geometry(), QRect(936, 5, 75, 50));
         QCOMPARE(w.form->IIMPHlavni->Left(), w.form->IBtnOdpoved->Left());
         QCOMPARE(w.form->IDImLogo->Picture().size(), QSize(1200, 220));
         QCOMPARE(w.form->Caption(), QStringLiteral("vortena"));
         QCOMPARE(w.form->IXTBObrazovka->PageCount(), 6);
+    }
+
+    void pagePanelsStayCentredWhenResized()
+    {
+        Window w;
+        w.form->SetClientSize(1920, 1000);
+        const QSize page(1920, 1000 - 86 - 60);
+        for (TTPanel *panel : {w.form->IPanSeznam, w.form->IPanOblast}) {
+            const QRect bounds = panel->geometry();
+            QCOMPARE(bounds.size(), QSize(700, 550));
+            QVERIFY(std::abs(bounds.left() + bounds.width() / 2 - page.width() / 2) <= 1);
+            QVERIFY(std::abs(bounds.top() + bounds.height() / 2 - page.height() / 2) <= 1);
+        }
     }
 
     void colourKeysAndTopics()
