@@ -1,4 +1,5 @@
 #include "drawtext.h"
+#include "embossedreference.h"
 #include "pinnedpalette.h"
 #include "snapshot.h"
 #include "tform.h"
@@ -204,13 +205,7 @@ private slots:
             QPainter painter(&expected);
             TCanvas canvas(&painter);
             canvas.Font().Assign(label->Font());
-            canvas.SetBkMode(TRANSPARENT);
-            TRect shifted{1, 1, 81, 41};
-            canvas.Font().SetColor(clBtnHighlight);
-            DrawText(canvas, QStringLiteral("Hi"), shifted, DT_EXPANDTABS);
-            TRect place{0, 0, 80, 40};
-            canvas.Font().SetColor(clBtnShadow);
-            DrawText(canvas, QStringLiteral("Hi"), place, DT_EXPANDTABS);
+            DrawEmbossedReference(canvas, QStringLiteral("Hi"), {0, 0, 80, 40}, DT_EXPANDTABS);
         }
         QCOMPARE(Snapshot(label), expected);
     }

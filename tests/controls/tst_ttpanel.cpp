@@ -1,3 +1,4 @@
+#include "alignedchildren.h"
 #include "pinnedpalette.h"
 #include "snapshot.h"
 #include "tgraphiccontrol.h"
@@ -6,22 +7,9 @@
 #include <QPainter>
 #include <QTest>
 
-struct Child {
-    TAlign align = alNone;
-    QRect bounds;
-    bool visible = true;
-};
-Q_DECLARE_METATYPE(Child)
-Q_DECLARE_METATYPE(QList<Child>)
-
 namespace {
 
 const QColor PanelColour(0, 255, 0); // clLime
-
-Child child(TAlign align, int left, int top, int width, int height, bool visible = true)
-{
-    return {align, QRect(left, top, width, height), visible};
-}
 
 // A panel with no frame of its own (as in the program's forms) unless asked.
 TTPanel *plainPanel(TWinControl *parent, int width, int height)
@@ -234,16 +222,7 @@ private slots:
         TTPanel *panel = plainPanel(&parent, 200, 100);
         panel->SetBorderWidth(5);
         panel->SetCtrlAlignOneSide(oneSide);
-        panel->DisableAlign();
-        QList<TControl *> controls;
-        for (const Child &spec : children) {
-            auto *control = new TGraphicControl(panel);
-            control->SetBounds(spec.bounds.x(), spec.bounds.y(), spec.bounds.width(), spec.bounds.height());
-            control->SetVisible(spec.visible);
-            control->SetAlign(spec.align);
-            controls.append(control);
-        }
-        panel->EnableAlign();
+        const QList<TControl *> controls = AddChildren(panel, children);
         for (qsizetype i = 0; i < controls.size(); ++i)
             QCOMPARE(controls[i]->geometry(), expected[i]);
     }

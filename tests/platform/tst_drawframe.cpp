@@ -1,5 +1,6 @@
 #include "drawframe.h"
 #include "drawtext.h"
+#include "embossedreference.h"
 #include "pinnedpalette.h"
 #include "tcanvas.h"
 
@@ -88,15 +89,8 @@ private slots:
             DrawDisabledText(canvas, 5, 5, QStringLiteral("I&"));
             colourAfter = canvas.Font().Color();
         });
-        // Highlight one pixel right and down first, shadow on top at the place.
         const QImage expected = canvasImage([](TCanvas &canvas) {
-            canvas.SetBkMode(TRANSPARENT);
-            TRect shifted{6, 6, 60, 40};
-            canvas.Font().SetColor(clBtnHighlight);
-            DrawText(canvas, QStringLiteral("I&"), shifted, DT_NOPREFIX);
-            TRect place{5, 5, 60, 40};
-            canvas.Font().SetColor(clBtnShadow);
-            DrawText(canvas, QStringLiteral("I&"), place, DT_NOPREFIX);
+            DrawEmbossedReference(canvas, QStringLiteral("I&"), {5, 5, 60, 40}, DT_NOPREFIX);
         });
         QCOMPARE(embossed, expected);
         QCOMPARE(colourAfter, clRed);

@@ -1,23 +1,11 @@
+#include "alignedchildren.h"
 #include "exceptions.h"
 #include "tgraphiccontrol.h"
 #include "twincontrol.h"
 
 #include <QTest>
 
-struct Child {
-    TAlign align = alNone;
-    QRect bounds;
-    bool visible = true;
-};
-Q_DECLARE_METATYPE(Child)
-Q_DECLARE_METATYPE(QList<Child>)
-
 namespace {
-
-Child child(TAlign align, int left, int top, int width, int height, bool visible = true)
-{
-    return {align, QRect(left, top, width, height), visible};
-}
 
 TGraphicControl *addChild(TWinControl &parent, TAlign align, const QRect &bounds = {})
 {
@@ -88,16 +76,7 @@ private slots:
 
         TWinControl parent(nullptr);
         parent.SetBounds(0, 0, 200, 100);
-        parent.DisableAlign();
-        QList<TControl *> controls;
-        for (const Child &spec : children) {
-            auto *control = new TGraphicControl(&parent);
-            control->SetBounds(spec.bounds.x(), spec.bounds.y(), spec.bounds.width(), spec.bounds.height());
-            control->SetVisible(spec.visible);
-            control->SetAlign(spec.align);
-            controls.append(control);
-        }
-        parent.EnableAlign();
+        const QList<TControl *> controls = AddChildren(&parent, children);
 
         for (qsizetype i = 0; i < controls.size(); ++i)
             QCOMPARE(controls[i]->geometry(), expected[i]);
