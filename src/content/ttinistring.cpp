@@ -356,7 +356,12 @@ QString TTIniString::ReadString(const QString &path, const QString &key, const Q
 
 int TTIniString::ReadInteger(const QString &path, const QString &key, int defaultValue)
 {
-    QString text = ReadString(path, key, QString());
+    return SettingToInteger(ReadString(path, key, QString())).value_or(defaultValue);
+}
+
+std::optional<int> SettingToInteger(const QString &setting)
+{
+    QString text = setting;
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && text.at(begin) <= u' ')
@@ -366,7 +371,7 @@ int TTIniString::ReadInteger(const QString &path, const QString &key, int defaul
     text = text.mid(begin, end - begin);
     if (text.size() > 2 && (text.startsWith(QLatin1String("0x")) || text.startsWith(QLatin1String("0X"))))
         text = u'$' + text.mid(2);
-    return ReadInt32(text).value_or(defaultValue);
+    return ReadInt32(text);
 }
 
 bool TTIniString::ReadBool(const QString &path, const QString &key, bool defaultValue)

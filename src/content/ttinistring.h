@@ -98,6 +98,10 @@ private:
     QHash<quint64, KeyIndex> m_keys;
 };
 
+// Reads a setting's text as an integer as ReadInteger does: blanks and control
+// characters around it are ignored and "0x" counts as "$".
+std::optional<int> SettingToInteger(const QString &text);
+
 // Reads a 32-bit signed integer as the platform does: leading spaces, an
 // optional sign, then decimal digits or "$" and hexadecimal digits up to
 // $FFFFFFFF; nothing may follow.

@@ -84,7 +84,6 @@ void TButton::DrawItem(TCanvas &canvas, TRect rect, unsigned state)
         rect.Offset(1, 1);
 
     canvas.SetBkMode(TRANSPARENT);
-    canvas.Font().SetColor(clBtnText);
     if (state & ODS_DISABLED) {
         TRect extent = rect;
         DrawText(canvas, Caption(), extent, DT_SINGLELINE | DT_CALCRECT);

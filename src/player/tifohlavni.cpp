@@ -2,6 +2,8 @@
 
 #include "jpegdecoder.h"
 #include "tbutton.h"
+#include "ttbevel.h"
+#include "ttdynpole.h"
 #include "tcolorbutton.h"
 #include "tgraphiccontrol.h"
 #include "ttimage.h"
@@ -179,14 +181,109 @@ void TTIFoHlavni::buildDesign()
     IPanPribehHlavni = pagePanel(pgPribeh, QStringLiteral("IPanPribehHlavni"));
     IPanOtazkaZdovodneni = pagePanel(pgZduvodneni, QStringLiteral("IPanOtazkaZdovodneni"));
     IXTBObrazovka->OnPageChanged = [this](QObject *sender) { IXTBObrazovkaPageChanged(sender); };
+    buildQuestionPage();
 
+    IBtnOdpoved->OnClick = [this](QObject *sender) { IBtnOdpovedClick(sender); };
     ISTmSpravna = new TTTimer(this);
     ISTmSpravna->SetEnabled(false);
     ISTmSpravna->SetInterval(250);
+    ISTmSpravna->SetOnTimer([this](QObject *sender) { ISTmSpravnaTimer(sender); });
+}
+
+void TTIFoHlavni::buildQuestionPage()
+{
+    // A label of the page as designed. Top-aligned children keep the order of
+    // their tops, so each new one starts below the ones before it.
+    int nextTop = 0;
+    auto label = [&nextTop](TTPanel *parent, const QString &name, const QString &caption, int height,
+                            TAlignment alignment, bool wordWrap) {
+        auto *l = new TTLabel(parent);
+        l->SetName(name);
+        l->SetCaption(caption);
+        setDesignedFont(l->Font(), height);
+        l->SetAlignment(alignment);
+        l->SetWordWrap(wordWrap);
+        l->SetBounds(0, nextTop, 10, 10);
+        l->SetAlign(alTop);
+        nextTop = l->Top() + l->Height();
+        return l;
+    };
+
+    IPanOtazkaCislo = plainPanel(IPanOtazkaHlavni, QStringLiteral("IPanOtazkaCislo"));
+    IPanOtazkaCislo->SetWidth(60);
+    IPanOtazkaCislo->SetBorderWidth(5);
+    IPanOtazkaCislo->SetColor(Silver);
+    IPanOtazkaCislo->SetAlign(alLeft);
+    ILblOtazkaCislo = label(IPanOtazkaCislo, QStringLiteral("ILblOtazkaCislo"), QStringLiteral("X."), -35, taCenter, false);
+    const TColor markerColours[] = {clYellow, clRed, clLime, clAqua};
+    QList<TTLabel *> markers;
+    for (int i = 0; i < 4; ++i) {
+        const QString letter(QChar(u'A' + i));
+        TTLabel *m = label(IPanOtazkaCislo, QStringLiteral("ILbl") + letter, letter, -32, taCenter, false);
+        m->SetColor(markerColours[i]);
+        markers.append(m);
+    }
+    ILblA = markers[0];
+    ILblB = markers[1];
+    ILblC = markers[2];
+    ILblD = markers[3];
+
+    nextTop = 0;
+    IPanOtazkaTexty = plainPanel(IPanOtazkaHlavni, QStringLiteral("IPanOtazkaTexty"));
+    IPanOtazkaTexty->SetBorderWidth(5);
+    IPanOtazkaTexty->SetParentColor(true);
+    IPanOtazkaTexty->SetAlign(alClient);
+    ILblOtazkaText = label(IPanOtazkaTexty, QStringLiteral("ILblOtazkaText"), QString(), -35, taLeftJustify, true);
+    ILblOtazkaText->SetColor(Silver);
+    IBvlOtazkaMezera = new TTBevel(IPanOtazkaTexty);
+    IBvlOtazkaMezera->SetName(QStringLiteral("IBvlOtazkaMezera"));
+    IBvlOtazkaMezera->SetShape(bsHorzLine);
+    IBvlOtazkaMezera->SetBounds(0, nextTop, 10, 20);
+    IBvlOtazkaMezera->SetAlign(alTop);
+    nextTop = IBvlOtazkaMezera->Top() + IBvlOtazkaMezera->Height();
+    QList<TTLabel *> answers;
+    for (int i = 0; i < 4; ++i) {
+        TTLabel *a = label(IPanOtazkaTexty, QStringLiteral("ILblOdpoved") + QChar(u'A' + i), QString(), -32,
+                           taLeftJustify, true);
+        a->SetColor(Silver);
+        answers.append(a);
+    }
+    ILblOdpovedA = answers[0];
+    ILblOdpovedB = answers[1];
+    ILblOdpovedC = answers[2];
+    ILblOdpovedD = answers[3];
+
+    ILblOtazkaZduvodneni = new TTLabel(IPanOtazkaZdovodneni);
+    ILblOtazkaZduvodneni->SetName(QStringLiteral("ILblOtazkaZduvodneni"));
+    setDesignedFont(ILblOtazkaZduvodneni->Font(), -35);
+    ILblOtazkaZduvodneni->SetAutoSize(false);
+    ILblOtazkaZduvodneni->SetWordWrap(true);
+    ILblOtazkaZduvodneni->SetAlignment(taCenter);
+    ILblOtazkaZduvodneni->SetLayout(tlCenter);
+    ILblOtazkaZduvodneni->SetColor(Silver);
+    ILblOtazkaZduvodneni->SetAlign(alClient);
+}
+
+TTLabel *TTIFoHlavni::marker(int index) const
+{
+    return qobject_cast<TTLabel *>(MarkerLabels.at(index));
+}
+
+TTLabel *TTIFoHlavni::answer(int index) const
+{
+    return qobject_cast<TTLabel *>(AnswerLabels.at(index));
+}
+
+int TTIFoHlavni::fontSizeSetting(const QString &key, int defaultSize)
+{
+    // Beyond a page's height a size only makes the fitting take longer.
+    return std::clamp(Settings->ReadInteger(CurrentTopic, key, defaultSize), 1, LargestFontSize);
 }
 
 void TTIFoHlavni::FormCreate(QObject *)
 {
+    MakeControlArray(MarkerLabels, {ILblA, ILblB, ILblC, ILblD});
+    MakeControlArray(AnswerLabels, {ILblOdpovedA, ILblOdpovedB, ILblOdpovedC, ILblOdpovedD});
     CurrentTopicNumber = 1;
     Settings = std::make_unique<TTIniString>();
     Settings->LoadFromFile(m_settingsPath);
@@ -347,12 +444,129 @@ void TTIFoHlavni::PAOblast_Click(QObject *sender)
     }
 }
 
-// The pages' contents and their fitting come with the question, theme and
-// story pages; until then a cube only opens its page.
-void TTIFoHlavni::FillQuestion(const QString &, int) {}
+void TTIFoHlavni::FillQuestion(const QString &topic, int cube)
+{
+    TTDynPole record(false);
+    record.Fields = {SplitText(Settings->ReadString(topic, QStringLiteral("POLE_DATA"), QString()), QStringLiteral(";"), true),
+                     SplitText(Settings->ReadString(topic + QStringLiteral(";DATA"), QString::number(cube), QString()),
+                               QStringLiteral(";"), true)};
+    auto field = [&record](const QString &name) {
+        return record.ValueByName(TDValue(name), QString(), false).trimmed();
+    };
+
+    ILblOtazkaCislo->SetCaption(QStringLiteral("%1.").arg(cube));
+    ILblOtazkaText->SetCaption(field(QStringLiteral("OTAZKA_TEXT")));
+    const ValueList markers = SplitText(
+        Settings->ReadString(topic, QStringLiteral("ODPOVEDI_ZNACENI"), QStringLiteral("A;B;C;D")), QStringLiteral(";"), true);
+    const ValueList colours = SplitText(Settings->ReadString(topic, QStringLiteral("ODPOVEDI_BARVY"),
+                                                             QStringLiteral("$000000;$000000;$000000;$000000")),
+                                        QStringLiteral(";"), true);
+    const QString correct = record.ValueByNameUpper(TDValue(QStringLiteral("ODPOVED_SPRAVNA")), QString(), false).trimmed();
+
+    CorrectAnswerIndex = -1;
+    // The page has four rows; markers beyond them are left out.
+    const int shown = markers ? int(std::min<qsizetype>(markers->size(), 4)) : 0;
+    for (int i = 0; i < shown; ++i) {
+        const QString m = markers->at(i);
+        TTLabel *markerLabel = marker(i);
+        markerLabel->SetCaption(m);
+        const std::optional<int> colour = colours && i < colours->size() ? SettingToInteger(colours->at(i)) : std::nullopt;
+        markerLabel->SetColor(colour.value_or(MarkerFallbackColor));
+        markerLabel->SetVisible(true);
+        markerLabel->SetAutoSize(false);
+
+        TTLabel *answerLabel = answer(i);
+        answerLabel->SetCaption(field(QStringLiteral("ODPOVED_%1").arg(i)));
+        answerLabel->Font().SetColor(AnswerColor);
+        answerLabel->SetVisible(true);
+        answerLabel->SetAutoSize(false);
+        if (correct == m)
+            CorrectAnswerIndex = i;
+    }
+    ILblOtazkaZduvodneni->SetCaption(field(QStringLiteral("OTAZKA_ZDUVODNENI")));
+    IBtnOdpoved->Font().SetColor(clBlack);
+    for (int i = shown; i < 4; ++i) {
+        marker(i)->SetVisible(false);
+        answer(i)->SetVisible(false);
+    }
+    FitQuestion();
+}
+
+void TTIFoHlavni::FitQuestion()
+{
+    if (!Settings)
+        return;
+    const int questionSize = fontSizeSetting(QStringLiteral("OTAZKA_VELIKOST"), 26);
+    const int answerSize = fontSizeSetting(QStringLiteral("ODPOVEDI_VELIKOST"), 24);
+    ILblOtazkaCislo->Font().SetSize(questionSize);
+    ILblOtazkaText->Font().SetSize(questionSize);
+    for (int i = 0; i < 4; ++i) {
+        for (TTLabel *label : {marker(i), answer(i)}) {
+            label->Font().SetSize(answerSize);
+            label->SetAlign(alTop);
+            label->SetAutoSize(true);
+        }
+    }
+
+    const QList<TControl *> column{ILblOtazkaText, IBvlOtazkaMezera, ILblOdpovedA, ILblOdpovedB, ILblOdpovedC, ILblOdpovedD};
+    const QList<TTLabel *> shrinking{ILblOtazkaText, ILblOdpovedA, ILblOdpovedB, ILblOdpovedC, ILblOdpovedD,
+                                     ILblOtazkaCislo, ILblA, ILblB, ILblC, ILblD};
+    FitFonts([&column] { return SumTextHeights(column); },
+             [this] { return IPanOtazkaTexty->ClientHeight() - 2 * IPanOtazkaTexty->BorderWidth(); }, shrinking);
+
+    ILblOtazkaText->SetHeight(MeasureTextHeight(ILblOtazkaText));
+    for (int i = 0; i < 4; ++i) {
+        answer(i)->SetHeight(MeasureTextHeight(answer(i)));
+        TTLabel *markerLabel = marker(i);
+        markerLabel->SetAutoSize(false);
+        markerLabel->SetAlign(alNone);
+        markerLabel->SetTop(answer(i)->Top());
+    }
+}
+
+void TTIFoHlavni::FitJustification()
+{
+    if (!Settings)
+        return;
+    ILblOtazkaZduvodneni->Font().SetSize(fontSizeSetting(QStringLiteral("ZDUVODNENI_VELIKOST"), 24));
+    FitFonts([this] { return MeasureTextHeight(ILblOtazkaZduvodneni); },
+             [this] { return ILblOtazkaZduvodneni->ClientHeight(); }, {ILblOtazkaZduvodneni});
+    ILblOtazkaZduvodneni->Invalidate();
+}
+
+void TTIFoHlavni::IBtnOdpovedClick(QObject *)
+{
+    if (CurrentPage() != pgOtazka)
+        return;
+    if (!ISTmSpravna->Enabled()) {
+        for (int i = 0; i < 4; ++i) {
+            if (i == CorrectAnswerIndex)
+                continue;
+            answer(i)->Font().SetColor(RevealedWrongColor);
+            answer(i)->Repaint();
+        }
+        ISTmSpravna->SetEnabled(true);
+        return;
+    }
+    ShowPage(pgZduvodneni);
+    FitJustification();
+}
+
+void TTIFoHlavni::ISTmSpravnaTimer(QObject *)
+{
+    if (CorrectAnswerIndex < 0 || CorrectAnswerIndex >= AnswerLabels.size())
+        return;
+    TTLabel *correct = answer(CorrectAnswerIndex);
+    const TColor colour = correct->Font().Color() == BlinkYellow ? BlinkOrange : BlinkYellow;
+    correct->Font().SetColor(colour);
+    correct->Repaint();
+    IBtnOdpoved->Font().SetColor(colour);
+    IBtnOdpoved->Repaint();
+}
+
+// The theme and story pages come with their own contents; until then their
+// cubes only open the page.
 void TTIFoHlavni::FillTheme(const QString &, int) {}
 void TTIFoHlavni::FillStory(const QString &, int) {}
-void TTIFoHlavni::FitQuestion() {}
 void TTIFoHlavni::FitTheme() {}
 void TTIFoHlavni::FitStory() {}
-void TTIFoHlavni::FitJustification() {}

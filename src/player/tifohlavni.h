@@ -1,6 +1,7 @@
 #pragma once
 
 #include "buttongrid.h"
+#include "textfit.h"
 #include "tform.h"
 
 #include <memory>
@@ -14,6 +15,7 @@ class TTNoteBook;
 class TTPanel;
 class TTTimer;
 class TStringList;
+class TTBevel;
 
 // The page numbers of the main window's page book.
 enum TDPage { pgSeznam = 0, pgOblast = 1, pgOtazka = 2, pgTema = 3, pgPribeh = 4, pgZduvodneni = 5 };
@@ -47,12 +49,29 @@ public:
     TTPanel *IPanZpetAlign = nullptr;
     TButton *IBtnZpet = nullptr;
     TTTimer *ISTmSpravna = nullptr;
+    TTPanel *IPanOtazkaCislo = nullptr;
+    TTLabel *ILblOtazkaCislo = nullptr;
+    TTLabel *ILblA = nullptr;
+    TTLabel *ILblB = nullptr;
+    TTLabel *ILblC = nullptr;
+    TTLabel *ILblD = nullptr;
+    TTPanel *IPanOtazkaTexty = nullptr;
+    TTLabel *ILblOtazkaText = nullptr;
+    TTBevel *IBvlOtazkaMezera = nullptr;
+    TTLabel *ILblOdpovedA = nullptr;
+    TTLabel *ILblOdpovedB = nullptr;
+    TTLabel *ILblOdpovedC = nullptr;
+    TTLabel *ILblOdpovedD = nullptr;
+    TTLabel *ILblOtazkaZduvodneni = nullptr;
 
     int CurrentTopicNumber = 0;
+    int CorrectAnswerIndex = 0;
     std::unique_ptr<TTIniString> Settings;
     std::unique_ptr<TStringList> TopicNames;
     std::unique_ptr<TControlList> TopicButtons;
     std::unique_ptr<TControlList> CubeButtons;
+    TDControlArray MarkerLabels;
+    TDControlArray AnswerLabels;
     QString BehaviourType;
     QString CurrentTopic;
     TColor ButtonBackColor = 0;
@@ -70,6 +89,8 @@ public:
     void PAZpet_Click(QObject *sender);
     void PASeznam_Click(QObject *sender);
     void PAOblast_Click(QObject *sender);
+    void IBtnOdpovedClick(QObject *sender);
+    void ISTmSpravnaTimer(QObject *sender);
 
     void FillQuestion(const QString &topic, int cube);
     void FillTheme(const QString &topic, int cube);
@@ -82,8 +103,21 @@ public:
     // The cap of the cube grid: the topic's non-blank data lines (0: none).
     int CubeCap(const QString &topic);
 
+    // The colours of the question page.
+    static constexpr TColor AnswerColor = 0x00FFFF;
+    static constexpr TColor RevealedWrongColor = 0x999999;
+    static constexpr TColor BlinkYellow = 0x00FFFF;
+    static constexpr TColor BlinkOrange = 0x0099FF;
+    static constexpr TColor MarkerFallbackColor = 0xC0C0C0;
+    // Font sizes from the settings are kept within this range of points.
+    static constexpr int LargestFontSize = 200;
+
 private:
     void buildDesign();
+    void buildQuestionPage();
+    int fontSizeSetting(const QString &key, int defaultSize);
+    TTLabel *marker(int index) const;
+    TTLabel *answer(int index) const;
     TTPanel *pagePanel(int page, const QString &name);
 
     QString m_settingsPath;

@@ -1,0 +1,68 @@
+#include "textfit.h"
+
+#include "drawtext.h"
+#include "tcanvas.h"
+#include "ttbevel.h"
+#include "ttlabel.h"
+
+void MakeControlArray(TDControlArray &array, const QList<TControl *> &controls)
+{
+    array = controls;
+}
+
+int MeasureTextHeight(TControl *control, int *width)
+{
+    if (auto *label = qobject_cast<TTLabel *>(control)) {
+        TRect rect = label->ClientRect();
+        TCanvas canvas;
+        canvas.Font().Assign(label->Font());
+        const unsigned flags = WordWrapFlags(label->WordWrap()) | DT_EXPANDTABS | AlignmentFlags(label->Alignment())
+            | DT_CALCRECT;
+        DrawText(canvas, label->Caption(), rect, flags);
+        int height = rect.Bottom - rect.Top;
+        if (width)
+            *width = rect.Right - rect.Left;
+        const QString name = label->Name();
+        if (name == QLatin1String("ILblOdpovedA") || name == QLatin1String("ILblOdpovedB")
+            || name == QLatin1String("ILblOdpovedC"))
+            height += 10;
+        return height;
+    }
+    if (auto *bevel = qobject_cast<TTBevel *>(control))
+        return bevel->Height();
+    return 0;
+}
+
+int SumTextHeights(const QList<TControl *> &controls)
+{
+    int sum = 0;
+    for (TControl *control : controls) {
+        if (qobject_cast<TTLabel *>(control) && !control->Visible())
+            continue;
+        sum += MeasureTextHeight(control);
+    }
+    return sum;
+}
+
+void ShrinkFonts(const QList<TTLabel *> &labels)
+{
+    for (TTLabel *label : labels) {
+        label->Font().SetSize(label->Font().Size() - 1);
+        // Painted with the next frame: a fit takes many steps, and only the last one is seen.
+        label->Invalidate();
+    }
+}
+
+void FitFonts(const std::function<int()> &measure, const std::function<int()> &available,
+              const QList<TTLabel *> &labels)
+{
+    auto canShrink = [&labels] {
+        for (const TTLabel *label : labels) {
+            if (label->Font().Size() <= 1)
+                return false;
+        }
+        return !labels.isEmpty();
+    };
+    while (measure() > available() && canShrink())
+        ShrinkFonts(labels);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+
+#include <functional>
+
+class TControl;
+class TTLabel;
+
+// References to controls, indexed from 0; it owns none of them.
+using TDControlArray = QList<TControl *>;
+
+void MakeControlArray(TDControlArray &array, const QList<TControl *> &controls);
+
+// The height a control takes in a fitted column: a label's text measured with
+// the flags it draws with, at its client width (10 pixels more for the first
+// three answer labels, the gap below them), a bevel's own height, anything
+// else 0. With width given, a label also gives its text's width there.
+int MeasureTextHeight(TControl *control, int *width = nullptr);
+
+// MeasureTextHeight summed over the controls; hidden labels do not count.
+int SumTextHeights(const QList<TControl *> &controls);
+
+// Makes each label's own font one point smaller and has it repainted.
+void ShrinkFonts(const QList<TTLabel *> &labels);
+
+// Shrinks the labels a point at a time while measure() exceeds available();
+// both are asked again after every step. Stops when a label reaches 1 point,
+// so a text that does not fit even then stays at 1 point and the loop ends.
+void FitFonts(const std::function<int()> &measure, const std::function<int()> &available,
+              const QList<TTLabel *> &labels);
