@@ -1,0 +1,269 @@
+#include "tapplication.h"
+#include "tbutton.h"
+#include "textfit.h"
+#include "tifohlavni.h"
+#include "tstringlist.h"
+#include "ttbevel.h"
+#include "ttinistring.h"
+#include "ttlabel.h"
+#include "ttpanel.h"
+#include "tttimer.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The main window on questions.dat, with a cube of a topic opened as a click would.
+struct QuestionWindow {
+    QTemporaryDir folder;
+    QPointer<TTIFoHlavni> form;
+
+    QuestionWindow()
+    {
+        const QString path = folder.filePath(QStringLiteral("nastaveni.dat"));
+        QFile::copy(QStringLiteral(FIXTURES "/questions.dat"), path);
+        form = Application()->CreateForm<TTIFoHlavni>(path);
+        form->Show();
+    }
+    ~QuestionWindow()
+    {
+        if (form)
+            form->Free();
+    }
+
+    void open(const QString &topic, int cube)
+    {
+        form->CurrentTopicNumber = form->TopicNames->IndexOf(topic) + 1;
+        form->CurrentTopic = topic;
+        form->BehaviourType = QStringLiteral("OTAZKY");
+        form->ShowPage(pgOtazka);
+        form->FillQuestion(topic, cube);
+    }
+
+    TTLabel *marker(int i) const { return qobject_cast<TTLabel *>(form->MarkerLabels.at(i)); }
+    TTLabel *answer(int i) const { return qobject_cast<TTLabel *>(form->AnswerLabels.at(i)); }
+
+    QStringList shownMarkers() const
+    {
+        QStringList result;
+        for (int i = 0; i < 4; ++i) {
+            if (marker(i)->Visible())
+                result.append(marker(i)->Caption());
+        }
+        return result;
+    }
+};
+
+} // namespace
+
+class tst_QuestionPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fillQuestion_data()
+    {
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<int>("cube");
+        QTest::addColumn<QStringList>("markers");
+        QTest::addColumn<int>("correct");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("secondAnswer");
+
+        QTest::newRow("markers 1;2;3 with the correct 2") << "Čísla" << 1 << QStringList{"1", "2", "3"} << 1
+                                                         << "Kolik je jedna a jedna?" << "dvě";
+        QTest::newRow("correct b with the default markers is B") << "Malé písmeno" << 1
+                                                                 << QStringList{"A", "B", "C", "D"} << 1 << "Otázka" << "b";
+        QTest::newRow("lower-case markers are never correct") << "Malé značky" << 1 << QStringList{"a", "b", "c", "d"}
+                                                              << -1 << "Otázka" << "b";
+        QTest::newRow("of two equal markers the later is correct") << "Dvojí značka" << 1
+                                                                   << QStringList{"A", "B", "A", "D"} << 2 << "Otázka"
+                                                                   << "druhá";
+        QTest::newRow("more than four markers: the first four") << "Pět značek" << 1
+                                                                << QStringList{"A", "B", "C", "D"} << -1 << "Otázka" << "b";
+        QTest::newRow("no markers: no rows, no correct answer") << "Bez značek" << 1 << QStringList{} << -1
+                                                                << "Otázka bez odpovědí" << "";
+        QTest::newRow("missing data line: the number and empty texts") << "Barvy" << 3
+                                                                       << QStringList{"A", "B", "C", "D"} << -1 << "" << "";
+        QTest::newRow("a line with fields too few reads as empty") << "Barvy" << 2 << QStringList{"A", "B", "C", "D"}
+                                                                   << -1 << "" << "";
+    }
+
+    void fillQuestion()
+    {
+        QFETCH(QString, topic);
+        QFETCH(int, cube);
+        QFETCH(QStringList, markers);
+        QFETCH(int, correct);
+        QFETCH(QString, question);
+        QFETCH(QString, secondAnswer);
+
+        QuestionWindow w;
+        w.open(topic, cube);
+        QCOMPARE(w.form->ILblOtazkaCislo->Caption(), QStringLiteral("%1.").arg(cube));
+        QCOMPARE(w.shownMarkers(), markers);
+        QCOMPARE(w.form->CorrectAnswerIndex, correct);
+        QCOMPARE(w.form->ILblOtazkaText->Caption(), question);
+        QCOMPARE(w.answer(1)->Caption(), secondAnswer);
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(w.answer(i)->Visible(), i < markers.size());
+            if (i < markers.size())
+                QCOMPARE(w.answer(i)->Font().Color(), TTIFoHlavni::AnswerColor);
+        }
+        QCOMPARE(w.form->IBtnOdpoved->Font().Color(), clBlack);
+    }
+
+    void markerColours()
+    {
+        QuestionWindow w;
+        w.open(QStringLiteral("Barvy"), 1);
+        QCOMPARE(w.marker(0)->Color(), TColor(0x0000FF));
+        QCOMPARE(w.marker(1)->Color(), clSilver); // not a number
+        QCOMPARE(w.marker(2)->Color(), TColor(0x00FF00)); // 0x counts as $
+        QCOMPARE(w.marker(3)->Color(), clSilver); // no entry
+        w.open(QStringLiteral("Malé písmeno"), 1);
+        QCOMPARE(w.marker(0)->Color(), clBlack); // the default colours
+    }
+
+    void markersStandLevelWithTheirAnswers()
+    {
+        QuestionWindow w;
+        w.open(QStringLiteral("Čísla"), 1);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(w.marker(i)->Top(), w.answer(i)->Top());
+            QCOMPARE(w.marker(i)->Width(), w.form->IPanOtazkaCislo->ClientWidth() - 10);
+        }
+        // Question, line and answers stand in this order.
+        QVERIFY(w.form->ILblOtazkaText->Top() < w.form->IBvlOtazkaMezera->Top());
+        QVERIFY(w.form->IBvlOtazkaMezera->Top() < w.answer(0)->Top());
+        QVERIFY(w.answer(0)->Top() < w.answer(1)->Top());
+        QVERIFY(w.answer(1)->Top() < w.answer(2)->Top());
+        // Back to four answers, the fourth goes below the third again.
+        w.open(QStringLiteral("Malé písmeno"), 1);
+        QVERIFY(w.answer(2)->Top() < w.answer(3)->Top());
+        QCOMPARE(w.marker(3)->Top(), w.answer(3)->Top());
+    }
+
+    void revealBlinksAndJustifies()
+    {
+        QuestionWindow w;
+        w.open(QStringLiteral("Čísla"), 1);
+        QCOMPARE(w.form->ISTmSpravna->Interval(), 250);
+        QVERIFY(!w.form->ISTmSpravna->Enabled());
+
+        w.form->IBtnOdpoved->Click();
+        QVERIFY(w.form->ISTmSpravna->Enabled());
+        QCOMPARE(w.answer(0)->Font().Color(), TTIFoHlavni::RevealedWrongColor);
+        QCOMPARE(w.answer(2)->Font().Color(), TTIFoHlavni::RevealedWrongColor);
+        QCOMPARE(w.answer(1)->Font().Color(), TTIFoHlavni::BlinkYellow);
+
+        // The timer really ticks: the correct answer and the "?" turn orange.
+        QTRY_COMPARE_WITH_TIMEOUT(w.answer(1)->Font().Color(), TTIFoHlavni::BlinkOrange, 1000);
+        QCOMPARE(w.form->IBtnOdpoved->Font().Color(), TTIFoHlavni::BlinkOrange);
+        w.form->ISTmSpravna->SetEnabled(false);
+        const TColor now = w.answer(1)->Font().Color();
+        w.form->ISTmSpravnaTimer(nullptr);
+        QVERIFY(w.answer(1)->Font().Color() != now);
+        w.form->ISTmSpravnaTimer(nullptr);
+        QCOMPARE(w.answer(1)->Font().Color(), now);
+        QCOMPARE(w.form->IBtnOdpoved->Font().Color(), now);
+        w.form->ISTmSpravna->SetEnabled(true);
+
+        w.form->IBtnOdpoved->Click();
+        QCOMPARE(w.form->CurrentPage(), int(pgZduvodneni));
+        QVERIFY(!w.form->ISTmSpravna->Enabled());
+        QCOMPARE(w.form->ILblOtazkaZduvodneni->Caption(), QStringLiteral("Jedna a jedna jsou dvě."));
+
+        w.form->IBtnZpet->Click();
+        QCOMPARE(w.form->CurrentPage(), int(pgOtazka));
+        QVERIFY(w.form->ISTmSpravna->Enabled());
+        QCOMPARE(w.answer(0)->Font().Color(), TTIFoHlavni::RevealedWrongColor);
+
+        // A new question starts over: yellow answers, a black "?".
+        w.form->IBtnZpet->Click();
+        w.open(QStringLiteral("Čísla"), 1);
+        QCOMPARE(w.answer(0)->Font().Color(), TTIFoHlavni::AnswerColor);
+        QVERIFY(!w.form->ISTmSpravna->Enabled());
+    }
+
+    void revealWithoutACorrectAnswer()
+    {
+        QuestionWindow w;
+        w.open(QStringLiteral("Bez značek"), 1);
+        w.form->IBtnOdpoved->Click(); // greys nothing visible, blinks nothing, and still works
+        QVERIFY(w.form->ISTmSpravna->Enabled());
+        w.form->ISTmSpravnaTimer(nullptr);
+        QCOMPARE(w.form->IBtnOdpoved->Font().Color(), clBlack);
+        w.form->IBtnOdpoved->Click();
+        QCOMPARE(w.form->CurrentPage(), int(pgZduvodneni));
+    }
+
+    void aTextThatFitsKeepsItsSizes()
+    {
+        QuestionWindow w;
+        w.open(QStringLiteral("Čísla"), 1);
+        QCOMPARE(w.form->ILblOtazkaText->Font().Size(), 26);
+        QCOMPARE(w.form->ILblOtazkaCislo->Font().Size(), 26);
+        QCOMPARE(w.answer(0)->Font().Size(), 24);
+        QCOMPARE(w.marker(0)->Font().Size(), 24);
+    }
+
+    void longTextsShrinkTogether()
+    {
+        QuestionWindow w;
+        w.open(QStringLiteral("Dlouhá"), 1);
+        const int shrunk = 40 - w.form->ILblOtazkaText->Font().Size();
+        QVERIFY(shrunk > 0);
+        QCOMPARE(w.form->ILblOtazkaCislo->Font().Size(), 40 - shrunk);
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(w.answer(i)->Font().Size(), 36 - shrunk);
+            QCOMPARE(w.marker(i)->Font().Size(), 36 - shrunk);
+        }
+        const QList<TControl *> column{w.form->ILblOtazkaText, w.form->IBvlOtazkaMezera, w.answer(0), w.answer(1),
+                                       w.answer(2), w.answer(3)};
+        const int available = w.form->IPanOtazkaTexty->ClientHeight() - 2 * w.form->IPanOtazkaTexty->BorderWidth();
+        QCOMPARE(available, 485);
+        QVERIFY(SumTextHeights(column) <= available);
+        // One point larger it did not fit: the loop stopped at the first size that does.
+        const QList<TTLabel *> labels{w.form->ILblOtazkaText, w.answer(0), w.answer(1), w.answer(2), w.answer(3)};
+        for (TTLabel *label : labels)
+            label->Font().SetSize(label->Font().Size() + 1);
+        QVERIFY(SumTextHeights(column) > available);
+    }
+
+    void resizingRefits()
+    {
+        QuestionWindow w;
+        w.open(QStringLiteral("Dlouhá"), 1);
+        const int designed = w.form->ILblOtazkaText->Font().Size();
+        w.form->SetClientSize(1920, 1080);
+        QVERIFY(w.form->ILblOtazkaText->Font().Size() > designed);
+        w.form->SetClientSize(1016, 741);
+        QCOMPARE(w.form->ILblOtazkaText->Font().Size(), designed);
+    }
+
+    void absurdFontSizes()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("nastaveni.dat"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[T]\r\nPOLE_DATA=OTAZKA_TEXT\r\nOTAZKA_VELIKOST=100000\r\nODPOVEDI_VELIKOST=-40\r\n[2:DATA]\r\n1=Ahoj\r\n");
+        file.close();
+        QPointer<TTIFoHlavni> form = Application()->CreateForm<TTIFoHlavni>(path);
+        form->Show();
+        form->CurrentTopic = QStringLiteral("T");
+        form->ShowPage(pgOtazka);
+        form->FillQuestion(QStringLiteral("T"), 1);
+        QVERIFY(form->ILblOtazkaText->Font().Size() <= TTIFoHlavni::LargestFontSize);
+        QVERIFY(form->ILblOtazkaText->Font().Size() >= 1);
+        QCOMPARE(qobject_cast<TTLabel *>(form->AnswerLabels.at(0))->Font().Size(), 1);
+        form->Free();
+    }
+};
+
+QTEST_MAIN(tst_QuestionPage)
+#include "tst_questionpage.moc"

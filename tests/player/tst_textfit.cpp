@@ -1,0 +1,141 @@
+#include "textfit.h"
+#include "ttbevel.h"
+#include "ttlabel.h"
+#include "twincontrol.h"
+
+#include <QFontMetrics>
+#include <QTest>
+
+namespace {
+
+TTLabel *makeLabel(TWinControl *parent, const QString &name, const QString &caption, bool wordWrap, int width)
+{
+    auto *label = new TTLabel(parent);
+    label->SetName(name);
+    label->Font().SetName(QStringLiteral("Verdana"));
+    label->Font().SetHeight(-32);
+    label->SetAutoSize(false);
+    label->SetWordWrap(wordWrap);
+    label->SetAlignment(taLeftJustify);
+    label->SetCaption(caption);
+    label->SetBounds(0, 0, width, 10);
+    return label;
+}
+
+int lineHeight(const TTLabel *label)
+{
+    const QFontMetrics fm(label->Font().ToQFont());
+    return fm.ascent() + fm.descent();
+}
+
+} // namespace
+
+class tst_TextFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void measureTextHeight_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("wordWrap");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("extra");
+
+        QTest::newRow("one word wrapped is one line") << "ILblOtazkaText" << "Slovo" << true << 1 << 0;
+        QTest::newRow("unwrapped text is one line") << "ILblOtazkaText" << "dlouhý text na jednom řádku" << false << 1 << 0;
+        QTest::newRow("line breaks count") << "ILblOtazkaText" << "a\nb\nc" << true << 3 << 0;
+        QTest::newRow("answer A has its gap") << "ILblOdpovedA" << "Slovo" << true << 1 << 10;
+        QTest::newRow("answer B has its gap") << "ILblOdpovedB" << "Slovo" << true << 1 << 10;
+        QTest::newRow("answer C has its gap") << "ILblOdpovedC" << "Slovo" << true << 1 << 10;
+        QTest::newRow("answer D has none") << "ILblOdpovedD" << "Slovo" << true << 1 << 0;
+        QTest::newRow("an empty text measures nothing") << "ILblOtazkaText" << "" << true << 0 << 0;
+        QTest::newRow("the prefix is not measured as a line") << "ILblOtazkaText" << "&A" << true << 1 << 0;
+    }
+
+    void measureTextHeight()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(bool, wordWrap);
+        QFETCH(int, lines);
+        QFETCH(int, extra);
+        TWinControl parent(nullptr);
+        TTLabel *label = makeLabel(&parent, name, caption, wordWrap, 800);
+        QCOMPARE(MeasureTextHeight(label), lines * lineHeight(label) + extra);
+    }
+
+    void widthOfTheText()
+    {
+        TWinControl parent(nullptr);
+        const QString text = QStringLiteral("dlouhý text na jednom řádku");
+        TTLabel *unwrapped = makeLabel(&parent, QString(), text, false, 50);
+        int width = 0;
+        MeasureTextHeight(unwrapped, &width);
+        QCOMPARE(width, QFontMetrics(unwrapped->Font().ToQFont()).horizontalAdvance(text));
+        TTLabel *wrapped = makeLabel(&parent, QString(), QStringLiteral("krátký"), true, 800);
+        MeasureTextHeight(wrapped, &width);
+        QCOMPARE(width, 800); // a wrapped label keeps its width
+    }
+
+    void sumTextHeights()
+    {
+        TWinControl parent(nullptr);
+        TTLabel *text = makeLabel(&parent, QStringLiteral("ILblOtazkaText"), QStringLiteral("a"), true, 800);
+        auto *bevel = new TTBevel(&parent);
+        bevel->SetBounds(0, 0, 10, 20);
+        TTLabel *hidden = makeLabel(&parent, QStringLiteral("ILblOdpovedA"), QStringLiteral("b"), true, 800);
+        hidden->SetVisible(false);
+        auto *other = new TWinControl(&parent);
+        QCOMPARE(SumTextHeights({text, bevel, hidden, other}), lineHeight(text) + 20);
+        bevel->SetVisible(false); // only labels drop out when hidden
+        QCOMPARE(SumTextHeights({text, bevel}), lineHeight(text) + 20);
+    }
+
+    void shrinkFontsByOnePoint()
+    {
+        TWinControl parent(nullptr);
+        TTLabel *a = makeLabel(&parent, QString(), QStringLiteral("a"), false, 100);
+        TTLabel *b = makeLabel(&parent, QString(), QStringLiteral("b"), false, 100);
+        a->Font().SetSize(20);
+        b->Font().SetSize(10);
+        ShrinkFonts({a, b});
+        QCOMPARE(a->Font().Size(), 19);
+        QCOMPARE(b->Font().Size(), 9);
+    }
+
+    void fitLoop_data()
+    {
+        QTest::addColumn<int>("available");
+        QTest::addColumn<int>("measurements");
+        QTest::addColumn<int>("finalSize");
+
+        // The measure is 10 pixels per point of the label's size, which starts at 20.
+        QTest::newRow("fits at once: measured once, not shrunk") << 200 << 1 << 20;
+        QTest::newRow("equal counts as fitting") << 150 << 6 << 15;
+        QTest::newRow("never fits: stops at 1 point") << 0 << 20 << 1;
+    }
+
+    void fitLoop()
+    {
+        QFETCH(int, available);
+        QFETCH(int, measurements);
+        QFETCH(int, finalSize);
+        TWinControl parent(nullptr);
+        TTLabel *label = makeLabel(&parent, QString(), QStringLiteral("a"), false, 100);
+        label->Font().SetSize(20);
+        int measured = 0;
+        FitFonts(
+            [&] {
+                ++measured;
+                return label->Font().Size() * 10;
+            },
+            [&] { return available; }, {label});
+        QCOMPARE(measured, measurements);
+        QCOMPARE(label->Font().Size(), finalSize);
+    }
+};
+
+QTEST_MAIN(tst_TextFit)
+#include "tst_textfit.moc"
