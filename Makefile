@@ -30,6 +30,7 @@ test: build
 
 bench: build
 	@$(BUILD_DIR)/bench/bench_ttinistring
+	@$(BUILD_DIR)/bench/bench_fitquestion
 
 # Runs the settings reader's fuzz target for FUZZ_SECONDS; findings land in
 # build-fuzz/ as crash-* files, to be kept under tests/content/fixtures/fuzz/.

@@ -3,6 +3,7 @@
 #include "tcanvas.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QList>
 #include <QPainter>
 
@@ -46,11 +47,63 @@ Prepared stripPrefixes(const QString &source, bool noPrefix)
     return result;
 }
 
+// Widths of the words and lines measured so far, per font. Fitting a page
+// measures the same words at the same sizes again on every refit (a window
+// being resized refits many times), and measuring a word costs far more than
+// looking it up.
+class WidthCache
+{
+public:
+    struct Entry {
+        QString text;
+        int width;
+    };
+    using Widths = QHash<size_t, Entry>;
+
+    // The widths of one font; valid until the next call.
+    Widths &forFont(const QString &fontKey)
+    {
+        if (m_entries > MaxEntries) {
+            m_fonts.clear();
+            m_entries = 0;
+        }
+        return m_fonts[fontKey];
+    }
+
+    int width(Widths &widths, const QFontMetrics &fm, QStringView text)
+    {
+        // Looked up by the text's hash, so a hit costs no copy of the text.
+        const size_t hash = qHash(text);
+        const auto it = widths.constFind(hash);
+        if (it != widths.cend() && it->text == text)
+            return it->width;
+        const QString copy = text.toString();
+        const int w = fm.horizontalAdvance(copy);
+        if (it == widths.cend()) {
+            widths.insert(hash, Entry{copy, w});
+            ++m_entries;
+        }
+        return w;
+    }
+
+private:
+    static constexpr int MaxEntries = 100000;
+    QHash<QString, Widths> m_fonts;
+    int m_entries = 0;
+};
+
+WidthCache &widthCache()
+{
+    static WidthCache cache;
+    return cache;
+}
+
 class Measurer
 {
 public:
-    Measurer(const QFontMetrics &fm, bool expandTabs)
+    Measurer(const QFontMetrics &fm, const QString &fontKey, bool expandTabs)
         : m_fm(fm)
+        , m_widths(widthCache().forFont(fontKey))
         , m_tabWidth(expandTabs ? std::max(1, 8 * fm.averageCharWidth()) : 0)
     {
     }
@@ -58,12 +111,12 @@ public:
     int width(QStringView s) const
     {
         if (m_tabWidth == 0 || !s.contains(u'\t'))
-            return m_fm.horizontalAdvance(s.toString());
+            return widthCache().width(m_widths, m_fm, s);
         int x = 0;
         qsizetype from = 0;
         for (qsizetype i = 0; i <= s.size(); ++i) {
             if (i == s.size() || s.at(i) == u'\t') {
-                x += m_fm.horizontalAdvance(s.mid(from, i - from).toString());
+                x += widthCache().width(m_widths, m_fm, s.mid(from, i - from));
                 if (i < s.size())
                     x = nextTabStop(x);
                 from = i + 1;
@@ -77,6 +130,7 @@ public:
 
 private:
     const QFontMetrics &m_fm;
+    WidthCache::Widths &m_widths;
     int m_tabWidth;
 };
 
@@ -210,7 +264,7 @@ int DrawText(TCanvas &canvas, const QString &source, TRect &rect, unsigned flags
     }
 
     const QFontMetrics fm = canvas.Metrics();
-    const Measurer measurer(fm, flags & DT_EXPANDTABS);
+    const Measurer measurer(fm, canvas.QtFont().key(), flags & DT_EXPANDTABS);
     const QList<Line> lines = layoutLines(prepared.text, flags, rect.Width(), measurer);
     const int lineHeight = fm.ascent() + fm.descent();
     const int textHeight = int(lines.size()) * lineHeight;

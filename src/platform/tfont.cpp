@@ -139,9 +139,11 @@ QFont TFont::ToQFont() const
     font.setItalic(m_style.testFlag(fsItalic));
     font.setUnderline(m_style.testFlag(fsUnderline));
     font.setStrikeOut(m_style.testFlag(fsStrikeOut));
-    // Desktop text is not kerned, and unkerned widths add up word by word as the
-    // wrapping of DrawText measures them.
+    // Desktop text is neither kerned nor joined into ligatures, and such widths
+    // add up word by word as the wrapping of DrawText measures them; without
+    // shaping, measuring a long text is also many times faster.
     font.setKerning(false);
+    font.setStyleStrategy(QFont::PreferNoShaping);
 
     if (m_height < 0) {
         font.setPixelSize(-m_height);
