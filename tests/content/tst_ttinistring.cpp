@@ -197,6 +197,21 @@ private slots:
         QVERIFY(ini.SectionIndex().Count() == 0); // what followed the NUL is not there
     }
 
+    void noByteOrderMarkIsRecognised()
+    {
+        // The three bytes of a UTF-8 mark are three Windows-1250 letters of the first line.
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("nastaveni.dat")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\xEF\xBB\xBF[A]\r\nK=1\r\n[B]\r\nK=2\r\n");
+        file.close();
+        TTIniString ini;
+        ini.LoadFromFile(file.fileName());
+        QCOMPARE(ini.Strings(0), QString::fromUtf8("ď»ż[A]"));
+        QCOMPARE(names(ini, 0, 1000000), QStringList{"B"});
+        QCOMPARE(ini.ReadString(QString(), QStringLiteral("K"), QString()), QStringLiteral("1"));
+    }
+
     void unreadableFiles_data()
     {
         QTest::addColumn<bool>("folder");

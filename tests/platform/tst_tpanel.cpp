@@ -1,0 +1,63 @@
+#include "pinnedpalette.h"
+#include "snapshot.h"
+#include "tgraphiccontrol.h"
+#include "tpanel.h"
+
+#include <QTest>
+
+class tst_TPanel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Pinned::Apply(); }
+
+    void bevels_data()
+    {
+        QTest::addColumn<int>("outer");
+        QTest::addColumn<int>("inner");
+        QTest::addColumn<QColor>("corner");
+        QTest::addColumn<QColor>("farCorner");
+        QTest::addColumn<QRect>("client");
+
+        // 40×30 panel, bevel width 2, border width 3.
+        QTest::newRow("raised outer") << int(bvRaised) << int(bvNone) << Pinned::ButtonHighlight << Pinned::ButtonShadow
+                                      << QRect(5, 5, 30, 20);
+        QTest::newRow("lowered outer") << int(bvLowered) << int(bvNone) << Pinned::ButtonShadow << Pinned::ButtonHighlight
+                                       << QRect(5, 5, 30, 20);
+        QTest::newRow("no outer, lowered inner") << int(bvNone) << int(bvLowered) << Pinned::ButtonFace
+                                                 << Pinned::ButtonFace << QRect(5, 5, 30, 20);
+        QTest::newRow("both") << int(bvRaised) << int(bvLowered) << Pinned::ButtonHighlight << Pinned::ButtonShadow
+                              << QRect(7, 7, 26, 16);
+        QTest::newRow("none") << int(bvNone) << int(bvNone) << Pinned::ButtonFace << Pinned::ButtonFace
+                              << QRect(3, 3, 34, 24);
+    }
+
+    void bevels()
+    {
+        QFETCH(int, outer);
+        QFETCH(int, inner);
+        QFETCH(QColor, corner);
+        QFETCH(QColor, farCorner);
+        QFETCH(QRect, client);
+
+        TWinControl parent(nullptr);
+        auto *panel = new TPanel(&parent);
+        panel->SetBounds(0, 0, 40, 30);
+        panel->SetBevelOuter(TBevelCut(outer));
+        panel->SetBevelInner(TBevelCut(inner));
+        panel->SetBevelWidth(2);
+        panel->SetBorderWidth(3);
+        auto *child = new TGraphicControl(panel);
+        child->SetAlign(alClient);
+
+        const QImage image = Snapshot(panel);
+        QCOMPARE(image.pixelColor(0, 0), corner);
+        QCOMPARE(image.pixelColor(39, 29), farCorner);
+        QCOMPARE(image.pixelColor(20, 15), Pinned::ButtonFace);
+        QCOMPARE(child->geometry(), client); // inside border and bevels
+    }
+};
+
+QTEST_MAIN(tst_TPanel)
+#include "tst_tpanel.moc"
