@@ -134,6 +134,7 @@ void TTIFoHlavni::buildDesign()
     IBtnOdpoved->SetParentFont(false);
     setDesignedFont(IBtnOdpoved->Font(), -29);
 
+    // Holds the media player's place in the footer until playback comes.
     IIMPHlavni = new TGraphicControl(IPanPaticka);
     IIMPHlavni->SetName(QStringLiteral("IIMPHlavni"));
     IIMPHlavni->SetBounds(64, 5, 57, 50);
