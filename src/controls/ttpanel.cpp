@@ -117,42 +117,24 @@ void TTPanel::AlignControls(TControl *causer, TRect &rect)
     auto nonNeg = [](int value, int fallback) { return value >= 0 ? value : fallback; };
     for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
         for (TControl *c : AlignList(causer, align)) {
-            const int l = c->Left();
-            const int t = c->Top();
-            const int w = c->Width();
-            const int h = c->Height();
             if (align == alClient) {
                 if (!rect.IsEmpty())
                     AlignChild(c, rect.Left, rect.Top, rect.Width(), rect.Height());
                 continue;
             }
-            if (m_ctrlAlignOneSide) {
-                switch (align) {
-                case alTop: AlignChild(c, l, rect.Top, w, t + h - rect.Top); break;
-                case alBottom: AlignChild(c, l, t, w, rect.Bottom - t); break;
-                case alLeft: AlignChild(c, rect.Left, t, l + w - rect.Left, h); break;
-                case alRight: AlignChild(c, l, t, nonNeg(rect.Right - l, w), h); break;
-                default: break;
-                }
+            if (!m_ctrlAlignOneSide) {
+                StackChild(c, align, rect);
                 continue;
             }
+            const int l = c->Left();
+            const int t = c->Top();
+            const int w = c->Width();
+            const int h = c->Height();
             switch (align) {
-            case alTop:
-                rect.Top += h;
-                AlignChild(c, rect.Left, rect.Top - h, nonNeg(rect.Width(), w), h);
-                break;
-            case alBottom:
-                rect.Bottom -= h;
-                AlignChild(c, rect.Left, rect.Bottom, nonNeg(rect.Width(), w), h);
-                break;
-            case alLeft:
-                rect.Left += w;
-                AlignChild(c, rect.Left - w, rect.Top, w, nonNeg(rect.Height(), h));
-                break;
-            case alRight:
-                rect.Right -= w;
-                AlignChild(c, rect.Right, rect.Top, w, nonNeg(rect.Height(), h));
-                break;
+            case alTop: AlignChild(c, l, rect.Top, w, t + h - rect.Top); break;
+            case alBottom: AlignChild(c, l, t, w, rect.Bottom - t); break;
+            case alLeft: AlignChild(c, rect.Left, t, l + w - rect.Left, h); break;
+            case alRight: AlignChild(c, l, t, nonNeg(rect.Right - l, w), h); break;
             default: break;
             }
         }

@@ -150,34 +150,42 @@ void TWinControl::AlignChild(TControl *child, int left, int top, int width, int 
     child->recordAnchorBase();
 }
 
+void TWinControl::StackChild(TControl *c, TAlign align, TRect &rect)
+{
+    auto nonNeg = [](int value, int fallback) { return value >= 0 ? value : fallback; };
+    const int w = c->Width();
+    const int h = c->Height();
+    switch (align) {
+    case alTop:
+        rect.Top += h;
+        AlignChild(c, rect.Left, rect.Top - h, nonNeg(rect.Width(), w), h);
+        break;
+    case alBottom:
+        rect.Bottom -= h;
+        AlignChild(c, rect.Left, rect.Bottom, nonNeg(rect.Width(), w), h);
+        break;
+    case alLeft:
+        rect.Left += w;
+        AlignChild(c, rect.Left - w, rect.Top, w, nonNeg(rect.Height(), h));
+        break;
+    case alRight:
+        rect.Right -= w;
+        AlignChild(c, rect.Right, rect.Top, w, nonNeg(rect.Height(), h));
+        break;
+    case alClient:
+    case alNone: break;
+    }
+}
+
 void TWinControl::AlignControls(TControl *causer, TRect &rect)
 {
     AdjustClientRect(rect);
-    auto nonNeg = [](int value, int fallback) { return value >= 0 ? value : fallback; };
     for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
         for (TControl *c : AlignList(causer, align)) {
-            switch (align) {
-            case alTop:
-                rect.Top += c->Height();
-                AlignChild(c, rect.Left, rect.Top - c->Height(), nonNeg(rect.Width(), c->Width()), c->Height());
-                break;
-            case alBottom:
-                rect.Bottom -= c->Height();
-                AlignChild(c, rect.Left, rect.Bottom, nonNeg(rect.Width(), c->Width()), c->Height());
-                break;
-            case alLeft:
-                rect.Left += c->Width();
-                AlignChild(c, rect.Left - c->Width(), rect.Top, c->Width(), nonNeg(rect.Height(), c->Height()));
-                break;
-            case alRight:
-                rect.Right -= c->Width();
-                AlignChild(c, rect.Right, rect.Top, c->Width(), nonNeg(rect.Height(), c->Height()));
-                break;
-            case alClient:
+            if (align == alClient)
                 AlignChild(c, rect.Left, rect.Top, std::max(0, rect.Width()), std::max(0, rect.Height()));
-                break;
-            case alNone: break;
-            }
+            else
+                StackChild(c, align, rect);
         }
     }
     ApplyAnchors();

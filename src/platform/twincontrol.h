@@ -65,6 +65,9 @@ protected:
     void ApplyAnchors();
     // Sets a child's bounds on behalf of alignment; its anchors keep their base.
     static void AlignChild(TControl *child, int left, int top, int width, int height);
+    // Places a child aligned to top, bottom, left or right against that edge of
+    // rect and moves the edge inward past it; its other extent fills rect.
+    static void StackChild(TControl *child, TAlign align, TRect &rect);
 
     // True for controls that take typed characters as text; a plain letter
     // typed there is not offered to the form's accelerators.
