@@ -13,12 +13,6 @@
 
 namespace {
 
-// Integer division truncating toward zero, on 64 bits so absurd settings cannot overflow.
-qint64 truncDiv(qint64 a, qint64 b)
-{
-    return a / b;
-}
-
 int clampToInt(qint64 value)
 {
     return int(std::clamp<qint64>(value, std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::max() / 2));
@@ -70,8 +64,10 @@ void BuildButtonGrid(TWinControl *panel, const TControlClass &buttonClass, TCont
     const qint64 b = framed ? framed->BorderWidth() : 0;
     const qint64 hg = horizontalGap;
     const qint64 vg = verticalGap;
-    const qint64 cw = truncDiv(w - hg - b, columns);
-    const qint64 ch = truncDiv(h - vg - b, rows);
+    // The layout is worked out on 64 bits, so absurd settings cannot overflow;
+    // divisions truncate toward zero.
+    const qint64 cw = (w - hg - b) / columns;
+    const qint64 ch = (h - vg - b) / rows;
     const qint64 buttonWidth = cw - hg;
     const qint64 buttonHeight = ch - vg;
     if (buttonWidth <= 0 || buttonHeight <= 0)
@@ -87,7 +83,7 @@ void BuildButtonGrid(TWinControl *panel, const TControlClass &buttonClass, TCont
             g = 0;
             continue;
         }
-        const qint64 top = (g - startRow) * ch + truncDiv(b, 2) + vg;
+        const qint64 top = (g - startRow) * ch + b / 2 + vg;
         const qint64 firstNumber = 1 + (pyramid ? pyramidCount(startRow, g - 1) : (g - startRow) * columns);
         if (firstNumber > maxNumber)
             break;
@@ -103,7 +99,7 @@ void BuildButtonGrid(TWinControl *panel, const TControlClass &buttonClass, TCont
             continue;
         }
         const qint64 count = pyramid ? std::max<qint64>(g, 0) : columns;
-        const qint64 offset = pyramid ? truncDiv(w - hg - cw * g, 2) : 0;
+        const qint64 offset = pyramid ? (w - hg - cw * g) / 2 : 0;
         // Only the positions whose button reaches into the panel:
         // -buttonWidth < base + (j - 1) * cw < w.
         const qint64 base = offset + hg;

@@ -39,6 +39,19 @@ TTPanel *plainPanel(TWinControl *parent, const QString &name)
     return panel;
 }
 
+TButton *footerButton(TWinControl *parent, const QString &name, const QString &caption, const QRect &bounds,
+                      TAnchors anchors, int fontHeight)
+{
+    auto *button = new TButton(parent);
+    button->SetName(name);
+    button->SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    button->SetAnchors(anchors);
+    button->SetCaption(caption);
+    button->SetParentFont(false);
+    setDesignedFont(button->Font(), fontHeight);
+    return button;
+}
+
 QImage logoPicture()
 {
     QFile file(QStringLiteral(":/logo.jpg"));
@@ -126,13 +139,8 @@ void TTIFoHlavni::buildDesign()
     IPanPaticka->SetColor(Silver);
     IPanPaticka->SetAlign(alBottom);
 
-    IBtnOdpoved = new TButton(IPanPaticka);
-    IBtnOdpoved->SetName(QStringLiteral("IBtnOdpoved"));
-    IBtnOdpoved->SetBounds(5, 5, 55, 50);
-    IBtnOdpoved->SetAnchors(akLeft | akBottom);
-    IBtnOdpoved->SetCaption(QStringLiteral("?"));
-    IBtnOdpoved->SetParentFont(false);
-    setDesignedFont(IBtnOdpoved->Font(), -29);
+    IBtnOdpoved = footerButton(IPanPaticka, QStringLiteral("IBtnOdpoved"), QStringLiteral("?"), QRect(5, 5, 55, 50),
+                               akLeft | akBottom, -29);
 
     // Holds the media player's place in the footer until playback comes.
     IIMPHlavni = new TGraphicControl(IPanPaticka);
@@ -144,13 +152,8 @@ void TTIFoHlavni::buildDesign()
     IPanZpetAlign->SetParentColor(true);
     IPanZpetAlign->SetAlign(alRight);
 
-    IBtnZpet = new TButton(IPanZpetAlign);
-    IBtnZpet->SetName(QStringLiteral("IBtnZpet"));
-    IBtnZpet->SetBounds(0, 0, 75, 50);
-    IBtnZpet->SetAnchors(akTop | akRight);
-    IBtnZpet->SetCaption(QStringLiteral("zpět"));
-    IBtnZpet->SetParentFont(false);
-    setDesignedFont(IBtnZpet->Font(), -24);
+    IBtnZpet = footerButton(IPanZpetAlign, QStringLiteral("IBtnZpet"), QStringLiteral("zpět"), QRect(0, 0, 75, 50),
+                            akTop | akRight, -24);
     IBtnZpet->SetDefault(true);
     IBtnZpet->OnClick = [this](QObject *sender) { PAZpet_Click(sender); };
 
