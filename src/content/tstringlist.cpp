@@ -5,6 +5,7 @@
 
 #include <QCollator>
 #include <QFile>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -31,9 +32,16 @@ QList<QString> SplitLines(const QString &text)
 int TStringList::CompareText(const QString &a, const QString &b)
 {
     // Ordered as the user's language orders words (in Czech, Č between C and D),
-    // without regard to case.
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    // without regard to case. One collator serves until the language changes.
+    static QCollator collator = [] {
+        QCollator c;
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    if (collator.locale() != QLocale()) {
+        collator = QCollator(QLocale());
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+    }
     return collator.compare(a, b);
 }
 
@@ -185,8 +193,7 @@ void TStringList::SetTextLines(const QString &text)
     for (const QString &line : lines)
         m_items.append(Item{line, nullptr});
     if (m_sorted)
-        std::stable_sort(m_items.begin(), m_items.end(),
-                         [](const Item &a, const Item &b) { return CompareText(a.text, b.text) < 0; });
+        sortItems();
     LinesChanged();
     Changed();
     EndUpdate();
@@ -203,6 +210,12 @@ void TStringList::LoadFromFile(const QString &fileName)
     SetTextLines(DecodeWindows1250(bytes));
 }
 
+void TStringList::sortItems()
+{
+    std::stable_sort(m_items.begin(), m_items.end(),
+                     [](const Item &a, const Item &b) { return CompareText(a.text, b.text) < 0; });
+}
+
 void TStringList::SetSorted(bool sorted)
 {
     if (m_sorted == sorted)
@@ -217,8 +230,7 @@ void TStringList::Sort()
     if (m_sorted || m_items.size() < 2)
         return;
     Changing();
-    std::stable_sort(m_items.begin(), m_items.end(),
-                     [](const Item &a, const Item &b) { return CompareText(a.text, b.text) < 0; });
+    sortItems();
     LinesChanged();
     Changed();
 }

@@ -70,6 +70,7 @@ private:
     };
     void insertItem(int index, const QString &text, QObject *object);
     int sortedPosition(const QString &text) const;
+    void sortItems();
 
     QList<Item> m_items;
     int m_updateCount = 0;

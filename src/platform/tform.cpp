@@ -193,17 +193,18 @@ int TForm::ShowModal()
 
 TButton *TForm::DefaultButton() const
 {
-    for (TButton *button : findChildren<TButton *>()) {
-        if (button->Default() && button->CanFocus())
-            return button;
-    }
-    return nullptr;
+    return findButton(&TButton::Default);
 }
 
 TButton *TForm::CancelButton() const
 {
+    return findButton(&TButton::Cancel);
+}
+
+TButton *TForm::findButton(bool (TButton::*role)() const) const
+{
     for (TButton *button : findChildren<TButton *>()) {
-        if (button->Cancel() && button->CanFocus())
+        if ((button->*role)() && button->CanFocus())
             return button;
     }
     return nullptr;

@@ -101,6 +101,8 @@ private:
     void placeOnScreen();
     void focusChanged(QWidget *old, QWidget *now);
     bool broadcastDialogChar(TWinControl *container, QChar ch);
+    // The first button of the role that can take the focus.
+    TButton *findButton(bool (TButton::*role)() const) const;
 
     TFormBorderStyle m_borderStyle = bsSizeable;
     TPosition m_position = poDesigned;
