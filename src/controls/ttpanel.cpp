@@ -116,7 +116,7 @@ void TTPanel::AlignControls(TControl *causer, TRect &rect)
 
     auto nonNeg = [](int value, int fallback) { return value >= 0 ? value : fallback; };
     for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
-        for (TControl *c : AlignList(causer, align)) {
+        for (TControl *c : AlignList(causer, align, !m_ctrlAlignOneSide && align != alClient)) {
             if (align == alClient) {
                 if (!rect.IsEmpty())
                     AlignChild(c, rect.Left, rect.Top, rect.Width(), rect.Height());

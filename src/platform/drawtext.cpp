@@ -273,8 +273,7 @@ int DrawText(TCanvas &canvas, const QString &source, TRect &rect, unsigned flags
         int widest = 0;
         for (const Line &line : lines)
             widest = std::max(widest, line.width);
-        const bool wrapped = (flags & DT_WORDBREAK) && !(flags & DT_SINGLELINE);
-        rect.Right = rect.Left + (wrapped ? std::max(rect.Width(), widest) : widest);
+        rect.Right = rect.Left + widest;
         rect.Bottom = rect.Top + textHeight;
         return textHeight;
     }

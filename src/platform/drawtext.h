@@ -34,9 +34,10 @@ constexpr unsigned DT_NOPREFIX = 0x800;
 // every eight average character widths. Drawing is clipped to the rectangle
 // unless DT_NOCLIP is given.
 //
-// With DT_CALCRECT nothing is drawn and only Right and Bottom change: wrapped text
-// keeps the rectangle's width, widened to its widest word when that is wider;
-// other text gets the width of its widest line. An empty text has no lines.
+// With DT_CALCRECT nothing is drawn and only Right and Bottom change: the
+// rectangle takes the width of the widest line (wrapped at the rectangle's width
+// first with DT_WORDBREAK), narrower or wider than before. An empty text has no
+// lines.
 int DrawText(TCanvas &canvas, const QString &text, TRect &rect, unsigned flags);
 
 // True when the caption marks ch as its accelerator with "&" (case-insensitive).

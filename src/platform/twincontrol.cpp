@@ -114,27 +114,43 @@ bool TWinControl::HasAlignedChildren() const
     return false;
 }
 
-QList<TControl *> TWinControl::AlignList(TControl *causer, TAlign align) const
+QList<TControl *> TWinControl::AlignList(TControl *causer, TAlign align, bool withHidden) const
 {
     QList<TControl *> list;
     if (causer && causer->Parent() == this && causer->Visible() && causer->Align() == align)
         list.append(causer);
 
-    auto before = [align](const TControl *child, const TControl *entry) {
+    auto edge = [align](const TControl *c) {
         switch (align) {
-        case alTop: return child->Top() < entry->Top();
-        case alBottom: return entry->Top() + entry->Height() < child->Top() + child->Height();
-        case alLeft: return child->Left() < entry->Left();
-        case alRight: return entry->Left() + entry->Width() < child->Left() + child->Width();
+        case alTop: return c->Top();
+        case alBottom: return c->Top() + c->Height();
+        case alLeft: return c->Left();
+        case alRight: return c->Left() + c->Width();
+        default: return 0;
+        }
+    };
+    auto before = [align, &edge](const TControl *child, const TControl *entry) {
+        switch (align) {
+        case alTop:
+        case alLeft: return edge(child) < edge(entry);
+        case alBottom:
+        case alRight: return edge(entry) < edge(child);
         default: return false;
         }
     };
-    for (TControl *child : Controls()) {
-        if (child == causer || child->Align() != align || !child->Visible())
+    const QList<TControl *> children = Controls();
+    const qsizetype causerIndex = list.isEmpty() ? -1 : children.indexOf(causer);
+    for (qsizetype index = 0; index < children.size(); ++index) {
+        TControl *child = children.at(index);
+        if (child == causer || child->Align() != align || !(child->Visible() || withHidden))
             continue;
         qsizetype at = list.size();
         for (qsizetype i = 0; i < list.size(); ++i) {
-            if (before(child, list.at(i))) {
+            // A hidden child parked on the causer's edge keeps its child-order
+            // place, or a re-shown row would jump ahead of the hidden ones.
+            const bool parkedBeforeCauser = !child->Visible() && causerIndex > index && list.at(i) == causer
+                && edge(child) == edge(causer);
+            if (before(child, list.at(i)) || parkedBeforeCauser) {
                 at = i;
                 break;
             }
@@ -155,6 +171,19 @@ void TWinControl::StackChild(TControl *c, TAlign align, TRect &rect)
     auto nonNeg = [](int value, int fallback) { return value >= 0 ? value : fallback; };
     const int w = c->Width();
     const int h = c->Height();
+    if (!c->Visible()) {
+        // A hidden child takes no space but is parked on the edge of its place,
+        // so its stale bounds cannot put it out of order when it is shown again.
+        switch (align) {
+        case alTop: AlignChild(c, c->Left(), rect.Top, w, h); break;
+        case alBottom: AlignChild(c, c->Left(), rect.Bottom - h, w, h); break;
+        case alLeft: AlignChild(c, rect.Left, c->Top(), w, h); break;
+        case alRight: AlignChild(c, rect.Right - w, c->Top(), w, h); break;
+        case alClient:
+        case alNone: break;
+        }
+        return;
+    }
     switch (align) {
     case alTop:
         rect.Top += h;
@@ -181,7 +210,7 @@ void TWinControl::AlignControls(TControl *causer, TRect &rect)
 {
     AdjustClientRect(rect);
     for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
-        for (TControl *c : AlignList(causer, align)) {
+        for (TControl *c : AlignList(causer, align, align != alClient)) {
             if (align == alClient)
                 AlignChild(c, rect.Left, rect.Top, std::max(0, rect.Width()), std::max(0, rect.Height()));
             else

@@ -58,15 +58,18 @@ protected:
     // The visible children aligned to align, in the order they are placed in:
     // the causer first, then each other child before the first entry it lies
     // before (by Top for alTop, by bottom edge for alBottom, by Left for alLeft,
-    // by right edge for alRight; alClient keeps child order).
-    QList<TControl *> AlignList(TControl *causer, TAlign align) const;
+    // by right edge for alRight; alClient keeps child order). With withHidden
+    // the hidden ones are placed among them too, ties with the causer going by
+    // child order.
+    QList<TControl *> AlignList(TControl *causer, TAlign align, bool withHidden = false) const;
     bool HasAlignedChildren() const;
     // Moves the alNone children by their anchors for this control's new size.
     void ApplyAnchors();
     // Sets a child's bounds on behalf of alignment; its anchors keep their base.
     static void AlignChild(TControl *child, int left, int top, int width, int height);
     // Places a child aligned to top, bottom, left or right against that edge of
-    // rect and moves the edge inward past it; its other extent fills rect.
+    // rect and moves the edge inward past it; its other extent fills rect. A
+    // hidden child only moves onto that edge.
     static void StackChild(TControl *child, TAlign align, TRect &rect);
 
     // True for controls that take typed characters as text; a plain letter

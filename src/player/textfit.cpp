@@ -15,10 +15,11 @@ int MeasureTextHeight(TControl *control, int *width)
     if (auto *label = qobject_cast<TTLabel *>(control)) {
         TRect rect = label->ClientRect();
         TCanvas canvas;
-        canvas.Font().Assign(label->Font());
         const unsigned flags = WordWrapFlags(label->WordWrap()) | DT_EXPANDTABS | AlignmentFlags(label->Alignment())
             | DT_CALCRECT;
-        DrawText(canvas, label->Caption(), rect, flags);
+        // Through the label's own measuring, so an empty text takes the one line
+        // that the label gives it: an empty answer still has a row for its marker.
+        label->DrawLabelText(canvas, rect, flags);
         int height = rect.Bottom - rect.Top;
         if (width)
             *width = rect.Right - rect.Left;

@@ -99,24 +99,38 @@ private slots:
         QCOMPARE(label->Width(), metricsOf(label).horizontalAdvance(measuredAs));
     }
 
-    void wordWrapKeepsTheWidth()
+    void wordWrapWrapsAtTheWidth()
     {
         TWinControl parent(nullptr);
         TTLabel *label = makeLabel(&parent, QStringLiteral("x"));
         label->SetAlignment(taLeftJustify);
         const QString text = QStringLiteral("jedno dvě tři čtyři pět šest sedm osm devět deset");
+        label->SetCaption(text);
         label->SetBounds(0, 0, metricsOf(label).horizontalAdvance(QStringLiteral("jedno dvě tři")), 10);
         const int width = label->Width();
         label->SetWordWrap(true);
-        label->SetCaption(text);
-        label->SizeToText();
-        QCOMPARE(label->Width(), width);
+        // As wide as its widest line, which the wrapping kept within the width.
+        QVERIFY(label->Width() <= width);
+        QVERIFY(label->Width() >= metricsOf(label).horizontalAdvance(QStringLiteral("devět deset")));
         QVERIFY(label->Height() >= 3 * lineHeight(label));
         QCOMPARE(label->Height() % lineHeight(label), 0);
 
         label->SetWordWrap(false); // sizes again, on one line
         QCOMPARE(label->Height(), lineHeight(label));
         QCOMPARE(label->Width(), metricsOf(label).horizontalAdvance(text));
+    }
+
+    void wordWrapNarrowsToTheWidestLine()
+    {
+        TWinControl parent(nullptr);
+        TTLabel *label = makeLabel(&parent, QStringLiteral("Krátký text"));
+        label->SetAlignment(taLeftJustify);
+        label->SetBounds(0, 0, 400, 10);
+        label->SetWordWrap(true);
+        // A wrapped line is measured word by word, as the breaking measured it.
+        QCOMPARE(label->Width(), metricsOf(label).horizontalAdvance(QStringLiteral("Krátký"))
+                     + metricsOf(label).horizontalAdvance(QStringLiteral(" text")));
+        QCOMPARE(label->Height(), lineHeight(label));
     }
 
     void rightAlignedKeepsItsRightEdge()

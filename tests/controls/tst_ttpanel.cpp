@@ -192,7 +192,7 @@ private slots:
             << QList<QRect>{{5, 25, 190, 10}, {5, 5, 190, 20}};
         QTest::newRow("an invisible child takes no space")
             << false << QList<Child>{child(alTop, 0, 0, 1, 30, false), child(alTop, 0, 40, 1, 10)}
-            << QList<QRect>{{0, 0, 1, 30}, {5, 5, 190, 10}};
+            << QList<QRect>{{0, 5, 1, 30}, {5, 5, 190, 10}}; // the hidden one waits on the edge of its place
         QTest::newRow("client without room keeps its bounds")
             << false << QList<Child>{child(alTop, 0, 0, 1, 50), child(alBottom, 0, 0, 1, 50), child(alClient, 7, 8, 9, 10)}
             << QList<QRect>{{5, 5, 190, 50}, {5, 45, 190, 50}, {7, 8, 9, 10}};
@@ -225,6 +225,27 @@ private slots:
         const QList<TControl *> controls = AddChildren(panel, children);
         for (qsizetype i = 0; i < controls.size(); ++i)
             QCOMPARE(controls[i]->geometry(), expected[i]);
+    }
+
+    void reshownChildReturnsToItsPlace_data() { AddColumnHistories(); }
+
+    void reshownChildReturnsToItsPlace()
+    {
+        QFETCH(QStringList, steps);
+
+        TWinControl parent(nullptr);
+        TTPanel *panel = plainPanel(&parent, 200, 400);
+        panel->SetBorderWidth(5);
+        QList<TControl *> column = AddChildren(panel, {child(alTop, 0, 0, 1, 10), child(alTop, 0, 10, 1, 20),
+                                                       child(alTop, 0, 30, 1, 30), child(alTop, 0, 60, 1, 40)});
+        RunColumnSteps(column, steps);
+
+        int top = 5;
+        for (TControl *row : column) {
+            QVERIFY(row->Visible());
+            QCOMPARE(row->Top(), top);
+            top += row->Height();
+        }
     }
 
     void anchorsAreNotAppliedByThePanel()

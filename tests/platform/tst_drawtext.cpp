@@ -108,8 +108,8 @@ private slots:
         for (const QString &line : lines)
             widest = std::max(widest, advance(line));
         const int width = advance(widthOf);
-        const bool wrapped = (flags & DT_WORDBREAK) && !(flags & DT_SINGLELINE);
-        const int expectedWidth = wrapped && !lines.isEmpty() ? std::max(width, widest) : widest;
+        // Wrapped or not, the rectangle takes the widest line, narrower or wider than before.
+        const int expectedWidth = widest;
         const int expectedHeight = int(lines.size()) * lineHeight();
 
         TCanvas canvas;

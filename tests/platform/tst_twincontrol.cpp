@@ -128,6 +128,27 @@ private slots:
         QCOMPARE(a->geometry(), QRect(0, 20, 200, 10));
     }
 
+    void reshownChildReturnsToItsPlace_data() { AddColumnHistories(); }
+
+    void reshownChildReturnsToItsPlace()
+    {
+        QFETCH(QStringList, steps);
+
+        TWinControl parent(nullptr);
+        parent.SetBounds(0, 0, 200, 400);
+        QList<TControl *> column;
+        for (int height : {10, 20, 30, 40})
+            column.append(addChild(parent, alTop, QRect(0, 400, 10, height)));
+        RunColumnSteps(column, steps);
+
+        int top = 0;
+        for (TControl *row : column) {
+            QVERIFY(row->Visible());
+            QCOMPARE(row->Top(), top);
+            top += row->Height();
+        }
+    }
+
     void disabledAlignRunsOnceAtTheEnd()
     {
         CountingContainer parent(nullptr);

@@ -147,6 +147,43 @@ private slots:
         QCOMPARE(w.marker(3)->Top(), w.answer(3)->Top());
     }
 
+    void rowsKeepTheirOrder_data()
+    {
+        QTest::addColumn<QStringList>("history");
+        QTest::newRow("two markers, then four") << QStringList{"Dvě značky", "Malé písmeno"};
+        QTest::newRow("one marker, then four") << QStringList{"Jedna značka", "Malé písmeno"};
+        QTest::newRow("no markers, then four") << QStringList{"Bez značek", "Malé písmeno"};
+        QTest::newRow("three, then two, then four") << QStringList{"Čísla", "Dvě značky", "Malé písmeno"};
+        QTest::newRow("answers that are empty") << QStringList{"Barvy/3"};
+        QTest::newRow("two markers, then empty answers") << QStringList{"Dvě značky", "Barvy/3"};
+    }
+
+    void rowsKeepTheirOrder()
+    {
+        QFETCH(QStringList, history);
+
+        QuestionWindow w;
+        for (const QString &entry : history) {
+            const QStringList parts = entry.split(u'/');
+            w.open(parts.at(0), parts.size() > 1 ? parts.at(1).toInt() : 1);
+
+            // Each visible answer below the one before it, its marker on its line
+            // and below the marker before it; none overlaps the number.
+            int answerBottom = w.form->IBvlOtazkaMezera->Top() + w.form->IBvlOtazkaMezera->Height();
+            int markerBottom = w.form->ILblOtazkaCislo->Top() + w.form->ILblOtazkaCislo->Height();
+            for (int i = 0; i < 4; ++i) {
+                if (!w.answer(i)->Visible())
+                    continue;
+                QVERIFY2(w.answer(i)->Top() >= answerBottom, qPrintable(QStringLiteral("%1: answer %2").arg(entry).arg(i)));
+                QVERIFY(w.answer(i)->Height() > 0);
+                QCOMPARE(w.marker(i)->Top(), w.answer(i)->Top());
+                QVERIFY2(w.marker(i)->Top() >= markerBottom, qPrintable(QStringLiteral("%1: marker %2").arg(entry).arg(i)));
+                answerBottom = w.answer(i)->Top() + w.answer(i)->Height();
+                markerBottom = w.marker(i)->Top() + w.marker(i)->Height();
+            }
+        }
+    }
+
     void revealBlinksAndJustifies()
     {
         QuestionWindow w;

@@ -50,7 +50,8 @@ private slots:
         QTest::newRow("answer B has its gap") << "ILblOdpovedB" << "Slovo" << true << 1 << 10;
         QTest::newRow("answer C has its gap") << "ILblOdpovedC" << "Slovo" << true << 1 << 10;
         QTest::newRow("answer D has none") << "ILblOdpovedD" << "Slovo" << true << 1 << 0;
-        QTest::newRow("an empty text measures nothing") << "ILblOtazkaText" << "" << true << 0 << 0;
+        QTest::newRow("an empty text measures one line, as the label sizes itself") << "ILblOtazkaText" << "" << true << 1
+                                                                                   << 0;
         QTest::newRow("the prefix is not measured as a line") << "ILblOtazkaText" << "&A" << true << 1 << 0;
     }
 
@@ -76,7 +77,8 @@ private slots:
         QCOMPARE(width, QFontMetrics(unwrapped->Font().ToQFont()).horizontalAdvance(text));
         TTLabel *wrapped = makeLabel(&parent, QString(), QStringLiteral("krátký"), true, 800);
         MeasureTextHeight(wrapped, &width);
-        QCOMPARE(width, 800); // a wrapped label keeps its width
+        // A wrapped label measures as wide as its widest line.
+        QCOMPARE(width, QFontMetrics(wrapped->Font().ToQFont()).horizontalAdvance(QStringLiteral("krátký")));
     }
 
     void sumTextHeights()
