@@ -54,16 +54,36 @@ void ShrinkFonts(const QList<TTLabel *> &labels)
     }
 }
 
+namespace {
+
+// True when a visible label's text runs past its sides: the widest word of a
+// wrapped label, or the whole line of an unwrapped one.
+bool anyTooWide(const QList<TTLabel *> &labels)
+{
+    for (TTLabel *label : labels) {
+        if (!label->Visible())
+            continue;
+        int width = 0;
+        MeasureTextHeight(label, &width);
+        if (width > label->ClientWidth())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void FitFonts(const std::function<int()> &measure, const std::function<int()> &available,
               const QList<TTLabel *> &labels)
 {
-    auto canShrink = [&labels] {
-        for (const TTLabel *label : labels) {
-            if (label->Font().Size() <= 1)
-                return false;
+    while (measure() > available() || anyTooWide(labels)) {
+        QList<TTLabel *> shrinkable;
+        for (TTLabel *label : labels) {
+            if (label->Font().Size() > 1)
+                shrinkable.append(label);
         }
-        return !labels.isEmpty();
-    };
-    while (measure() > available() && canShrink())
-        ShrinkFonts(labels);
+        if (shrinkable.isEmpty())
+            break;
+        ShrinkFonts(shrinkable);
+    }
 }

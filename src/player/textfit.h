@@ -24,8 +24,9 @@ int SumTextHeights(const QList<TControl *> &controls);
 // Makes each label's own font one point smaller and has it repainted.
 void ShrinkFonts(const QList<TTLabel *> &labels);
 
-// Shrinks the labels a point at a time while measure() exceeds available();
-// both are asked again after every step. Stops when a label reaches 1 point,
-// so a text that does not fit even then stays at 1 point and the loop ends.
+// Shrinks the labels a point at a time while measure() exceeds available(), or
+// while a visible label's widest word (its whole line, unwrapped) is wider than
+// the label; all are asked again after every step. A label at 1 point shrinks
+// no further while the others go on; the loop ends when all are at 1 point.
 void FitFonts(const std::function<int()> &measure, const std::function<int()> &available,
               const QList<TTLabel *> &labels);

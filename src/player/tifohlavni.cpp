@@ -280,8 +280,9 @@ TTLabel *TTIFoHlavni::answer(int index) const
 
 int TTIFoHlavni::fontSizeSetting(const QString &key, int defaultSize)
 {
-    // Beyond a page's height a size only makes the fitting take longer.
-    return std::clamp(Settings->ReadInteger(CurrentTopic, key, defaultSize), 1, LargestFontSize);
+    // No size is no setting; beyond a page's height a size only makes the fitting take longer.
+    const int size = Settings->ReadInteger(CurrentTopic, key, defaultSize);
+    return size < 1 ? defaultSize : std::min(size, LargestFontSize);
 }
 
 void TTIFoHlavni::FormCreate(QObject *)
@@ -518,6 +519,8 @@ void TTIFoHlavni::FitQuestion()
     FitFonts([&column] { return SumTextHeights(column); },
              [this] { return IPanOtazkaTexty->ClientHeight() - 2 * IPanOtazkaTexty->BorderWidth(); }, shrinking);
 
+    // The number's font changed without telling the label, so its height is set here.
+    ILblOtazkaCislo->SetHeight(MeasureTextHeight(ILblOtazkaCislo));
     ILblOtazkaText->SetHeight(MeasureTextHeight(ILblOtazkaText));
     for (int i = 0; i < 4; ++i) {
         answer(i)->SetHeight(MeasureTextHeight(answer(i)));

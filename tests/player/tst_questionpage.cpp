@@ -10,6 +10,7 @@
 #include "tttimer.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -271,6 +272,37 @@ private slots:
         QVERIFY(SumTextHeights(column) > available);
     }
 
+    void aLargeQuestionShrinksPastTinyAnswers()
+    {
+        QuestionWindow w;
+        w.open(QStringLiteral("Velká otázka"), 1);
+        QCOMPARE(w.answer(0)->Font().Size(), 1);
+        QVERIFY(w.form->ILblOtazkaText->Font().Size() < 78);
+        const QList<TControl *> column{w.form->ILblOtazkaText, w.form->IBvlOtazkaMezera, w.answer(0), w.answer(1),
+                                       w.answer(2), w.answer(3)};
+        QVERIFY(SumTextHeights(column) <= w.form->IPanOtazkaTexty->ClientHeight() - 2 * w.form->IPanOtazkaTexty->BorderWidth());
+    }
+
+    void theNumberIsNeverClipped_data()
+    {
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<int>("cube");
+        QTest::newRow("size 60 opened first") << "Velké číslo" << 1;
+        QTest::newRow("a two-digit number at the usual size") << "Malé písmeno" << 12;
+    }
+
+    void theNumberIsNeverClipped()
+    {
+        QFETCH(QString, topic);
+        QFETCH(int, cube);
+        QuestionWindow w;
+        w.open(topic, cube);
+        TTLabel *number = w.form->ILblOtazkaCislo;
+        const QFontMetrics metrics(number->Font().ToQFont());
+        QVERIFY(number->Height() >= metrics.ascent() + metrics.descent());
+        QVERIFY(metrics.horizontalAdvance(number->Caption()) <= number->ClientWidth());
+    }
+
     void resizingRefits()
     {
         QuestionWindow w;
@@ -282,22 +314,46 @@ private slots:
         QCOMPARE(w.form->ILblOtazkaText->Font().Size(), designed);
     }
 
+    void absurdFontSizes_data()
+    {
+        QTest::addColumn<QByteArray>("sizes");
+        QTest::addColumn<int>("questionSize");
+        QTest::addColumn<int>("answerSize");
+
+        // "Ahoj" and empty answers fit at any size up to the default ones.
+        QTest::newRow("a size of 0 is no setting") << QByteArray("OTAZKA_VELIKOST=0\r\nODPOVEDI_VELIKOST=0") << 26 << 24;
+        QTest::newRow("a negative size is no setting") << QByteArray("ODPOVEDI_VELIKOST=-40") << 26 << 24;
+        QTest::newRow("1 point stays 1 point") << QByteArray("OTAZKA_VELIKOST=1\r\nODPOVEDI_VELIKOST=1") << 1 << 1;
+        QTest::newRow("a huge size is kept to the largest, then fitted") << QByteArray("OTAZKA_VELIKOST=100000") << -1
+                                                                         << -1;
+    }
+
     void absurdFontSizes()
     {
+        QFETCH(QByteArray, sizes);
+        QFETCH(int, questionSize);
+        QFETCH(int, answerSize);
+
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("nastaveni.dat"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[T]\r\nPOLE_DATA=OTAZKA_TEXT\r\nOTAZKA_VELIKOST=100000\r\nODPOVEDI_VELIKOST=-40\r\n[2:DATA]\r\n1=Ahoj\r\n");
+        file.write("[T]\r\nPOLE_DATA=OTAZKA_TEXT\r\n" + sizes + "\r\n[2:DATA]\r\n1=Ahoj\r\n");
         file.close();
         QPointer<TTIFoHlavni> form = Application()->CreateForm<TTIFoHlavni>(path);
         form->Show();
         form->CurrentTopic = QStringLiteral("T");
         form->ShowPage(pgOtazka);
         form->FillQuestion(QStringLiteral("T"), 1);
-        QVERIFY(form->ILblOtazkaText->Font().Size() <= TTIFoHlavni::LargestFontSize);
-        QVERIFY(form->ILblOtazkaText->Font().Size() >= 1);
-        QCOMPARE(qobject_cast<TTLabel *>(form->AnswerLabels.at(0))->Font().Size(), 1);
+        const int question = form->ILblOtazkaText->Font().Size();
+        const int answer = qobject_cast<TTLabel *>(form->AnswerLabels.at(0))->Font().Size();
+        if (questionSize > 0) {
+            QCOMPARE(question, questionSize);
+            QCOMPARE(answer, answerSize);
+        } else {
+            QVERIFY(question <= TTIFoHlavni::LargestFontSize);
+            QVERIFY(question >= 1);
+        }
         form->Free();
     }
 };

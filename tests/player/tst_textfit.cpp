@@ -137,6 +137,77 @@ private slots:
         QCOMPARE(measured, measurements);
         QCOMPARE(label->Font().Size(), finalSize);
     }
+
+    void fitLoopShrinksEveryLabelItCan_data()
+    {
+        QTest::addColumn<QList<int>>("sizes");
+        QTest::addColumn<int>("available");
+        QTest::addColumn<QList<int>>("expected");
+
+        // The measure is 10 pixels per point of all the labels' sizes together.
+        QTest::newRow("a label at 1 point waits, the others go on") << QList<int>{20, 3} << 100 << QList<int>{9, 1};
+        QTest::newRow("together while all can shrink") << QList<int>{20, 10} << 200 << QList<int>{15, 5};
+        QTest::newRow("all at 1 point: the loop ends") << QList<int>{5, 2} << 0 << QList<int>{1, 1};
+    }
+
+    void fitLoopShrinksEveryLabelItCan()
+    {
+        QFETCH(QList<int>, sizes);
+        QFETCH(int, available);
+        QFETCH(QList<int>, expected);
+        TWinControl parent(nullptr);
+        QList<TTLabel *> labels;
+        for (int size : sizes) {
+            labels.append(makeLabel(&parent, QString(), QStringLiteral("a"), false, 1000));
+            labels.last()->Font().SetSize(size);
+        }
+        FitFonts(
+            [&] {
+                int sum = 0;
+                for (const TTLabel *label : labels)
+                    sum += label->Font().Size() * 10;
+                return sum;
+            },
+            [&] { return available; }, labels);
+        for (qsizetype i = 0; i < labels.size(); ++i)
+            QCOMPARE(labels[i]->Font().Size(), expected[i]);
+    }
+
+    void fitLoopShrinksWhatIsTooWide_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("wordWrap");
+        QTest::addColumn<QString>("widest"); // what has to fit the label's width
+        QTest::addColumn<bool>("shrinks");
+
+        QTest::newRow("a word wider than a wrapped label") << "Krátké zdůvodnění" << true << "zdůvodnění" << true;
+        QTest::newRow("an unwrapped line wider than its label") << "12." << false << "12." << true;
+        QTest::newRow("wrapped words that fit keep their size") << "a b c d e f g" << true << "a" << false;
+        QTest::newRow("an unwrapped line that fits keeps its size") << "1." << false << "1." << false;
+    }
+
+    void fitLoopShrinksWhatIsTooWide()
+    {
+        QFETCH(QString, caption);
+        QFETCH(bool, wordWrap);
+        QFETCH(QString, widest);
+        QFETCH(bool, shrinks);
+        TWinControl parent(nullptr);
+        TTLabel *label = makeLabel(&parent, QString(), caption, wordWrap, 50);
+        label->Font().SetSize(30);
+        FitFonts([] { return 0; }, [] { return 1000; }, {label}); // the height always fits
+        auto widthAt = [label, &widest](int size) {
+            TFont font;
+            font.Assign(label->Font());
+            font.SetSize(size);
+            return QFontMetrics(font.ToQFont()).horizontalAdvance(widest);
+        };
+        const int size = label->Font().Size();
+        QCOMPARE(size < 30, shrinks);
+        QVERIFY(widthAt(size) <= 50);
+        if (shrinks)
+            QVERIFY(widthAt(size + 1) > 50); // the first size that fits
+    }
 };
 
 QTEST_MAIN(tst_TextFit)
