@@ -154,7 +154,7 @@ void BuildButtonGrid(TWinControl *panel, const TControlClass &buttonClass, TCont
 
 int TopicGridGap(int panelHeight, int borderWidth, int topics, int lineHeight, int designedGap)
 {
-    if (topics <= 6)
+    if (topics < 1)
         return designedGap;
     for (int gap = designedGap; gap >= 0; --gap) {
         const int cell = (panelHeight - gap - borderWidth) / topics;

@@ -30,7 +30,7 @@ void BuildButtonGrid(TWinControl *panel, const TControlClass &buttonClass, TCont
                      TColor backColor, const TStringList *captions, bool pyramid, int startRow, int verticalGap,
                      int horizontalGap, int rows, int columns, const TNotifyEvent &onClick, int cap = 0);
 
-// The vertical gap of a one-column topic grid: the designed gap up to six
-// topics; from seven on the largest gap up to it that still leaves every button
-// lineHeight high inside the panel, or -1 when even no gap does.
+// The vertical gap of a one-column topic grid: the designed gap while it leaves
+// every button lineHeight high (up to four topics at the designed font), else
+// the largest smaller gap that does, or -1 when even no gap does.
 int TopicGridGap(int panelHeight, int borderWidth, int topics, int lineHeight, int designedGap);

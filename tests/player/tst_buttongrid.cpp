@@ -210,23 +210,25 @@ private slots:
     void topicGap_data()
     {
         QTest::addColumn<int>("topics");
-        QTest::newRow("1 topic") << 1;
-        QTest::newRow("6 topics") << 6;
-        QTest::newRow("7 topics") << 7;
-        QTest::newRow("12 topics") << 12;
-        QTest::newRow("20 topics") << 20;
+        QTest::addColumn<bool>("designed");
+        // With a line 33 pixels high (the topic font), as in the worked example the
+        // designed gap leaves 400, 162, 83, 43, 20 and 4 pixels for 1 to 6 topics.
+        QTest::newRow("1 topic") << 1 << true;
+        QTest::newRow("4 topics") << 4 << true;
+        QTest::newRow("5 topics") << 5 << false;
+        QTest::newRow("6 topics") << 6 << false;
+        QTest::newRow("7 topics") << 7 << false;
+        QTest::newRow("12 topics") << 12 << false;
     }
 
     void topicGap()
     {
         QFETCH(int, topics);
-        const int line = 20;
+        QFETCH(bool, designed);
+        const int line = 33;
         const int gap = TopicGridGap(550, 0, topics, line, 75);
-        if (topics <= 6) {
-            QCOMPARE(gap, 75); // the designed layout, however small the buttons
-            return;
-        }
-        QVERIFY(gap >= 0 && gap < 75);
+        QCOMPARE(gap == 75, designed);
+        QVERIFY(gap >= 0);
         Grid grid;
         BuildButtonGrid(grid.panel, colourButton, &grid.list, clRed, clYellow, nullptr, false, 1, gap, 50, topics, 1, {});
         QCOMPARE(grid.list.Count(), topics);
@@ -235,7 +237,8 @@ private slots:
             QVERIFY(bounds.height() >= line);
             QVERIFY(grid.panel->rect().contains(bounds));
         }
-        QVERIFY(TopicGridGap(550, 0, topics, line, gap + 1) == gap); // the largest gap that works
+        if (!designed)
+            QVERIFY(TopicGridGap(550, 0, topics, line, gap + 1) == gap); // the largest gap that works
     }
 
     void topicGapWithoutRoom()

@@ -147,6 +147,10 @@ private slots:
     void manyTopics_data()
     {
         QTest::addColumn<int>("topics");
+        QTest::newRow("4 topics") << 4;
+        QTest::newRow("5 topics") << 5;
+        QTest::newRow("6 topics") << 6;
+        QTest::newRow("7 topics") << 7;
         QTest::newRow("12 topics") << 12;
         QTest::newRow("20 topics") << 20;
     }
@@ -168,8 +172,11 @@ private slots:
         for (int i = 0; i < topics; ++i) {
             const QRect bounds = form->TopicButtons->Item(i)->geometry();
             QVERIFY(bounds.height() >= metrics.ascent() + metrics.descent());
+            QVERIFY(metrics.horizontalAdvance(form->TopicButtons->Item(i)->Caption()) <= bounds.width());
             QVERIFY(form->IPanSeznam->rect().contains(bounds));
         }
+        if (topics <= 4) // the designed layout
+            QCOMPARE(form->TopicButtons->Item(0)->Top(), 75);
         form->Free();
     }
 
