@@ -1,7 +1,9 @@
 #include "tifohlavni.h"
 
+#include "drawtext.h"
 #include "jpegdecoder.h"
 #include "tbutton.h"
+#include "tcanvas.h"
 #include "ttbevel.h"
 #include "ttdynpole.h"
 #include "tcolorbutton.h"
@@ -127,7 +129,7 @@ void TTIFoHlavni::buildDesign()
 
     ILblInfo = new TTLabel(IPanHead);
     ILblInfo->SetName(QStringLiteral("ILblInfo"));
-    setDesignedFont(ILblInfo->Font(), -27);
+    setDesignedFont(ILblInfo->Font(), -InfoDesignedHeight);
     ILblInfo->SetAlignment(taLeftJustify);
     ILblInfo->SetLayout(tlCenter);
     ILblInfo->SetBounds(1006 - 100, 10, 100, 66);
@@ -340,6 +342,7 @@ int TTIFoHlavni::CurrentPage() const
 void TTIFoHlavni::ShowPage(int page)
 {
     if (page == pgSeznam) {
+        m_infoText.clear();
         ILblInfo->SetCaption(QString());
         ILblInfo->Repaint();
     }
@@ -377,8 +380,41 @@ void TTIFoHlavni::IXTBObrazovkaPageChanged(QObject *)
         button->SetFocus();
 }
 
+void TTIFoHlavni::FitInfo()
+{
+    // The logo keeps its place and its click: the name gets only the room beside it.
+    const int room = IPanHead->ClientWidth() - 2 * IPanHead->BorderWidth() - IDImLogo->Width();
+    auto width = [this](const QString &text) {
+        TCanvas canvas;
+        canvas.Font().Assign(ILblInfo->Font());
+        TRect rect{0, 0, 0, 0};
+        DrawText(canvas, text, rect, DT_CALCRECT | DT_EXPANDTABS);
+        return rect.Width();
+    };
+    int height = InfoDesignedHeight;
+    ILblInfo->Font().SetHeight(-height);
+    while (width(m_infoText) > room && height > InfoFloorHeight)
+        ILblInfo->Font().SetHeight(-(--height));
+    if (!m_infoText.isEmpty() && width(m_infoText) > room) {
+        // The longest start of the name that fits with the ellipsis after it.
+        qsizetype fits = 0;
+        qsizetype tooLong = m_infoText.size();
+        while (tooLong - fits > 1) {
+            const qsizetype middle = (fits + tooLong) / 2;
+            (width(m_infoText.left(middle) + u'…') <= room ? fits : tooLong) = middle;
+        }
+        ILblInfo->SetCaption(m_infoText.left(fits) + u'…');
+    } else {
+        ILblInfo->SetCaption(m_infoText);
+    }
+    ILblInfo->SizeToText();
+    ILblInfo->Invalidate();
+}
+
 void TTIFoHlavni::FormResize(QObject *)
 {
+    if (!m_infoText.isEmpty())
+        FitInfo();
     switch (CurrentPage()) {
     case pgOtazka: FitQuestion(); break;
     case pgTema: FitTheme(); break;
@@ -408,7 +444,8 @@ void TTIFoHlavni::PASeznam_Click(QObject *sender)
         return;
     CurrentTopicNumber = n;
     const QString topic = TopicNames->Strings(n - 1);
-    ILblInfo->SetCaption(topic);
+    m_infoText = topic;
+    FitInfo();
 
     TStringList captions;
     ReadCubeCaptions(*Settings, topic, captions);

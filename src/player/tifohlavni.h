@@ -99,6 +99,9 @@ public:
     void FitTheme();
     void FitStory();
     void FitJustification();
+    // Fits the chosen topic's name into the header right of the logo: smaller,
+    // down to InfoFloorHeight pixels, then cut short with "…".
+    void FitInfo();
 
     // The cap of the cube grid: the topic's non-blank data lines (0: none).
     int CubeCap(const QString &topic);
@@ -111,6 +114,9 @@ public:
     static constexpr TColor MarkerFallbackColor = 0xC0C0C0;
     // Font sizes from the settings are kept within this range of points.
     static constexpr int LargestFontSize = 200;
+    // The header's topic name: designed and smallest character heights in pixels.
+    static constexpr int InfoDesignedHeight = 27;
+    static constexpr int InfoFloorHeight = 16;
 
 private:
     void buildDesign();
@@ -121,6 +127,8 @@ private:
     TTPanel *pagePanel(int page, const QString &name);
 
     QString m_settingsPath;
+    // The chosen topic's whole name; the header may show it shortened.
+    QString m_infoText;
 };
 
 // Appends the cube captions of the topic: for each line of its DATA block, in

@@ -144,6 +144,31 @@ private slots:
         }
     }
 
+    void longTopicNameLeavesTheLogo()
+    {
+        Window w(QStringLiteral("long_topic.dat"));
+        w.form->SetClientSize(1016, 741);
+        const QString name = w.form->TopicNames->Strings(0);
+        QCOMPARE(name.size(), 200);
+        w.run(QStringLiteral("topic 1"));
+        TTLabel *info = w.form->ILblInfo;
+        QVERIFY(info->Caption().endsWith(u'…'));
+        QVERIFY(name.startsWith(info->Caption().chopped(1)));
+        QVERIFY(info->Left() >= w.form->IDImLogo->Left() + w.form->IDImLogo->Width());
+        QVERIFY(info->Left() + info->Width() <= w.form->IPanHead->Width());
+        QVERIFY(info->Font().Height() < 0 && -info->Font().Height() < 27);
+
+        // The logo is what lies under its centre, and a real click there goes home.
+        QCOMPARE(w.form->IPanHead->childAt(w.form->IDImLogo->geometry().center()), w.form->IDImLogo);
+        QTest::mouseClick(w.form->IDImLogo, Qt::LeftButton, {}, w.form->IDImLogo->rect().center());
+        QCOMPARE(w.form->CurrentPage(), int(pgSeznam));
+
+        // A short name shows whole, in the designed size.
+        w.run(QStringLiteral("topic 2"));
+        QCOMPARE(info->Caption(), QStringLiteral("Krátké"));
+        QCOMPARE(info->Font().Height(), -27);
+    }
+
     void manyTopics_data()
     {
         QTest::addColumn<int>("topics");
