@@ -1,53 +1,40 @@
 #include "tcolor.h"
 
-#include <QGuiApplication>
-#include <QPalette>
+#include <iterator>
 
 namespace {
 
-struct SystemRole {
-    int index;
-    QPalette::ColorGroup group;
-    QPalette::ColorRole role;
+// The system colours of the classic light desktop scheme, by index. The show is
+// projected on whatever desktop the presenter's laptop has, so it never takes a
+// colour from the desktop's palette: a dark theme would turn the black texts on
+// the silver pages light and the footer's buttons dark.
+constexpr QRgb ClassicScheme[] = {
+    qRgb(212, 208, 200), // COLOR_SCROLLBAR
+    qRgb(58, 110, 165), // COLOR_BACKGROUND
+    qRgb(10, 36, 106), // COLOR_ACTIVECAPTION
+    qRgb(128, 128, 128), // COLOR_INACTIVECAPTION
+    qRgb(212, 208, 200), // COLOR_MENU
+    qRgb(255, 255, 255), // COLOR_WINDOW
+    qRgb(0, 0, 0), // COLOR_WINDOWFRAME
+    qRgb(0, 0, 0), // COLOR_MENUTEXT
+    qRgb(0, 0, 0), // COLOR_WINDOWTEXT
+    qRgb(255, 255, 255), // COLOR_CAPTIONTEXT
+    qRgb(212, 208, 200), // COLOR_ACTIVEBORDER
+    qRgb(212, 208, 200), // COLOR_INACTIVEBORDER
+    qRgb(128, 128, 128), // COLOR_APPWORKSPACE
+    qRgb(10, 36, 106), // COLOR_HIGHLIGHT
+    qRgb(255, 255, 255), // COLOR_HIGHLIGHTTEXT
+    qRgb(212, 208, 200), // COLOR_BTNFACE
+    qRgb(128, 128, 128), // COLOR_BTNSHADOW
+    qRgb(128, 128, 128), // COLOR_GRAYTEXT
+    qRgb(0, 0, 0), // COLOR_BTNTEXT
+    qRgb(212, 208, 200), // COLOR_INACTIVECAPTIONTEXT
+    qRgb(255, 255, 255), // COLOR_BTNHIGHLIGHT
+    qRgb(64, 64, 64), // COLOR_3DDKSHADOW
+    qRgb(212, 208, 200), // COLOR_3DLIGHT
+    qRgb(0, 0, 0), // COLOR_INFOTEXT
+    qRgb(255, 255, 225), // COLOR_INFOBK
 };
-
-// The roles follow the way Qt's own Windows style fills its palette from the
-// system colours, so a palette and the colours it stands for agree both ways.
-constexpr SystemRole systemRoles[] = {
-    {COLOR_WINDOW, QPalette::Active, QPalette::Base},
-    {COLOR_WINDOWFRAME, QPalette::Active, QPalette::WindowText},
-    {COLOR_WINDOWTEXT, QPalette::Active, QPalette::Text},
-    {COLOR_MENU, QPalette::Active, QPalette::Window},
-    {COLOR_MENUTEXT, QPalette::Active, QPalette::WindowText},
-    {COLOR_HIGHLIGHT, QPalette::Active, QPalette::Highlight},
-    {COLOR_HIGHLIGHTTEXT, QPalette::Active, QPalette::HighlightedText},
-    {COLOR_BTNFACE, QPalette::Active, QPalette::Button},
-    {COLOR_BTNSHADOW, QPalette::Active, QPalette::Dark},
-    {COLOR_GRAYTEXT, QPalette::Disabled, QPalette::Text},
-    {COLOR_BTNTEXT, QPalette::Active, QPalette::ButtonText},
-    {COLOR_BTNHIGHLIGHT, QPalette::Active, QPalette::Light},
-    {COLOR_3DDKSHADOW, QPalette::Active, QPalette::Shadow},
-    {COLOR_3DLIGHT, QPalette::Active, QPalette::Midlight},
-    {COLOR_INFOTEXT, QPalette::Active, QPalette::ToolTipText},
-    {COLOR_INFOBK, QPalette::Active, QPalette::ToolTipBase},
-    {COLOR_APPWORKSPACE, QPalette::Active, QPalette::Dark},
-};
-
-// Indices without a palette role keep the classic desktop's values.
-QColor classicColor(int index)
-{
-    switch (index) {
-    case COLOR_SCROLLBAR: return QColor(212, 208, 200);
-    case COLOR_BACKGROUND: return QColor(58, 110, 165);
-    case COLOR_ACTIVECAPTION: return QColor(10, 36, 106);
-    case COLOR_INACTIVECAPTION: return QColor(128, 128, 128);
-    case COLOR_CAPTIONTEXT: return QColor(255, 255, 255);
-    case COLOR_ACTIVEBORDER:
-    case COLOR_INACTIVEBORDER: return QColor(212, 208, 200);
-    case COLOR_INACTIVECAPTIONTEXT: return QColor(212, 208, 200);
-    default: return QColor(0, 0, 0);
-    }
-}
 
 } // namespace
 
@@ -56,14 +43,9 @@ QColor ColorToQColor(TColor color)
     const auto value = std::uint32_t(color);
     if (!IsSystemColor(color))
         return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-
-    const int index = int(value & 0xFF);
-    const QPalette palette = QGuiApplication::palette();
-    for (const SystemRole &entry : systemRoles) {
-        if (entry.index == index)
-            return palette.color(entry.group, entry.role);
-    }
-    return classicColor(index);
+    // An index beyond the scheme is black, as the desktop gives for an unknown one.
+    const auto index = value & 0xFF;
+    return index < std::size(ClassicScheme) ? QColor(ClassicScheme[index]) : QColor(0, 0, 0);
 }
 
 TColor QColorToColor(const QColor &color)

@@ -4,7 +4,8 @@
 #include <cstdint>
 
 // A colour as the content file and the controls store it: $00BBGGRR for a fixed
-// colour, or $80000000 plus a system colour index, resolved through the palette.
+// colour, or $80000000 plus a system colour index, resolved through the classic
+// light scheme whatever the desktop's palette.
 using TColor = std::int32_t;
 
 constexpr TColor SystemColor(int index) { return TColor(0x80000000u | std::uint32_t(index)); }
@@ -77,8 +78,9 @@ constexpr TColor RGB(int r, int g, int b)
 
 constexpr bool IsSystemColor(TColor c) { return (std::uint32_t(c) & 0x80000000u) != 0; }
 
-// System colours resolve through the application palette, so the program follows
-// the desktop theme; an index the palette has no role for gets the classic value.
+// System colours resolve through one fixed table of the classic light scheme
+// (window text black, window white, button face 212,208,200, …; see tcolor.cpp),
+// never through the desktop's palette; an index beyond the table is black.
 QColor ColorToQColor(TColor color);
 
 // The fixed colour ($00BBGGRR) of a QColor; alpha is dropped.

@@ -1,5 +1,5 @@
 #include "drawframe.h"
-#include "pinnedpalette.h"
+#include "classiccolors.h"
 #include "snapshot.h"
 #include "tcolorbutton.h"
 #include "tform.h"
@@ -63,7 +63,6 @@ class tst_TColorButton : public QObject
     ProbeButton *m_button = nullptr;
 
 private slots:
-    void initTestCase() { Pinned::Apply(); }
 
     void init()
     {
@@ -92,10 +91,10 @@ private slots:
     void raisedFace()
     {
         const QImage image = m_button->drawState(0, false);
-        QCOMPARE(image.pixelColor(0, 0), Pinned::ButtonHighlight);
-        QCOMPARE(image.pixelColor(79, 29), Pinned::DarkShadow);
-        QCOMPARE(image.pixelColor(1, 1), Pinned::Light3D);
-        QCOMPARE(image.pixelColor(78, 28), Pinned::ButtonShadow);
+        QCOMPARE(image.pixelColor(0, 0), Classic::ButtonHighlight);
+        QCOMPARE(image.pixelColor(79, 29), Classic::DarkShadow);
+        QCOMPARE(image.pixelColor(1, 1), Classic::Light3D);
+        QCOMPARE(image.pixelColor(78, 28), Classic::ButtonShadow);
         QCOMPARE(image.pixelColor(2, 2), Face);
         QCOMPARE(image.pixelColor(77, 27), Face);
         QVERIFY(!captionBox(image, QRect(2, 2, 76, 26)).isEmpty());
@@ -106,9 +105,9 @@ private slots:
         const QImage up = m_button->drawState(0, false);
         const QImage down = m_button->drawState(ODS_SELECTED, false);
         // A shadow rectangle instead of the raised frame, filled in button face...
-        QCOMPARE(down.pixelColor(0, 0), Pinned::ButtonShadow);
-        QCOMPARE(down.pixelColor(0, 29), Pinned::ButtonShadow);
-        QCOMPARE(down.pixelColor(1, 1), Pinned::ButtonFace);
+        QCOMPARE(down.pixelColor(0, 0), Classic::ButtonShadow);
+        QCOMPARE(down.pixelColor(0, 29), Classic::ButtonShadow);
+        QCOMPARE(down.pixelColor(1, 1), Classic::ButtonFace);
         // ...and the face, moved right and down, covers its far edges.
         QCOMPARE(down.pixelColor(2, 2), Face);
         QCOMPARE(down.pixelColor(79, 29), Face);
@@ -121,7 +120,7 @@ private slots:
     {
         const QImage enabled = m_button->drawState(0, false);
         const QImage disabled = m_button->drawState(ODS_DISABLED, false);
-        QCOMPARE(disabled.pixelColor(0, 0), Pinned::ButtonHighlight); // an inactive frame is still raised
+        QCOMPARE(disabled.pixelColor(0, 0), Classic::ButtonHighlight); // an inactive frame is still raised
         QCOMPARE(disabled.pixelColor(2, 2), Face);
         // Smoothed glyph edges blend into the face, so colours count when close.
         auto near = [](const QColor &a, const QColor &b) {
@@ -131,8 +130,8 @@ private slots:
         bool highlight = false;
         for (int y = 2; y < 28; ++y) {
             for (int x = 2; x < 78; ++x) {
-                shadow |= near(disabled.pixelColor(x, y), Pinned::ButtonShadow);
-                highlight |= near(disabled.pixelColor(x, y), Pinned::ButtonHighlight);
+                shadow |= near(disabled.pixelColor(x, y), Classic::ButtonShadow);
+                highlight |= near(disabled.pixelColor(x, y), Classic::ButtonHighlight);
                 QVERIFY(!near(disabled.pixelColor(x, y), Ink));
             }
         }
@@ -152,10 +151,10 @@ private slots:
         QTest::addColumn<QColor>("corner");
         QTest::addColumn<bool>("dots");
 
-        QTest::newRow("focused and active: frame and focus dots") << true << true << Pinned::WindowFrame << true;
-        QTest::newRow("active without focus: frame only") << true << false << Pinned::WindowFrame << false;
-        QTest::newRow("focused but not active: frame only") << false << true << Pinned::WindowFrame << false;
-        QTest::newRow("neither") << false << false << Pinned::ButtonHighlight << false;
+        QTest::newRow("focused and active: frame and focus dots") << true << true << Classic::WindowFrame << true;
+        QTest::newRow("active without focus: frame only") << true << false << Classic::WindowFrame << false;
+        QTest::newRow("focused but not active: frame only") << false << true << Classic::WindowFrame << false;
+        QTest::newRow("neither") << false << false << Classic::ButtonHighlight << false;
     }
 
     void focusAndActiveFrames()
@@ -166,7 +165,7 @@ private slots:
         QFETCH(bool, dots);
         const QImage image = m_button->drawState(focused ? ODS_FOCUS : 0, active);
         QCOMPARE(image.pixelColor(0, 0), corner);
-        QCOMPARE(image.pixelColor(79, 29), active || focused ? Pinned::WindowFrame : Pinned::DarkShadow);
+        QCOMPARE(image.pixelColor(79, 29), active || focused ? Classic::WindowFrame : Classic::DarkShadow);
         const QColor inverted(255 - Face.red(), 255 - Face.green(), 255 - Face.blue());
         QCOMPARE(image.pixelColor(4, 4), dots ? inverted : Face);
         QCOMPARE(image.pixelColor(5, 4), Face);
@@ -215,7 +214,7 @@ private slots:
         m_form->Show();
         QVERIFY(QTest::qWaitForWindowActive(m_form));
         QVERIFY(m_button->Active());
-        QCOMPARE(Snapshot(m_button).pixelColor(0, 0), Pinned::WindowFrame);
+        QCOMPARE(Snapshot(m_button).pixelColor(0, 0), Classic::WindowFrame);
     }
 };
 

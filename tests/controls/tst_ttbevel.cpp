@@ -1,4 +1,4 @@
-#include "pinnedpalette.h"
+#include "classiccolors.h"
 #include "snapshot.h"
 #include "ttbevel.h"
 #include "twincontrol.h"
@@ -24,7 +24,6 @@ class tst_TTBevel : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Pinned::Apply(); }
 
     void lines_data()
     {
@@ -62,8 +61,8 @@ private slots:
             bevel->SetStyle(style);
             bevel->SetBounds(0, 0, size.width(), size.height());
             const QImage image = Snapshot(bevel);
-            const QColor c1 = style == bsLowered ? Pinned::ButtonShadow : Pinned::ButtonHighlight;
-            const QColor c2 = style == bsLowered ? Pinned::ButtonHighlight : Pinned::ButtonShadow;
+            const QColor c1 = style == bsLowered ? Classic::ButtonShadow : Classic::ButtonHighlight;
+            const QColor c2 = style == bsLowered ? Classic::ButtonHighlight : Classic::ButtonShadow;
 
             for (const Stroke &s : strokes) {
                 const int length = s.row ? size.width() : size.height();
@@ -87,13 +86,13 @@ private slots:
         auto *bevel = new TTBevel(&parent);
         bevel->SetBounds(0, 0, 10, 6);
         const QImage image = Snapshot(bevel);
-        QCOMPARE(image.pixelColor(0, 0), Pinned::ButtonShadow);
-        QCOMPARE(image.pixelColor(0, 4), Pinned::ButtonShadow);
-        QCOMPARE(image.pixelColor(8, 0), Pinned::ButtonShadow);
-        QCOMPARE(image.pixelColor(9, 0), Pinned::ButtonHighlight); // the second polyline starts at the corner
-        QCOMPARE(image.pixelColor(9, 5), Pinned::ButtonHighlight);
-        QCOMPARE(image.pixelColor(1, 5), Pinned::ButtonHighlight);
-        QCOMPARE(image.pixelColor(0, 5), Pinned::ButtonShadow); // the first line's start, the second's excluded end
+        QCOMPARE(image.pixelColor(0, 0), Classic::ButtonShadow);
+        QCOMPARE(image.pixelColor(0, 4), Classic::ButtonShadow);
+        QCOMPARE(image.pixelColor(8, 0), Classic::ButtonShadow);
+        QCOMPARE(image.pixelColor(9, 0), Classic::ButtonHighlight); // the second polyline starts at the corner
+        QCOMPARE(image.pixelColor(9, 5), Classic::ButtonHighlight);
+        QCOMPARE(image.pixelColor(1, 5), Classic::ButtonHighlight);
+        QCOMPARE(image.pixelColor(0, 5), Classic::ButtonShadow); // the first line's start, the second's excluded end
         QCOMPARE(image.pixelColor(5, 3).alpha(), 0);
     }
 
@@ -107,10 +106,10 @@ private slots:
         QImage image = Snapshot(bevel);
         // Outer ring shadow and highlight, inner ring the other way round; the
         // frame works on a rectangle one pixel smaller than the control.
-        QCOMPARE(image.pixelColor(0, 0), Pinned::ButtonShadow);
-        QCOMPARE(image.pixelColor(10, 8), Pinned::ButtonHighlight);
-        QCOMPARE(image.pixelColor(1, 1), Pinned::ButtonHighlight);
-        QCOMPARE(image.pixelColor(9, 7), Pinned::ButtonShadow);
+        QCOMPARE(image.pixelColor(0, 0), Classic::ButtonShadow);
+        QCOMPARE(image.pixelColor(10, 8), Classic::ButtonHighlight);
+        QCOMPARE(image.pixelColor(1, 1), Classic::ButtonHighlight);
+        QCOMPARE(image.pixelColor(9, 7), Classic::ButtonShadow);
         QCOMPARE(image.pixelColor(11, 9).alpha(), 0);
 
         bevel->SetFrameVisible(ddiTop | ddiRight | ddiBottom);

@@ -1,6 +1,6 @@
 #include "drawtext.h"
 #include "embossedreference.h"
-#include "pinnedpalette.h"
+#include "classiccolors.h"
 #include "snapshot.h"
 #include "tform.h"
 #include "ttlabel.h"
@@ -53,7 +53,6 @@ class tst_TTLabel : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Pinned::Apply(); }
 
     void defaults()
     {

@@ -1,5 +1,5 @@
 #include "alignedchildren.h"
-#include "pinnedpalette.h"
+#include "classiccolors.h"
 #include "snapshot.h"
 #include "tgraphiccontrol.h"
 #include "ttpanel.h"
@@ -28,7 +28,6 @@ class tst_TTPanel : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Pinned::Apply(); }
 
     void frameSides_data()
     {
@@ -138,8 +137,8 @@ private slots:
         const QImage image = Snapshot(panel);
         QCOMPARE(image.pixelColor(0, 10), PanelColour);
         QCOMPARE(image.pixelColor(1, 10), PanelColour);
-        QCOMPARE(image.pixelColor(5, 0), Pinned::ButtonHighlight);
-        QCOMPARE(image.pixelColor(39, 10), Pinned::ButtonShadow);
+        QCOMPARE(image.pixelColor(5, 0), Classic::ButtonHighlight);
+        QCOMPARE(image.pixelColor(39, 10), Classic::ButtonShadow);
         QCOMPARE(client->geometry(), QRect(2, 2, 36, 26));
     }
 
@@ -156,9 +155,9 @@ private slots:
         const QImage image = Snapshot(panel);
         // The fill starts at the top row; the inner rings' sides reach it.
         QCOMPARE(image.pixelColor(20, 0), PanelColour);
-        QCOMPARE(image.pixelColor(3, 0), Pinned::ButtonShadow); // inner ring, lowered: left in shadow
-        QCOMPARE(image.pixelColor(0, 0), Pinned::ButtonHighlight);
-        QCOMPARE(image.pixelColor(36, 0), Pinned::ButtonHighlight); // inner right, lowered
+        QCOMPARE(image.pixelColor(3, 0), Classic::ButtonShadow); // inner ring, lowered: left in shadow
+        QCOMPARE(image.pixelColor(0, 0), Classic::ButtonHighlight);
+        QCOMPARE(image.pixelColor(36, 0), Classic::ButtonHighlight); // inner right, lowered
         QCOMPARE(client->geometry(), QRect(6, 6, 28, 18)); // still inset at the top
     }
 

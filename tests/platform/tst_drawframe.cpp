@@ -1,7 +1,7 @@
 #include "drawframe.h"
 #include "drawtext.h"
 #include "embossedreference.h"
-#include "pinnedpalette.h"
+#include "classiccolors.h"
 #include "tcanvas.h"
 
 #include <QImage>
@@ -15,7 +15,6 @@ class tst_DrawFrame : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Pinned::Apply(); }
 
     void pushButtonFrame_data()
     {
@@ -25,12 +24,12 @@ private slots:
         QTest::addColumn<QColor>("innerTopLeft");
         QTest::addColumn<QColor>("innerBottomRight");
 
-        QTest::newRow("raised") << DFCS_BUTTONPUSH << Pinned::ButtonHighlight << Pinned::DarkShadow << Pinned::Light3D
-                                << Pinned::ButtonShadow;
-        QTest::newRow("inactive is drawn raised") << (DFCS_BUTTONPUSH | DFCS_INACTIVE) << Pinned::ButtonHighlight
-                                                  << Pinned::DarkShadow << Pinned::Light3D << Pinned::ButtonShadow;
-        QTest::newRow("pushed is sunk") << (DFCS_BUTTONPUSH | DFCS_PUSHED) << Pinned::DarkShadow << Pinned::ButtonHighlight
-                                        << Pinned::ButtonShadow << Pinned::Light3D;
+        QTest::newRow("raised") << DFCS_BUTTONPUSH << Classic::ButtonHighlight << Classic::DarkShadow << Classic::Light3D
+                                << Classic::ButtonShadow;
+        QTest::newRow("inactive is drawn raised") << (DFCS_BUTTONPUSH | DFCS_INACTIVE) << Classic::ButtonHighlight
+                                                  << Classic::DarkShadow << Classic::Light3D << Classic::ButtonShadow;
+        QTest::newRow("pushed is sunk") << (DFCS_BUTTONPUSH | DFCS_PUSHED) << Classic::DarkShadow << Classic::ButtonHighlight
+                                        << Classic::ButtonShadow << Classic::Light3D;
     }
 
     void pushButtonFrame()
@@ -58,7 +57,7 @@ private slots:
         QCOMPARE(image.pixelColor(0, 9), outerBottomRight); // the bottom-left corner is the bottom's
         QCOMPARE(image.pixelColor(1, 1), innerTopLeft);
         QCOMPARE(image.pixelColor(18, 8), innerBottomRight);
-        QCOMPARE(image.pixelColor(10, 5), Pinned::ButtonFace);
+        QCOMPARE(image.pixelColor(10, 5), Classic::ButtonFace);
     }
 
     void withoutAdjustTheRectangleStays()

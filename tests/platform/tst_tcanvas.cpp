@@ -1,4 +1,4 @@
-#include "pinnedpalette.h"
+#include "classiccolors.h"
 #include "tcanvas.h"
 
 #include <QImage>
@@ -51,7 +51,6 @@ class tst_TCanvas : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Pinned::Apply(); }
 
     void lineExcludesItsLastPoint_data()
     {
@@ -123,7 +122,7 @@ private slots:
     void systemColoursResolveWhenDrawing()
     {
         const QImage image = paint([](TCanvas &c) { c.FillRect({0, 0, 2, 2}, clBtnFace); });
-        QCOMPARE(image.pixelColor(1, 1), Pinned::ButtonFace);
+        QCOMPARE(image.pixelColor(1, 1), Classic::ButtonFace);
     }
 
     void focusRectDotsEveryOtherPixel()

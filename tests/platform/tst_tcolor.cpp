@@ -1,6 +1,8 @@
-#include "pinnedpalette.h"
+#include "classiccolors.h"
 #include "tcolor.h"
 
+#include <QApplication>
+#include <QPalette>
 #include <QTest>
 
 class tst_TColor : public QObject
@@ -8,7 +10,6 @@ class tst_TColor : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Pinned::Apply(); }
 
     void toQColor_data()
     {
@@ -20,19 +21,19 @@ private slots:
         QTest::newRow("high byte is blue") << int(0xFF0000) << QColor(0, 0, 255);
         QTest::newRow("silver") << int(clSilver) << QColor(192, 192, 192);
         QTest::newRow("mixed bytes") << int(0x123456) << QColor(0x56, 0x34, 0x12);
-        QTest::newRow("button face from palette") << int(clBtnFace) << Pinned::ButtonFace;
-        QTest::newRow("button text from palette") << int(clBtnText) << Pinned::ButtonText;
-        QTest::newRow("button shadow from palette") << int(clBtnShadow) << Pinned::ButtonShadow;
-        QTest::newRow("button highlight from palette") << int(clBtnHighlight) << Pinned::ButtonHighlight;
-        QTest::newRow("3D dark shadow from palette") << int(cl3DDkShadow) << Pinned::DarkShadow;
-        QTest::newRow("3D light from palette") << int(cl3DLight) << Pinned::Light3D;
-        QTest::newRow("window from palette") << int(clWindow) << Pinned::Window;
-        QTest::newRow("window text from palette") << int(clWindowText) << Pinned::WindowText;
-        QTest::newRow("window frame from palette") << int(clWindowFrame) << Pinned::WindowFrame;
-        QTest::newRow("gray text is the disabled text") << int(clGrayText) << Pinned::GrayText;
-        QTest::newRow("written as the file writes button face") << int(0x8000000F) << Pinned::ButtonFace;
-        QTest::newRow("system index without a role is classic") << int(SystemColor(COLOR_CAPTIONTEXT))
-                                                                << QColor(255, 255, 255);
+        QTest::newRow("button face from the classic scheme") << int(clBtnFace) << Classic::ButtonFace;
+        QTest::newRow("button text from the classic scheme") << int(clBtnText) << Classic::ButtonText;
+        QTest::newRow("button shadow from the classic scheme") << int(clBtnShadow) << Classic::ButtonShadow;
+        QTest::newRow("button highlight from the classic scheme") << int(clBtnHighlight) << Classic::ButtonHighlight;
+        QTest::newRow("3D dark shadow from the classic scheme") << int(cl3DDkShadow) << Classic::DarkShadow;
+        QTest::newRow("3D light from the classic scheme") << int(cl3DLight) << Classic::Light3D;
+        QTest::newRow("window from the classic scheme") << int(clWindow) << Classic::Window;
+        QTest::newRow("window text from the classic scheme") << int(clWindowText) << Classic::WindowText;
+        QTest::newRow("window frame from the classic scheme") << int(clWindowFrame) << Classic::WindowFrame;
+        QTest::newRow("gray text is the disabled text") << int(clGrayText) << Classic::GrayText;
+        QTest::newRow("written as the file writes button face") << int(0x8000000F) << Classic::ButtonFace;
+        QTest::newRow("caption text") << int(SystemColor(COLOR_CAPTIONTEXT)) << QColor(255, 255, 255);
+        QTest::newRow("an index beyond the scheme is black") << int(SystemColor(60)) << QColor(0, 0, 0);
     }
 
     void toQColor()
@@ -42,14 +43,18 @@ private slots:
         QCOMPARE(ColorToQColor(TColor(color)), expected);
     }
 
-    void systemColorFollowsThePalette()
+    void systemColorIgnoresThePalette()
     {
-        QPalette dark = QApplication::palette();
+        const QPalette before = QApplication::palette();
+        QPalette dark = before;
         dark.setColor(QPalette::All, QPalette::Button, QColor(40, 40, 40));
+        dark.setColor(QPalette::All, QPalette::Text, QColor(230, 230, 230));
+        dark.setColor(QPalette::All, QPalette::WindowText, QColor(230, 230, 230));
         QApplication::setPalette(dark);
-        QCOMPARE(ColorToQColor(clBtnFace), QColor(40, 40, 40));
-        Pinned::Apply();
-        QCOMPARE(ColorToQColor(clBtnFace), Pinned::ButtonFace);
+        QCOMPARE(ColorToQColor(clBtnFace), Classic::ButtonFace);
+        QCOMPARE(ColorToQColor(clWindowText), Classic::WindowText);
+        QCOMPARE(ColorToQColor(clWindowFrame), Classic::WindowFrame);
+        QApplication::setPalette(before);
     }
 
     void rgbAndBack()

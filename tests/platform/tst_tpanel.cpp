@@ -1,4 +1,4 @@
-#include "pinnedpalette.h"
+#include "classiccolors.h"
 #include "snapshot.h"
 #include "tgraphiccontrol.h"
 #include "tpanel.h"
@@ -10,7 +10,6 @@ class tst_TPanel : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Pinned::Apply(); }
 
     void bevels_data()
     {
@@ -21,15 +20,15 @@ private slots:
         QTest::addColumn<QRect>("client");
 
         // 40×30 panel, bevel width 2, border width 3.
-        QTest::newRow("raised outer") << int(bvRaised) << int(bvNone) << Pinned::ButtonHighlight << Pinned::ButtonShadow
+        QTest::newRow("raised outer") << int(bvRaised) << int(bvNone) << Classic::ButtonHighlight << Classic::ButtonShadow
                                       << QRect(5, 5, 30, 20);
-        QTest::newRow("lowered outer") << int(bvLowered) << int(bvNone) << Pinned::ButtonShadow << Pinned::ButtonHighlight
+        QTest::newRow("lowered outer") << int(bvLowered) << int(bvNone) << Classic::ButtonShadow << Classic::ButtonHighlight
                                        << QRect(5, 5, 30, 20);
-        QTest::newRow("no outer, lowered inner") << int(bvNone) << int(bvLowered) << Pinned::ButtonFace
-                                                 << Pinned::ButtonFace << QRect(5, 5, 30, 20);
-        QTest::newRow("both") << int(bvRaised) << int(bvLowered) << Pinned::ButtonHighlight << Pinned::ButtonShadow
+        QTest::newRow("no outer, lowered inner") << int(bvNone) << int(bvLowered) << Classic::ButtonFace
+                                                 << Classic::ButtonFace << QRect(5, 5, 30, 20);
+        QTest::newRow("both") << int(bvRaised) << int(bvLowered) << Classic::ButtonHighlight << Classic::ButtonShadow
                               << QRect(7, 7, 26, 16);
-        QTest::newRow("none") << int(bvNone) << int(bvNone) << Pinned::ButtonFace << Pinned::ButtonFace
+        QTest::newRow("none") << int(bvNone) << int(bvNone) << Classic::ButtonFace << Classic::ButtonFace
                               << QRect(3, 3, 34, 24);
     }
 
@@ -54,7 +53,7 @@ private slots:
         const QImage image = Snapshot(panel);
         QCOMPARE(image.pixelColor(0, 0), corner);
         QCOMPARE(image.pixelColor(39, 29), farCorner);
-        QCOMPARE(image.pixelColor(20, 15), Pinned::ButtonFace);
+        QCOMPARE(image.pixelColor(20, 15), Classic::ButtonFace);
         QCOMPARE(child->geometry(), client); // inside border and bevels
     }
 };

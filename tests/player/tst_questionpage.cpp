@@ -9,7 +9,9 @@
 #include "ttpanel.h"
 #include "tttimer.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QPalette>
 #include <QFontMetrics>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -301,6 +303,33 @@ private slots:
         const QFontMetrics metrics(number->Font().ToQFont());
         QVERIFY(number->Height() >= metrics.ascent() + metrics.descent());
         QVERIFY(metrics.horizontalAdvance(number->Caption()) <= number->ClientWidth());
+    }
+
+    void aDarkDesktopChangesNothing()
+    {
+        auto questionPicture = [] {
+            QuestionWindow w;
+            w.open(QStringLiteral("Čísla"), 1);
+            return w.form->grab().toImage();
+        };
+        const QImage light = questionPicture();
+
+        const QPalette before = QApplication::palette();
+        QPalette dark;
+        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase})
+            dark.setColor(role, QColor(35, 35, 40));
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
+            dark.setColor(role, QColor(235, 235, 235));
+        dark.setColor(QPalette::Light, QColor(80, 80, 80));
+        dark.setColor(QPalette::Midlight, QColor(60, 60, 60));
+        dark.setColor(QPalette::Dark, QColor(20, 20, 20));
+        dark.setColor(QPalette::Shadow, QColor(0, 0, 0));
+        QApplication::setPalette(dark);
+        const QImage underDark = questionPicture();
+        QApplication::setPalette(before);
+
+        QCOMPARE(underDark.size(), light.size());
+        QVERIFY(underDark == light);
     }
 
     void resizingRefits()
