@@ -1,7 +1,9 @@
 #include "drawframe.h"
+#include "framecheck.h"
 #include "classiccolors.h"
 #include "snapshot.h"
 #include "tcolorbutton.h"
+#include "tbutton.h"
 #include "tform.h"
 
 #include <QPainter>
@@ -23,7 +25,7 @@ public:
     QImage drawState(unsigned state, bool active)
     {
         QImage image(size(), QImage::Format_RGB32);
-        image.fill(Qt::white);
+        image.fill(Classic::Sentinel);
         QPainter painter(&image);
         TCanvas canvas(&painter);
         canvas.Font().Assign(Font());
@@ -40,7 +42,7 @@ protected:
     }
 };
 
-// The box around the pixels that are neither the face nor white, inside the face.
+// The box around the pixels inside area that are not the face.
 QRect captionBox(const QImage &image, const QRect &area)
 {
     QRect box;
@@ -91,6 +93,8 @@ private slots:
     void raisedFace()
     {
         const QImage image = m_button->drawState(0, false);
+        CompareRing(image, QRect(0, 0, 80, 30), Classic::ButtonHighlight, Classic::DarkShadow);
+        CompareRing(image, QRect(1, 1, 78, 28), Classic::Light3D, Classic::ButtonShadow);
         QCOMPARE(image.pixelColor(0, 0), Classic::ButtonHighlight);
         QCOMPARE(image.pixelColor(79, 29), Classic::DarkShadow);
         QCOMPARE(image.pixelColor(1, 1), Classic::Light3D);
@@ -107,6 +111,9 @@ private slots:
         // A shadow rectangle instead of the raised frame, filled in button face...
         QCOMPARE(down.pixelColor(0, 0), Classic::ButtonShadow);
         QCOMPARE(down.pixelColor(0, 29), Classic::ButtonShadow);
+        QCOMPARE(down.pixelColor(40, 0), Classic::ButtonShadow);
+        QCOMPARE(down.pixelColor(0, 15), Classic::ButtonShadow);
+        QCOMPARE(down.pixelColor(40, 1), Classic::ButtonFace);
         QCOMPARE(down.pixelColor(1, 1), Classic::ButtonFace);
         // ...and the face, moved right and down, covers its far edges.
         QCOMPARE(down.pixelColor(2, 2), Face);
@@ -166,10 +173,73 @@ private slots:
         const QImage image = m_button->drawState(focused ? ODS_FOCUS : 0, active);
         QCOMPARE(image.pixelColor(0, 0), corner);
         QCOMPARE(image.pixelColor(79, 29), active || focused ? Classic::WindowFrame : Classic::DarkShadow);
+        if (active || focused) {
+            // The black frame, and the raised frame one pixel inside it.
+            CompareRing(image, QRect(0, 0, 80, 30), Classic::WindowFrame, Classic::WindowFrame);
+            CompareRing(image, QRect(1, 1, 78, 28), Classic::ButtonHighlight, Classic::DarkShadow);
+            CompareRing(image, QRect(2, 2, 76, 26), Classic::Light3D, Classic::ButtonShadow);
+        }
         const QColor inverted(255 - Face.red(), 255 - Face.green(), 255 - Face.blue());
         QCOMPARE(image.pixelColor(4, 4), dots ? inverted : Face);
         QCOMPARE(image.pixelColor(5, 4), Face);
         QCOMPARE(image.pixelColor(6, 4), dots ? inverted : Face);
+    }
+
+    void statesReachedByEvents_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::newRow("a mouse press") << "press";
+        QTest::newRow("disabled") << "disable";
+        QTest::newRow("the focus") << "focus";
+        QTest::newRow("none") << "";
+    }
+
+    void statesReachedByEvents()
+    {
+        QFETCH(QString, event);
+        TButton other(m_form); // holds the focus, so only the event under test gives it to the button
+        other.SetBounds(100, 10, 50, 30);
+        m_form->Show();
+        QVERIFY(QTest::qWaitForWindowActive(m_form));
+        other.SetFocus();
+        QTRY_VERIFY(other.Focused());
+        const QImage before = Snapshot(m_button);
+        if (event == QLatin1String("press"))
+            QTest::mousePress(m_button, Qt::LeftButton, {}, QPoint(40, 15));
+        else if (event == QLatin1String("disable"))
+            m_button->SetEnabled(false);
+        else if (event == QLatin1String("focus"))
+            m_button->SetFocus();
+        const QImage image = Snapshot(m_button);
+        if (event == QLatin1String("press")) {
+            // Focused by the press: the black frame, the shadow rectangle inside
+            // it and the face moved one pixel right and down.
+            CompareRing(image, QRect(0, 0, 80, 30), Classic::WindowFrame, Classic::WindowFrame);
+            QCOMPARE(image.pixelColor(40, 1), Classic::ButtonShadow);
+            QCOMPARE(image.pixelColor(1, 15), Classic::ButtonShadow);
+            QCOMPARE(image.pixelColor(2, 15), Classic::ButtonFace);
+            QCOMPARE(image.pixelColor(3, 15), Face);
+            // Inside the focus dots, the caption has moved with the face.
+            QCOMPARE(captionBox(image, QRect(6, 6, 68, 18)), captionBox(before, QRect(5, 5, 68, 18)).translated(1, 1));
+            QTest::mouseRelease(m_button, Qt::LeftButton, {}, QPoint(40, 15));
+        } else if (event == QLatin1String("disable")) {
+            CompareRing(image, QRect(0, 0, 80, 30), Classic::ButtonHighlight, Classic::DarkShadow);
+            QVERIFY(image != before);
+            bool ink = false;
+            for (int y = 2; y < 28; ++y) {
+                for (int x = 2; x < 78; ++x)
+                    ink |= image.pixelColor(x, y) == Ink;
+            }
+            QVERIFY(!ink); // the caption is embossed, not in its colour
+        } else if (event == QLatin1String("focus")) {
+            CompareRing(image, QRect(0, 0, 80, 30), Classic::WindowFrame, Classic::WindowFrame);
+            CompareRing(image, QRect(1, 1, 78, 28), Classic::ButtonHighlight, Classic::DarkShadow);
+            const QColor inverted(255 - Face.red(), 255 - Face.green(), 255 - Face.blue());
+            QCOMPARE(image.pixelColor(4, 4), inverted); // the focus dots
+        } else {
+            CompareRing(image, QRect(0, 0, 80, 30), Classic::ButtonHighlight, Classic::DarkShadow);
+            QCOMPARE(image.pixelColor(4, 4), Face);
+        }
     }
 
     void hoverShowsAndRestores()

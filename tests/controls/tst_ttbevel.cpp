@@ -1,4 +1,5 @@
 #include "classiccolors.h"
+#include "framecheck.h"
 #include "snapshot.h"
 #include "ttbevel.h"
 #include "twincontrol.h"
@@ -93,6 +94,7 @@ private slots:
         QCOMPARE(image.pixelColor(9, 5), Classic::ButtonHighlight);
         QCOMPARE(image.pixelColor(1, 5), Classic::ButtonHighlight);
         QCOMPARE(image.pixelColor(0, 5), Classic::ButtonShadow); // the first line's start, the second's excluded end
+        CompareRing(image, QRect(0, 0, 10, 6), Classic::ButtonShadow, Classic::ButtonHighlight);
         QCOMPARE(image.pixelColor(5, 3).alpha(), 0);
     }
 
@@ -110,7 +112,10 @@ private slots:
         QCOMPARE(image.pixelColor(10, 8), Classic::ButtonHighlight);
         QCOMPARE(image.pixelColor(1, 1), Classic::ButtonHighlight);
         QCOMPARE(image.pixelColor(9, 7), Classic::ButtonShadow);
+        CompareRing(image, QRect(0, 0, 11, 9), Classic::ButtonShadow, Classic::ButtonHighlight);
+        CompareRing(image, QRect(1, 1, 9, 7), Classic::ButtonHighlight, Classic::ButtonShadow);
         QCOMPARE(image.pixelColor(11, 9).alpha(), 0);
+        QCOMPARE(image.pixelColor(5, 4).alpha(), 0);
 
         bevel->SetFrameVisible(ddiTop | ddiRight | ddiBottom);
         image = Snapshot(bevel);

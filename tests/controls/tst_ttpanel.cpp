@@ -1,9 +1,11 @@
 #include "alignedchildren.h"
 #include "classiccolors.h"
+#include "framecheck.h"
 #include "snapshot.h"
 #include "tgraphiccontrol.h"
 #include "ttpanel.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTest>
 
@@ -59,7 +61,7 @@ private slots:
         QFETCH(QList<QPoint>, hiddenColour);
 
         QImage image(12, 10, QImage::Format_RGB32);
-        image.fill(Qt::white);
+        image.fill(Classic::Sentinel);
         QPainter painter(&image);
         TCanvas canvas(&painter);
         TRect rect{2, 2, 8, 7};
@@ -72,8 +74,8 @@ private slots:
             QCOMPARE(image.pixelColor(p), QColor(0, 0, 255));
         for (const QPoint &p : hiddenColour)
             QCOMPARE(image.pixelColor(p), QColor(255, 255, 0));
-        QCOMPARE(image.pixelColor(4, 4), QColor(Qt::white));
-        QCOMPARE(image.pixelColor(0, 6), QColor(Qt::white)); // never further than one pixel out
+        QCOMPARE(image.pixelColor(4, 4), Classic::Sentinel);
+        QCOMPARE(image.pixelColor(0, 6), Classic::Sentinel); // never further than one pixel out
         const int top = TDDirections(sides).testFlag(ddiTop) ? 3 : 2;
         QCOMPARE(rect, (TRect{3, top, 7, 6}));
     }
@@ -159,6 +161,104 @@ private slots:
         QCOMPARE(image.pixelColor(0, 0), Classic::ButtonHighlight);
         QCOMPARE(image.pixelColor(36, 0), Classic::ButtonHighlight); // inner right, lowered
         QCOMPARE(client->geometry(), QRect(6, 6, 28, 18)); // still inset at the top
+    }
+
+    void bevelCuts_data()
+    {
+        QTest::addColumn<int>("cut");
+        QTest::addColumn<QColor>("topLeft");
+        QTest::addColumn<QColor>("bottomRight");
+        QTest::newRow("raised") << int(bvRaised) << Classic::ButtonHighlight << Classic::ButtonShadow;
+        QTest::newRow("lowered") << int(bvLowered) << Classic::ButtonShadow << Classic::ButtonHighlight;
+        QTest::newRow("space draws as raised") << int(bvSpace) << Classic::ButtonHighlight << Classic::ButtonShadow;
+    }
+
+    void bevelCuts()
+    {
+        QFETCH(int, cut);
+        QFETCH(QColor, topLeft);
+        QFETCH(QColor, bottomRight);
+        TWinControl parent(nullptr);
+        TTPanel *panel = plainPanel(&parent, 40, 30);
+        panel->SetBevelOuter(TBevelCut(cut));
+        panel->SetBevelWidth(2);
+        const QImage image = Snapshot(panel);
+        CompareRing(image, QRect(0, 0, 40, 30), topLeft, bottomRight);
+        CompareRing(image, QRect(1, 1, 38, 28), topLeft, bottomRight);
+        QCOMPARE(image.pixelColor(2, 15), PanelColour);
+    }
+
+    void compactBevelOrder_data()
+    {
+        QTest::addColumn<bool>("compact");
+        QTest::addColumn<QRect>("innerRing");
+        QTest::addColumn<QList<int>>("bandColumns"); // the border band's columns at mid-height
+
+        // 40×30, no outer bevel, a lowered inner bevel of width 1, border 2.
+        QTest::newRow("compact: the inner bevel first, the band inside it") << true << QRect(0, 0, 40, 30)
+                                                                            << QList<int>{1, 2};
+        QTest::newRow("not compact: the band first, the inner bevel inside it") << false << QRect(2, 2, 36, 26)
+                                                                                << QList<int>{0, 1};
+    }
+
+    void compactBevelOrder()
+    {
+        QFETCH(bool, compact);
+        QFETCH(QRect, innerRing);
+        QFETCH(QList<int>, bandColumns);
+        TWinControl parent(nullptr);
+        TTPanel *panel = plainPanel(&parent, 40, 30);
+        panel->SetBevelInner(bvLowered);
+        panel->SetBorderWidth(2);
+        panel->SetColor(clYellow); // the band's colour, told apart from the fill below
+        panel->SetCompactBevel(compact);
+        const QImage image = Snapshot(panel);
+        CompareRing(image, innerRing, Classic::ButtonShadow, Classic::ButtonHighlight);
+        for (int x : bandColumns)
+            QCOMPARE(image.pixelColor(x, 15), QColor(255, 255, 0));
+        QCOMPARE(image.pixelColor(20, 15), QColor(255, 255, 0));
+    }
+
+    void captionPlacement_data()
+    {
+        QTest::addColumn<int>("alignment");
+        QTest::newRow("left") << int(taLeftJustify);
+        QTest::newRow("centre") << int(taCenter);
+        QTest::newRow("right") << int(taRightJustify);
+    }
+
+    void captionPlacement()
+    {
+        QFETCH(int, alignment);
+        TWinControl parent(nullptr);
+        TTPanel *panel = plainPanel(&parent, 120, 61);
+        panel->SetBorderWidth(4);
+        panel->SetBevelInner(bvRaised); // the band and the bevel take 5 pixels on every side
+        panel->SetAlignment(TAlignment(alignment));
+        panel->Font().SetHeight(-20);
+        panel->Font().SetColor(clBlack);
+        panel->SetCaption(QStringLiteral("Wy"));
+        const QImage image = Snapshot(panel);
+
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) != PanelColour && QRect(5, 5, 110, 51).contains(x, y))
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        // One line of the height of "W", centred between the fill's top and bottom
+        // (5 and 56), truncating toward zero; placed horizontally by the alignment.
+        const QFontMetrics fm(panel->Font().ToQFont());
+        const int line = fm.ascent() + fm.descent();
+        const int top = (5 + 56 - line) / 2;
+        QVERIFY(ink.top() >= top);
+        QVERIFY(ink.bottom() < top + line);
+        QVERIFY(ink.top() < top + fm.ascent()); // the capital reaches above the baseline
+        const int width = fm.horizontalAdvance(QStringLiteral("Wy"));
+        const int left = alignment == taLeftJustify ? 5 : alignment == taRightJustify ? 115 - width : 5 + (110 - width) / 2;
+        QVERIFY(std::abs(ink.left() - left) <= 2);
+        QVERIFY(std::abs(ink.right() + 1 - (left + width)) <= 2);
     }
 
     void solidBevel()

@@ -1,3 +1,4 @@
+#include "classiccolors.h"
 #include "drawtext.h"
 #include "tcanvas.h"
 
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr TColor Ink = clBlack;
-constexpr TColor Paper = clWhite;
 
 TFont testFont()
 {
@@ -20,13 +20,13 @@ TFont testFont()
     return font;
 }
 
-// The box around every pixel that is not paper, or an empty rectangle.
+// The box around every pixel that is not the sentinel, or an empty rectangle.
 QRect inkBox(const QImage &image)
 {
     QRect box;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) != QColor(Qt::white))
+            if (image.pixelColor(x, y) != Classic::Sentinel)
                 box |= QRect(x, y, 1, 1);
         }
     }
@@ -41,7 +41,7 @@ struct Rendered {
 Rendered render(const QString &text, TRect rect, unsigned flags, QSize size = {400, 200})
 {
     Rendered result{QImage(size, QImage::Format_RGB32)};
-    result.image.fill(Qt::white);
+    result.image.fill(Classic::Sentinel);
     QPainter painter(&result.image);
     TCanvas canvas(&painter);
     canvas.Font().Assign(testFont());
@@ -224,7 +224,7 @@ private slots:
     void opaqueBackgroundFillsTheLine()
     {
         QImage image(200, 100, QImage::Format_RGB32);
-        image.fill(Qt::white);
+        image.fill(Classic::Sentinel);
         QPainter painter(&image);
         TCanvas canvas(&painter);
         canvas.Font().Assign(testFont());
@@ -235,8 +235,8 @@ private slots:
         painter.end();
         QCOMPARE(image.pixelColor(5, 5), QColor(255, 255, 0));
         QCOMPARE(image.pixelColor(5 + advance("ab") - 1, 5 + lineHeight() - 1), QColor(255, 255, 0));
-        QCOMPARE(image.pixelColor(5 + advance("ab"), 5), QColor(Qt::white));
-        QCOMPARE(image.pixelColor(5, 5 + lineHeight()), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(5 + advance("ab"), 5), Classic::Sentinel);
+        QCOMPARE(image.pixelColor(5, 5 + lineHeight()), Classic::Sentinel);
     }
 
     void drawingReturnsTheHeight()

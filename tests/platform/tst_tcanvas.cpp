@@ -9,7 +9,7 @@
 
 namespace {
 
-const QColor Paper(Qt::white);
+const QColor Paper = Classic::Sentinel;
 const QColor PenColor(255, 0, 0);
 const QColor BrushColor(0, 0, 255);
 

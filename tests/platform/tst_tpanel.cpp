@@ -1,4 +1,5 @@
 #include "classiccolors.h"
+#include "framecheck.h"
 #include "snapshot.h"
 #include "tgraphiccontrol.h"
 #include "tpanel.h"
@@ -53,6 +54,23 @@ private slots:
         const QImage image = Snapshot(panel);
         QCOMPARE(image.pixelColor(0, 0), corner);
         QCOMPARE(image.pixelColor(39, 29), farCorner);
+        // Each ring of each bevel on all four sides: the outer bevel on the edge,
+        // the border band of 3 in the panel's colour, the inner bevel inside it.
+        int edge = 0;
+        auto rings = [&](int cut) {
+            const QColor light = Classic::ButtonHighlight;
+            const QColor dark = Classic::ButtonShadow;
+            for (int i = 0; i < 2; ++i, ++edge) {
+                const QRect ring(edge, edge, 40 - 2 * edge, 30 - 2 * edge);
+                CompareRing(image, ring, cut == bvLowered ? dark : light, cut == bvLowered ? light : dark);
+            }
+        };
+        if (outer != bvNone)
+            rings(outer);
+        for (int i = 0; i < 3; ++i, ++edge)
+            CompareRing(image, QRect(edge, edge, 40 - 2 * edge, 30 - 2 * edge), Classic::ButtonFace, Classic::ButtonFace);
+        if (inner != bvNone)
+            rings(inner);
         QCOMPARE(image.pixelColor(20, 15), Classic::ButtonFace);
         QCOMPARE(child->geometry(), client); // inside border and bevels
     }
