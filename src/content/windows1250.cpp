@@ -1,22 +1,29 @@
 #include "windows1250.h"
 
-#include <iconv.h>
+#include "exceptions.h"
 
-#include <array>
+#include <iconv.h>
 
 namespace {
 
+const std::optional<TWindows1250Table> &table()
+{
+    static const std::optional<TWindows1250Table> built = BuildWindows1250Table("CP1250");
+    return built;
+}
+
+} // namespace
+
 // The code page is decoded by iconv once, byte by byte, into a table, so the
 // bytes iconv rejects keep their own code points and loading a file is a lookup.
-std::array<char16_t, 256> buildTable()
+std::optional<TWindows1250Table> BuildWindows1250Table(const char *iconvName)
 {
-    std::array<char16_t, 256> table{};
+    iconv_t cd = iconv_open("UTF-16LE", iconvName);
+    if (cd == iconv_t(-1))
+        return std::nullopt;
+    TWindows1250Table table{};
     for (int b = 0; b < 256; ++b)
         table[b] = char16_t(b);
-
-    iconv_t cd = iconv_open("UTF-16LE", "CP1250");
-    if (cd == iconv_t(-1))
-        return table;
     for (int b = 0x80; b < 256; ++b) {
         char in = char(b);
         unsigned char out[4] = {};
@@ -32,11 +39,20 @@ std::array<char16_t, 256> buildTable()
     return table;
 }
 
-} // namespace
+QString Windows1250Problem()
+{
+    if (table())
+        return QString();
+    return QStringLiteral("Systém neumí převést kódovou stránku Windows-1250 (iconv ji nezná), "
+                          "takže by se česká písmena z obsahu kvízu zobrazila chybně. "
+                          "Doinstalujte převodní moduly knihovny C (balíček libc6 s moduly gconv).");
+}
 
 QString DecodeWindows1250(QByteArrayView bytes)
 {
-    static const std::array<char16_t, 256> table = buildTable();
+    if (!table())
+        throw EConvertError(Windows1250Problem());
+    const TWindows1250Table &codes = *table();
     qsizetype length = bytes.indexOf('\0');
     if (length < 0)
         length = bytes.size();
@@ -44,6 +60,6 @@ QString DecodeWindows1250(QByteArrayView bytes)
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
     const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
     for (qsizetype i = 0; i < length; ++i)
-        out[i] = table[in[i]];
+        out[i] = codes[in[i]];
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include "tapplication.h"
 #include "tifohlavni.h"
+#include "windows1250.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,6 +38,10 @@ int RunPlayer(const QString &programFolder, const TErrorDisplay &showError)
     const TErrorDisplay display = showError ? showError : [](const QString &caption, const QString &text) {
         QMessageBox::critical(nullptr, caption, text);
     };
+    if (const QString problem = Windows1250Problem(); !problem.isEmpty()) {
+        display(ErrorCaption, problem);
+        return 1;
+    }
     const QString path = SettingsPath(programFolder);
     if (!QFileInfo::exists(path)) {
         display(ErrorCaption, QStringLiteral("Nebyl nalezen soubor s nastavením!"));

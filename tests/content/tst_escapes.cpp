@@ -83,6 +83,15 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(DecodeWindows1250(bytes), text);
     }
+
+    void windows1250TableComesFromIconvOrNotAtAll()
+    {
+        QVERIFY(!BuildWindows1250Table("NO-SUCH-CODE-PAGE")); // no quiet stand-in
+        const std::optional<TWindows1250Table> table = BuildWindows1250Table("CP1250");
+        QVERIFY(table);
+        QCOMPARE(QChar((*table)[0x9A]), QChar(u'š'));
+        QVERIFY(Windows1250Problem().isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_Escapes)
