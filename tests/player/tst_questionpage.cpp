@@ -332,6 +332,19 @@ private slots:
         QVERIFY(underDark == light);
     }
 
+    void aJustificationWordIsNeverCut()
+    {
+        QuestionWindow w;
+        w.open(QStringLiteral("Velké zdůvodnění"), 1);
+        w.form->IBtnOdpoved->Click();
+        w.form->IBtnOdpoved->Click();
+        QCOMPARE(w.form->CurrentPage(), int(pgZduvodneni));
+        TTLabel *label = w.form->ILblOtazkaZduvodneni;
+        const QFontMetrics metrics(label->Font().ToQFont());
+        QVERIFY(label->Font().Size() < 200);
+        QVERIFY(metrics.horizontalAdvance(QStringLiteral("zdůvodnění")) <= label->ClientWidth());
+    }
+
     void resizingRefits()
     {
         QuestionWindow w;
