@@ -565,6 +565,8 @@ void TTIFoHlavni::FitQuestion()
         markerLabel->SetAutoSize(false);
         markerLabel->SetAlign(alNone);
         markerLabel->SetTop(answer(i)->Top());
+        // Sized before the shrinking, the box is made one line of its shrunk font.
+        markerLabel->SetHeight(MeasureTextHeight(markerLabel));
     }
 }
 

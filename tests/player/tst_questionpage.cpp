@@ -159,6 +159,7 @@ private slots:
         QTest::newRow("three, then two, then four") << QStringList{"Čísla", "Dvě značky", "Malé písmeno"};
         QTest::newRow("answers that are empty") << QStringList{"Barvy/3"};
         QTest::newRow("two markers, then empty answers") << QStringList{"Dvě značky", "Barvy/3"};
+        QTest::newRow("texts shrunk for a two-digit number") << QStringList{"Malé písmeno/12", "Dlouhá"};
     }
 
     void rowsKeepTheirOrder()
@@ -180,6 +181,8 @@ private slots:
                 QVERIFY2(w.answer(i)->Top() >= answerBottom, qPrintable(QStringLiteral("%1: answer %2").arg(entry).arg(i)));
                 QVERIFY(w.answer(i)->Height() > 0);
                 QCOMPARE(w.marker(i)->Top(), w.answer(i)->Top());
+                const QFontMetrics markerFont(w.marker(i)->Font().ToQFont());
+                QCOMPARE(w.marker(i)->Height(), markerFont.ascent() + markerFont.descent()); // one line high
                 QVERIFY2(w.marker(i)->Top() >= markerBottom, qPrintable(QStringLiteral("%1: marker %2").arg(entry).arg(i)));
                 answerBottom = w.answer(i)->Top() + w.answer(i)->Height();
                 markerBottom = w.marker(i)->Top() + w.marker(i)->Height();
