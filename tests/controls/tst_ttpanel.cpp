@@ -339,12 +339,7 @@ private slots:
                                                        child(alTop, 0, 30, 1, 30), child(alTop, 0, 60, 1, 40)});
         RunColumnSteps(column, steps);
 
-        int top = 5;
-        for (TControl *row : column) {
-            QVERIFY(row->Visible());
-            QCOMPARE(row->Top(), top);
-            top += row->Height();
-        }
+        CompareStacked(column, 5);
     }
 
     void anchorsAreNotAppliedByThePanel()

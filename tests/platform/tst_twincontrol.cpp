@@ -141,12 +141,7 @@ private slots:
             column.append(addChild(parent, alTop, QRect(0, 400, 10, height)));
         RunColumnSteps(column, steps);
 
-        int top = 0;
-        for (TControl *row : column) {
-            QVERIFY(row->Visible());
-            QCOMPARE(row->Top(), top);
-            top += row->Height();
-        }
+        CompareStacked(column, 0);
     }
 
     void disabledAlignRunsOnceAtTheEnd()

@@ -72,3 +72,14 @@ inline void AddColumnHistories()
                                                                         "show B"};
     QTest::newRow("hide the first two, show the second first") << QStringList{"hide A", "hide B", "show B", "show A"};
 }
+
+// Compares that the column's children are all visible and stacked without gaps
+// from top, in child order.
+inline void CompareStacked(const QList<TControl *> &column, int top)
+{
+    for (TControl *row : column) {
+        QVERIFY(row->Visible());
+        QCOMPARE(row->Top(), top);
+        top += row->Height();
+    }
+}
