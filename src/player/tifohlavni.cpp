@@ -401,7 +401,10 @@ void TTIFoHlavni::FitInfo()
         qsizetype tooLong = m_infoText.size();
         while (tooLong - fits > 1) {
             const qsizetype middle = (fits + tooLong) / 2;
-            (width(m_infoText.left(middle) + u'…') <= room ? fits : tooLong) = middle;
+            if (width(m_infoText.left(middle) + u'…') <= room)
+                fits = middle;
+            else
+                tooLong = middle;
         }
         ILblInfo->SetCaption(m_infoText.left(fits) + u'…');
     } else {
