@@ -113,3 +113,9 @@ void MessageBeep(unsigned type)
     if (TApplication *app = Application())
         app->MessageBeep(type);
 }
+
+bool TApplication::HelpContext(int context)
+{
+    m_helpRequests.append(context);
+    return true;
+}

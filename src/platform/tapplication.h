@@ -46,6 +46,11 @@ public:
 
     void MessageBeep(unsigned type = 0);
 
+    // A request for help on a topic. There is no help file, so the request is
+    // only recorded; true as the request was taken.
+    bool HelpContext(int context);
+    QList<int> HelpRequests() const { return m_helpRequests; }
+
     // Runs fn and handles any exception it throws, as event dispatch does.
     template<class F>
     void Guard(F &&fn) noexcept
@@ -76,6 +81,7 @@ private:
     QList<QPointer<TForm>> m_forms;
     QPointer<TForm> m_mainForm;
     bool m_showingError = false;
+    QList<int> m_helpRequests;
 };
 
 inline TApplication *Application() { return TApplication::Instance(); }

@@ -105,6 +105,10 @@ public:
     qintptr Tag() const { return m_tag; }
     void SetTag(qintptr tag) { m_tag = tag; }
 
+    // The help topic of the control; 0 for none.
+    int HelpContext() const { return m_helpContext; }
+    void SetHelpContext(int context) { m_helpContext = context; }
+
     TAlign Align() const { return m_align; }
     void SetAlign(TAlign align);
 
@@ -179,6 +183,7 @@ private:
     bool m_fontFromParent = false;
     QString m_caption;
     qintptr m_tag = 0;
+    int m_helpContext = 0;
     TAlign m_align = alNone;
     TAnchors m_anchors = akLeft | akTop;
     TSizeConstraints m_constraints;
