@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// The identifiers of the program's string table.
+enum TResStringId : int {
+    SOKButton = 1,
+    SCancelButton,
+    SHelpButton,
+    SYesButton,
+    SNoButton,
+    SCloseButton,
+    SAbortButton,
+    SRetryButton,
+    SIgnoreButton,
+    SAllButton,
+};
+
+// The text of the string table under id; empty for an unknown id.
+QString LoadResString(int id);
