@@ -2,9 +2,9 @@
 
 #include "drawtext.h"
 #include "jpegdecoder.h"
-#include "tbutton.h"
 #include "tcanvas.h"
 #include "ttbevel.h"
+#include "ttbitbtn.h"
 #include "ttdynpole.h"
 #include "tcolorbutton.h"
 #include "tgraphiccontrol.h"
@@ -41,10 +41,10 @@ TTPanel *plainPanel(TWinControl *parent, const QString &name)
     return panel;
 }
 
-TButton *footerButton(TWinControl *parent, const QString &name, const QString &caption, const QRect &bounds,
+TTBitBtn *footerButton(TWinControl *parent, const QString &name, const QString &caption, const QRect &bounds,
                       TAnchors anchors, int fontHeight)
 {
-    auto *button = new TButton(parent);
+    auto *button = new TTBitBtn(parent);
     button->SetName(name);
     button->SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
     button->SetAnchors(anchors);

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-class TButton;
+class TTBitBtn;
 class TGraphicControl;
 class TTImage;
 class TTIniString;
@@ -44,10 +44,10 @@ public:
     TTPanel *IPanPribehHlavni = nullptr;
     TTPanel *IPanOtazkaZdovodneni = nullptr;
     TTPanel *IPanPaticka = nullptr;
-    TButton *IBtnOdpoved = nullptr;
+    TTBitBtn *IBtnOdpoved = nullptr;
     TGraphicControl *IIMPHlavni = nullptr;
     TTPanel *IPanZpetAlign = nullptr;
-    TButton *IBtnZpet = nullptr;
+    TTBitBtn *IBtnZpet = nullptr;
     TTTimer *ISTmSpravna = nullptr;
     TTPanel *IPanOtazkaCislo = nullptr;
     TTLabel *ILblOtazkaCislo = nullptr;

@@ -1,5 +1,6 @@
 #include "tapplication.h"
 #include "tbutton.h"
+#include "ttbitbtn.h"
 #include "textfit.h"
 #include "tifohlavni.h"
 #include "tstringlist.h"

@@ -1,5 +1,6 @@
 #include "tapplication.h"
 #include "tbutton.h"
+#include "ttbitbtn.h"
 #include "tcolorbutton.h"
 #include "tgraphiccontrol.h"
 #include "tifohlavni.h"
@@ -93,6 +94,32 @@ private slots:
         QCOMPARE(w.form->IDImLogo->Picture().size(), QSize(1200, 220));
         QCOMPARE(w.form->Caption(), QStringLiteral("vortena"));
         QCOMPARE(w.form->IXTBObrazovka->PageCount(), 6);
+    }
+
+    void footerButtons()
+    {
+        Window w;
+        w.form->SetClientSize(1300, 800);
+        TTBitBtn *answer = w.form->IBtnOdpoved;
+        TTBitBtn *back = w.form->IBtnZpet;
+        QCOMPARE(answer->Kind(), bkCustom);
+        QCOMPARE(back->Kind(), bkCustom);
+        QVERIFY(answer->Glyph().Empty());
+        QCOMPARE(answer->Caption(), QStringLiteral("?"));
+        QCOMPARE(back->Caption(), QStringLiteral("zpět"));
+        QCOMPARE(answer->Font().Height(), -29);
+        QCOMPARE(back->Font().Height(), -24);
+        // "?" at the footer's left, "zpět" at its right, whatever the window's size.
+        QCOMPARE(answer->geometry(), QRect(5, 5, 55, 50));
+        QCOMPARE(back->mapTo(w.form->IPanPaticka, QPoint(back->Width(), 0)).x(), 1300 - 5);
+        QVERIFY(back->Default());
+
+        // Enter is the back button's: from the cubes back to the topics.
+        w.run(QStringLiteral("topic 1"));
+        QCOMPARE(w.form->CurrentPage(), int(pgOblast));
+        w.form->IXTBObrazovka->SetFocus();
+        QTest::keyClick(w.form, Qt::Key_Return);
+        QCOMPARE(w.form->CurrentPage(), int(pgSeznam));
     }
 
     void pagePanelsStayCentredWhenResized()
