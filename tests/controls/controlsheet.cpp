@@ -7,10 +7,12 @@
 #include "tcolorbutton.h"
 #include "tform.h"
 #include "ttbevel.h"
+#include "ttbitbtn.h"
 #include "ttlabel.h"
 #include "ttpanel.h"
 
 #include <QApplication>
+#include <QEnterEvent>
 
 namespace {
 
@@ -37,6 +39,29 @@ private:
     bool m_active;
 };
 
+// A bitmap button held in one drawing state.
+class StateBitBtn : public TTBitBtn
+{
+public:
+    StateBitBtn(TWinControl *parent, unsigned state, bool active)
+        : TTBitBtn(parent)
+        , m_state(state)
+        , m_active(active)
+    {
+    }
+
+protected:
+    void Paint(TCanvas &canvas) override
+    {
+        SetButtonStyle(m_active);
+        DrawItem(canvas, ClientRect(), m_state);
+    }
+
+private:
+    unsigned m_state;
+    bool m_active;
+};
+
 TTLabel *label(TWinControl *parent, const QString &text, int x, int y, int w, int h)
 {
     auto *l = new TTLabel(parent);
@@ -55,7 +80,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     TForm *form = Application()->CreateForm<TForm>();
-    form->SetClientSize(900, 560);
+    form->SetClientSize(900, 700);
     form->SetColor(clSilver);
 
     const struct {
@@ -141,6 +166,37 @@ int main(int argc, char *argv[])
         raised->SetStyle(bsRaised);
         raised->SetBounds(x, 420, 80, 60);
         x += 96;
+    }
+
+    const struct {
+        const char *caption;
+        unsigned state;
+        bool active;
+        bool hot;
+    } bitButtons[] = {
+        {"Normální", 0, false, false},     {"Aktivní", 0, true, false},
+        {"S fokusem", ODS_FOCUS, true, false}, {"Stisknuté", ODS_SELECTED | ODS_FOCUS, true, false},
+        {"Zakázané", ODS_DISABLED, false, false}, {"Najetí", 0, false, true},
+    };
+    x = 10;
+    for (const auto &b : bitButtons) {
+        auto *button = new StateBitBtn(form, b.state, b.active);
+        button->SetBounds(x, 500, 140, 40);
+        button->SetKind(bkOK);
+        button->SetCaption(QString::fromUtf8(b.caption));
+        button->SetEnabled(!(b.state & ODS_DISABLED));
+        if (b.hot) {
+            QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+            QCoreApplication::sendEvent(button, &enter);
+        }
+        x += 148;
+    }
+    for (int kind = bkCustom; kind <= bkAll; ++kind) {
+        auto *button = new TTBitBtn(form);
+        button->SetBounds(10 + (kind % 6) * 148, 560 + (kind / 6) * 50, 140, 40);
+        button->SetKind(TBitBtnKind(kind));
+        if (kind == bkCustom)
+            button->SetCaption(QStringLiteral("Bez obrázku"));
     }
 
     form->Show();
