@@ -211,7 +211,7 @@ void TTBitBtn::PaintButton(TCanvas &canvas, unsigned itemState)
     canvas.Font().Assign(Font());
     if (down)
         r.Offset(1, 1);
-    m_glyph.DrawFace(canvas, r, Caption(), m_layout, m_margin, m_spacing, state, false, 0);
+    m_glyph.DrawFace(canvas, r, Caption(), m_layout, m_margin, m_spacing, state, false, DrawTextBiDiModeFlags(0));
 
     if (Active() && focused) {
         r = ClientRect();

@@ -87,6 +87,7 @@ void TTCustomLabel::DrawLabelText(TCanvas &canvas, TRect &rect, unsigned flags)
         text += u' ';
     if (!m_showAccelChar)
         flags |= DT_NOPREFIX;
+    flags = DrawTextBiDiModeFlags(flags);
     canvas.Font().Assign(DrawingFont());
     if (Enabled()) {
         DrawText(canvas, text, rect, flags);

@@ -105,6 +105,10 @@ public:
     qintptr Tag() const { return m_tag; }
     void SetTag(qintptr tag) { m_tag = tag; }
 
+    // The text-drawing flags for the control's reading order. Every text of the
+    // program reads left to right, so they come back unchanged.
+    unsigned DrawTextBiDiModeFlags(unsigned flags) const { return flags; }
+
     // The help topic of the control; 0 for none.
     int HelpContext() const { return m_helpContext; }
     void SetHelpContext(int context) { m_helpContext = context; }

@@ -2,6 +2,7 @@
 
 #include "tapplication.h"
 #include "tifohlavni.h"
+#include "ttbitbtn.h"
 #include "windows1250.h"
 
 #include <QDir>
@@ -54,5 +55,7 @@ int RunPlayer(const QString &programFolder, const TErrorDisplay &showError)
         return 1;
     }
     Application()->CreateForm<TTIFoHlavni>(path);
-    return Application()->Run();
+    const int result = Application()->Run();
+    TTBitBtn::FreeKindGlyphs();
+    return result;
 }
