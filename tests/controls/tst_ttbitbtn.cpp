@@ -266,27 +266,28 @@ private slots:
     void numGlyphs_data()
     {
         QTest::addColumn<QSize>("bitmap");
-        QTest::addColumn<int>("set"); // then NumGlyphs set to this, 0 for nothing
+        QTest::addColumn<QVariant>("set"); // then NumGlyphs set to this, when given
         QTest::addColumn<int>("cells");
 
-        QTest::newRow("90×18 is five cells") << QSize(90, 18) << 0 << 5;
-        QTest::newRow("108×18 is six: one") << QSize(108, 18) << 0 << 1;
-        QTest::newRow("40×18 is no multiple: unchanged") << QSize(40, 18) << 0 << 1;
-        QTest::newRow("7 is kept to 5") << QSize(36, 18) << 7 << 5;
-        QTest::newRow("a count below 1 is ignored") << QSize(36, 18) << -3 << 2;
+        QTest::newRow("90×18 is five cells") << QSize(90, 18) << QVariant() << 5;
+        QTest::newRow("108×18 is six: one") << QSize(108, 18) << QVariant() << 1;
+        QTest::newRow("40×18 is no multiple: unchanged") << QSize(40, 18) << QVariant() << 1;
+        QTest::newRow("7 is kept to 5") << QSize(36, 18) << QVariant(7) << 5;
+        QTest::newRow("0 is ignored") << QSize(36, 18) << QVariant(0) << 2;
+        QTest::newRow("a negative count is ignored") << QSize(36, 18) << QVariant(-3) << 2;
     }
 
     void numGlyphs()
     {
         QFETCH(QSize, bitmap);
-        QFETCH(int, set);
+        QFETCH(QVariant, set);
         QFETCH(int, cells);
         TWinControl parent(nullptr);
         TTBitBtn button(&parent);
         TBitmap glyph(bitmap.width(), bitmap.height());
         button.SetGlyph(glyph);
-        if (set != 0)
-            button.SetNumGlyphs(set);
+        if (set.isValid())
+            button.SetNumGlyphs(set.toInt());
         QCOMPARE(button.NumGlyphs(), cells);
     }
 
