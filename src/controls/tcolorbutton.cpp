@@ -1,5 +1,6 @@
 #include "tcolorbutton.h"
 
+#include "drawbuttonframe.h"
 #include "drawframe.h"
 #include "drawtext.h"
 
@@ -57,29 +58,9 @@ void TColorButton::DrawButton(TCanvas &canvas, TRect rect, unsigned state)
     const bool disabled = state & ODS_DISABLED;
     const TRect outer = rect;
 
-    unsigned frame = DFCS_BUTTONPUSH | DFCS_ADJUSTRECT;
+    DrawButtonFrame(canvas, rect, state, Active());
     if (down)
-        frame |= DFCS_PUSHED;
-    if (disabled)
-        frame |= DFCS_INACTIVE;
-
-    if (Active() || focused) {
-        canvas.Pen().Color = clWindowFrame;
-        canvas.Pen().Width = 1;
-        canvas.Brush().Style = bsClear;
-        canvas.Rectangle(rect);
-        rect.Inflate(-1, -1);
-    }
-    if (down) {
-        canvas.Pen().Color = clBtnShadow;
-        canvas.Pen().Width = 1;
-        canvas.Brush().SetColor(clBtnFace);
-        canvas.Rectangle(rect);
-        rect.Inflate(-1, -1);
         rect.Offset(1, 1);
-    } else {
-        DrawFrameControl(canvas, rect, DFC_BUTTON, frame);
-    }
 
     canvas.FillRect(rect, m_backColor);
 

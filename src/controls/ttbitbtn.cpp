@@ -1,5 +1,6 @@
 #include "ttbitbtn.h"
 
+#include "drawbuttonframe.h"
 #include "drawframe.h"
 #include "stringtable.h"
 #include "tapplication.h"
@@ -177,32 +178,10 @@ void TTBitBtn::PaintButton(TCanvas &canvas, unsigned itemState)
 {
     const bool down = itemState & ODS_SELECTED;
     const bool focused = itemState & ODS_FOCUS;
-    const bool disabled = itemState & ODS_DISABLED;
     TRect r = ClientRect();
 
     const GlyphState state = !Enabled() ? gsDisabled : down ? gsDown : m_mouseOver ? gsHot : gsUp;
-    unsigned frame = DFCS_BUTTONPUSH | DFCS_ADJUSTRECT;
-    if (down)
-        frame |= DFCS_PUSHED;
-    if (disabled)
-        frame |= DFCS_INACTIVE;
-
-    if (Active() || focused) {
-        canvas.Pen().Color = clWindowFrame;
-        canvas.Pen().Width = 1;
-        canvas.Brush().Style = bsClear;
-        canvas.Rectangle(r);
-        r.Inflate(-1, -1);
-    }
-    if (down) {
-        canvas.Pen().Color = clBtnShadow;
-        canvas.Pen().Width = 1;
-        canvas.Brush().SetColor(clBtnFace);
-        canvas.Rectangle(r);
-        r.Inflate(-1, -1);
-    } else {
-        DrawFrameControl(canvas, r, DFC_BUTTON, frame);
-    }
+    DrawButtonFrame(canvas, r, itemState, Active());
     // Inside the active frame the face is laid out as if no frame had been drawn.
     if (Active()) {
         r = ClientRect();

@@ -16,12 +16,13 @@
 
 namespace {
 
-// A colour button held in one drawing state.
-class StateButton : public TColorButton
+// A button held in one drawing state.
+template<class Button>
+class StateButton : public Button
 {
 public:
     StateButton(TWinControl *parent, unsigned state, bool active)
-        : TColorButton(parent)
+        : Button(parent)
         , m_state(state)
         , m_active(active)
     {
@@ -30,31 +31,8 @@ public:
 protected:
     void Paint(TCanvas &canvas) override
     {
-        SetButtonStyle(m_active);
-        DrawButton(canvas, ClientRect(), m_state);
-    }
-
-private:
-    unsigned m_state;
-    bool m_active;
-};
-
-// A bitmap button held in one drawing state.
-class StateBitBtn : public TTBitBtn
-{
-public:
-    StateBitBtn(TWinControl *parent, unsigned state, bool active)
-        : TTBitBtn(parent)
-        , m_state(state)
-        , m_active(active)
-    {
-    }
-
-protected:
-    void Paint(TCanvas &canvas) override
-    {
-        SetButtonStyle(m_active);
-        DrawItem(canvas, ClientRect(), m_state);
+        this->SetButtonStyle(m_active);
+        this->DrawItem(canvas, this->ClientRect(), m_state);
     }
 
 private:
@@ -98,7 +76,7 @@ int main(int argc, char *argv[])
     };
     int x = 10;
     for (const auto &b : buttons) {
-        auto *button = new StateButton(form, b.state, b.active);
+        auto *button = new StateButton<TColorButton>(form, b.state, b.active);
         button->SetBounds(x, 10, 140, 50);
         button->SetBackColor(b.back);
         button->SetForeColor(clNavy);
@@ -180,7 +158,7 @@ int main(int argc, char *argv[])
     };
     x = 10;
     for (const auto &b : bitButtons) {
-        auto *button = new StateBitBtn(form, b.state, b.active);
+        auto *button = new StateButton<TTBitBtn>(form, b.state, b.active);
         button->SetBounds(x, 500, 140, 40);
         button->SetKind(bkOK);
         button->SetCaption(QString::fromUtf8(b.caption));
