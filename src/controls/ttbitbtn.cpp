@@ -226,3 +226,9 @@ void TTBitBtn::MouseLeave()
     m_mouseOver = false;
     Invalidate();
 }
+
+void TTBitBtn::showEvent(QShowEvent *event)
+{
+    TButton::showEvent(event);
+    m_glyph.ImageForState(Enabled() ? gsUp : gsDisabled);
+}

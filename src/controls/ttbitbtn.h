@@ -56,6 +56,8 @@ protected:
     void EnabledChanged() override;
     void MouseEnter() override;
     void MouseLeave() override;
+    // The first picture is made when the button first appears, not at its first paint.
+    void showEvent(QShowEvent *event) override;
 
 private:
     void PaintButton(TCanvas &canvas, unsigned state);
