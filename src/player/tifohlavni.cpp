@@ -188,6 +188,7 @@ void TTIFoHlavni::buildDesign()
     IPanOtazkaZdovodneni = pagePanel(pgZduvodneni, QStringLiteral("IPanOtazkaZdovodneni"));
     IXTBObrazovka->OnPageChanged = [this](QObject *sender) { IXTBObrazovkaPageChanged(sender); };
     buildQuestionPage();
+    buildThemeAndStoryPages();
 
     IBtnOdpoved->OnClick = [this](QObject *sender) { IBtnOdpovedClick(sender); };
     ISTmSpravna = new TTTimer(this);
@@ -270,14 +271,43 @@ void TTIFoHlavni::buildQuestionPage()
     ILblOtazkaZduvodneni->SetAlign(alClient);
 }
 
-TTLabel *TTIFoHlavni::marker(int index) const
+void TTIFoHlavni::buildThemeAndStoryPages()
 {
-    return qobject_cast<TTLabel *>(MarkerLabels.at(index));
-}
+    ILblTemaText = new TTLabel(IPanTemaHlavni);
+    ILblTemaText->SetName(QStringLiteral("ILblTemaText"));
+    setDesignedFont(ILblTemaText->Font(), -35);
+    ILblTemaText->SetAutoSize(false);
+    ILblTemaText->SetWordWrap(true);
+    ILblTemaText->SetAlignment(taCenter);
+    ILblTemaText->SetLayout(tlCenter);
+    ILblTemaText->SetColor(Silver);
+    ILblTemaText->SetAlign(alClient);
 
-TTLabel *TTIFoHlavni::answer(int index) const
-{
-    return qobject_cast<TTLabel *>(AnswerLabels.at(index));
+    // Top-aligned in this order: each starts below the one before.
+    ILblPribehAnotace = new TTLabel(IPanPribehHlavni);
+    ILblPribehAnotace->SetName(QStringLiteral("ILblPribehAnotace"));
+    setDesignedFont(ILblPribehAnotace->Font(), -35);
+    ILblPribehAnotace->SetAlignment(taLeftJustify);
+    ILblPribehAnotace->SetLayout(tlCenter);
+    ILblPribehAnotace->SetColor(Silver);
+    ILblPribehAnotace->SetBounds(0, 0, 10, 40);
+    ILblPribehAnotace->SetAlign(alTop);
+
+    IBvlPribehMezera = new TTBevel(IPanPribehHlavni);
+    IBvlPribehMezera->SetName(QStringLiteral("IBvlPribehMezera"));
+    IBvlPribehMezera->SetShape(bsHorzLine);
+    IBvlPribehMezera->SetBounds(0, ILblPribehAnotace->Top() + ILblPribehAnotace->Height(), 10, 20);
+    IBvlPribehMezera->SetAlign(alTop);
+
+    ILblPribehText = new TTLabel(IPanPribehHlavni);
+    ILblPribehText->SetName(QStringLiteral("ILblPribehText"));
+    setDesignedFont(ILblPribehText->Font(), -32);
+    ILblPribehText->SetAlignment(taLeftJustify);
+    ILblPribehText->SetWordWrap(true);
+    ILblPribehText->SetColor(Silver);
+    ILblPribehText->SetBounds(0, IBvlPribehMezera->Top() + IBvlPribehMezera->Height(), 10, 40);
+    ILblPribehText->SetAlign(alTop);
+    ILblPribehText->SetVisible(false);
 }
 
 int TTIFoHlavni::fontSizeSetting(const QString &key, int defaultSize)
@@ -489,133 +519,18 @@ void TTIFoHlavni::PAOblast_Click(QObject *sender)
     }
 }
 
-void TTIFoHlavni::FillQuestion(const QString &topic, int cube)
+TDFieldPair TTIFoHlavni::cubeFields(const QString &topic, int cube)
 {
-    TTDynPole record(false);
-    record.Fields = {SplitText(Settings->ReadString(topic, QStringLiteral("POLE_DATA"), QString()), QStringLiteral(";"), true),
-                     SplitText(Settings->ReadString(topic + QStringLiteral(";DATA"), QString::number(cube), QString()),
-                               QStringLiteral(";"), true)};
-    auto field = [&record](const QString &name) {
-        return record.ValueByName(TDValue(name), QString(), false).trimmed();
-    };
-
-    ILblOtazkaCislo->SetCaption(QStringLiteral("%1.").arg(cube));
-    ILblOtazkaText->SetCaption(field(QStringLiteral("OTAZKA_TEXT")));
-    const ValueList markers = SplitText(
-        Settings->ReadString(topic, QStringLiteral("ODPOVEDI_ZNACENI"), QStringLiteral("A;B;C;D")), QStringLiteral(";"), true);
-    const ValueList colours = SplitText(Settings->ReadString(topic, QStringLiteral("ODPOVEDI_BARVY"),
-                                                             QStringLiteral("$000000;$000000;$000000;$000000")),
-                                        QStringLiteral(";"), true);
-    const QString correct = record.ValueByNameUpper(TDValue(QStringLiteral("ODPOVED_SPRAVNA")), QString(), false).trimmed();
-
-    CorrectAnswerIndex = -1;
-    // The page has four rows; markers beyond them are left out.
-    const int shown = markers ? int(std::min<qsizetype>(markers->size(), 4)) : 0;
-    for (int i = 0; i < shown; ++i) {
-        const QString m = markers->at(i);
-        TTLabel *markerLabel = marker(i);
-        markerLabel->SetCaption(m);
-        const std::optional<int> colour = colours && i < colours->size() ? SettingToInteger(colours->at(i)) : std::nullopt;
-        markerLabel->SetColor(colour.value_or(MarkerFallbackColor));
-        markerLabel->SetVisible(true);
-        markerLabel->SetAutoSize(false);
-
-        TTLabel *answerLabel = answer(i);
-        answerLabel->SetCaption(field(QStringLiteral("ODPOVED_%1").arg(i)));
-        answerLabel->Font().SetColor(AnswerColor);
-        answerLabel->SetVisible(true);
-        answerLabel->SetAutoSize(false);
-        if (correct == m)
-            CorrectAnswerIndex = i;
-    }
-    ILblOtazkaZduvodneni->SetCaption(field(QStringLiteral("OTAZKA_ZDUVODNENI")));
-    IBtnOdpoved->Font().SetColor(clBlack);
-    for (int i = shown; i < 4; ++i) {
-        marker(i)->SetVisible(false);
-        answer(i)->SetVisible(false);
-    }
-    FitQuestion();
-}
-
-void TTIFoHlavni::FitQuestion()
-{
-    if (!Settings)
-        return;
-    const int questionSize = fontSizeSetting(QStringLiteral("OTAZKA_VELIKOST"), 26);
-    const int answerSize = fontSizeSetting(QStringLiteral("ODPOVEDI_VELIKOST"), 24);
-    ILblOtazkaCislo->Font().SetSize(questionSize);
-    ILblOtazkaText->Font().SetSize(questionSize);
-    for (int i = 0; i < 4; ++i) {
-        for (TTLabel *label : {marker(i), answer(i)}) {
-            label->Font().SetSize(answerSize);
-            label->SetAlign(alTop);
-            label->SetAutoSize(true);
-        }
-    }
-
-    const QList<TControl *> column{ILblOtazkaText, IBvlOtazkaMezera, ILblOdpovedA, ILblOdpovedB, ILblOdpovedC, ILblOdpovedD};
-    const QList<TTLabel *> shrinking{ILblOtazkaText, ILblOdpovedA, ILblOdpovedB, ILblOdpovedC, ILblOdpovedD,
-                                     ILblOtazkaCislo, ILblA, ILblB, ILblC, ILblD};
-    FitFonts([&column] { return SumTextHeights(column); },
-             [this] { return IPanOtazkaTexty->ClientHeight() - 2 * IPanOtazkaTexty->BorderWidth(); }, shrinking);
-
-    // The number's font changed without telling the label, so its height is set here.
-    ILblOtazkaCislo->SetHeight(MeasureTextHeight(ILblOtazkaCislo));
-    ILblOtazkaText->SetHeight(MeasureTextHeight(ILblOtazkaText));
-    for (int i = 0; i < 4; ++i) {
-        answer(i)->SetHeight(MeasureTextHeight(answer(i)));
-        TTLabel *markerLabel = marker(i);
-        markerLabel->SetAutoSize(false);
-        markerLabel->SetAlign(alNone);
-        markerLabel->SetTop(answer(i)->Top());
-        // Sized before the shrinking, the box is made one line of its shrunk font.
-        markerLabel->SetHeight(MeasureTextHeight(markerLabel));
-    }
-}
-
-void TTIFoHlavni::FitJustification()
-{
-    if (!Settings)
-        return;
-    ILblOtazkaZduvodneni->Font().SetSize(fontSizeSetting(QStringLiteral("ZDUVODNENI_VELIKOST"), 24));
-    FitFonts([this] { return MeasureTextHeight(ILblOtazkaZduvodneni); },
-             [this] { return ILblOtazkaZduvodneni->ClientHeight(); }, {ILblOtazkaZduvodneni});
-    ILblOtazkaZduvodneni->Invalidate();
+    return {SplitText(Settings->ReadString(topic, QStringLiteral("POLE_DATA"), QString()), QStringLiteral(";"), true),
+            SplitText(Settings->ReadString(topic + QStringLiteral(";DATA"), QString::number(cube), QString()),
+                      QStringLiteral(";"), true)};
 }
 
 void TTIFoHlavni::IBtnOdpovedClick(QObject *)
 {
-    if (CurrentPage() != pgOtazka)
-        return;
-    if (!ISTmSpravna->Enabled()) {
-        for (int i = 0; i < 4; ++i) {
-            if (i == CorrectAnswerIndex)
-                continue;
-            answer(i)->Font().SetColor(RevealedWrongColor);
-            answer(i)->Repaint();
-        }
-        ISTmSpravna->SetEnabled(true);
-        return;
+    switch (CurrentPage()) {
+    case pgOtazka: RevealQuestion(); break;
+    case pgPribeh: RevealStory(); break;
+    default: break;
     }
-    ShowPage(pgZduvodneni);
-    FitJustification();
 }
-
-void TTIFoHlavni::ISTmSpravnaTimer(QObject *)
-{
-    if (CorrectAnswerIndex < 0 || CorrectAnswerIndex >= AnswerLabels.size())
-        return;
-    TTLabel *correct = answer(CorrectAnswerIndex);
-    const TColor colour = correct->Font().Color() == BlinkYellow ? BlinkOrange : BlinkYellow;
-    correct->Font().SetColor(colour);
-    correct->Repaint();
-    IBtnOdpoved->Font().SetColor(colour);
-    IBtnOdpoved->Repaint();
-}
-
-// The theme and story pages come with their own contents; until then their
-// cubes only open the page.
-void TTIFoHlavni::FillTheme(const QString &, int) {}
-void TTIFoHlavni::FillStory(const QString &, int) {}
-void TTIFoHlavni::FitTheme() {}
-void TTIFoHlavni::FitStory() {}

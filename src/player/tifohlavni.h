@@ -2,6 +2,7 @@
 
 #include "buttongrid.h"
 #include "textfit.h"
+#include "ttdynpole.h"
 #include "tform.h"
 
 #include <memory>
@@ -63,6 +64,10 @@ public:
     TTLabel *ILblOdpovedC = nullptr;
     TTLabel *ILblOdpovedD = nullptr;
     TTLabel *ILblOtazkaZduvodneni = nullptr;
+    TTLabel *ILblTemaText = nullptr;
+    TTLabel *ILblPribehAnotace = nullptr;
+    TTBevel *IBvlPribehMezera = nullptr;
+    TTLabel *ILblPribehText = nullptr;
 
     int CurrentTopicNumber = 0;
     int CorrectAnswerIndex = 0;
@@ -121,6 +126,12 @@ public:
 private:
     void buildDesign();
     void buildQuestionPage();
+    void buildThemeAndStoryPages();
+    // The topic's field names beside the values of the cube's data line.
+    TDFieldPair cubeFields(const QString &topic, int cube);
+    // The answer button's press on the question page and on the story page.
+    void RevealQuestion();
+    void RevealStory();
     int fontSizeSetting(const QString &key, int defaultSize);
     TTLabel *marker(int index) const;
     TTLabel *answer(int index) const;

@@ -1,0 +1,43 @@
+#include "tapplication.h"
+#include "tifohlavni.h"
+#include "ttlabel.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_ThemePage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fillTheme_data()
+    {
+        QTest::addColumn<int>("cube");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the whole line, semicolons included") << 1 << "Téma; se středníky; uvnitř";
+        QTest::newRow("no data line: no text") << 2 << "";
+    }
+
+    void fillTheme()
+    {
+        QFETCH(int, cube);
+        QFETCH(QString, text);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("nastaveni.dat"));
+        QFile::copy(QStringLiteral(FIXTURES "/pages.dat"), path);
+        QPointer<TTIFoHlavni> form = Application()->CreateForm<TTIFoHlavni>(path);
+        form->Show();
+        form->CurrentTopic = QStringLiteral("Témata");
+        form->ShowPage(pgTema);
+        form->FillTheme(form->CurrentTopic, cube);
+        QCOMPARE(form->ILblTemaText->Caption(), text);
+        QCOMPARE(form->ILblTemaText->Font().Size(), 30); // a short text keeps its size
+        QCOMPARE(form->ILblTemaText->geometry(), QRect(50, 50, 916, 495)); // the page inside its border
+        form->Free();
+    }
+};
+
+QTEST_MAIN(tst_ThemePage)
+#include "tst_themepage.moc"
