@@ -25,8 +25,11 @@ run: build
 	fi
 	@cd $(BUILD_DIR)/src/player && ./vortena
 
+# The sound tests play into a null sink of a PulseAudio server that the script
+# starts when none is running.
 test: build
-	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(JOBS)
+	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen $(CURDIR)/scripts/with-sound-server \
+		ctest --output-on-failure --parallel $(JOBS)
 
 bench: build
 	@$(BUILD_DIR)/bench/bench_ttinistring
