@@ -1,0 +1,160 @@
+#include "soundmonitor.h"
+#include "tapplication.h"
+#include "tmediaplayer.h"
+
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QString fixture(const char *name)
+{
+    return QStringLiteral(FIXTURES "/") + QLatin1String(name);
+}
+
+// The loudest sample over a stretch of time.
+int peakOver(SoundMonitor &monitor, int ms)
+{
+    int peak = 0;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QTest::qWait(20);
+        peak = std::max(peak, monitor.Peak());
+    }
+    return peak;
+}
+
+} // namespace
+
+class tst_TMediaPlayer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void openFailures_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << fixture("no_such.wav") << "soubor neexistuje";
+        QTest::newRow("a folder") << QStringLiteral(FIXTURES) << "soubor nelze číst";
+        QTest::newRow("not audio") << fixture("not_audio.wav") << "není to zvukový záznam";
+        QTest::newRow("truncated header") << fixture("truncated.wav") << "není to zvukový záznam";
+        QTest::newRow("no sound in it") << fixture("empty.wav") << "";
+        QTest::newRow("no name") << QString() << "záznam nemá jméno";
+    }
+
+    void openFailures()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        TMediaPlayer player(nullptr);
+        player.SetFileName(file);
+        try {
+            player.Open();
+            QFAIL("opened");
+        } catch (const EMCIDeviceError &error) {
+            QVERIFY2(error.Message().contains(file), qPrintable(error.Message()));
+            QVERIFY2(error.Message().contains(reason), qPrintable(error.Message()));
+        }
+        QVERIFY(!player.IsOpen());
+        QCOMPARE(player.Mode(), mpNotReady);
+        QCOMPARE(player.Length(), 0);
+    }
+
+    void openIsSynchronous()
+    {
+        TMediaPlayer player(nullptr);
+        player.SetFileName(fixture("tone.wav"));
+        player.Open();
+        QVERIFY(player.IsOpen());
+        QVERIFY(std::abs(player.Length() - 600) <= 30);
+        QCOMPARE(player.Position(), 0);
+        QVERIFY(player.Mode() == mpOpen || player.Mode() == mpStopped);
+        player.Open(); // closes the first, opens again
+        QVERIFY(player.IsOpen());
+    }
+
+    void playsToTheEndAndNotifies()
+    {
+        TMediaPlayer player(nullptr);
+        player.SetAutoRewind(false);
+        player.SetFileName(fixture("tone.wav"));
+        player.Open();
+        int notified = 0;
+        qint64 positionAtNotify = -1;
+        player.OnNotify = [&](QObject *) {
+            ++notified;
+            positionAtNotify = player.Position();
+        };
+        player.SetNotify(true);
+        player.Play();
+        QCOMPARE(player.Mode(), mpPlaying);
+        QTRY_COMPARE_WITH_TIMEOUT(notified, 1, 5000);
+        QCOMPARE(positionAtNotify, player.Length());
+        QVERIFY(player.Mode() != mpPlaying);
+        player.Rewind();
+        QCOMPARE(player.Position(), 0);
+    }
+
+    void stopKeepsThePlaceAndNotifies()
+    {
+        TMediaPlayer player(nullptr);
+        player.SetFileName(fixture("tone.wav"));
+        player.Open();
+        int notified = 0;
+        player.OnNotify = [&](QObject *) { ++notified; };
+        player.SetNotify(true);
+        player.Play();
+        QTRY_VERIFY_WITH_TIMEOUT(player.Position() > 100, 3000);
+        player.Stop();
+        QCOMPARE(notified, 1);
+        QCOMPARE(player.Mode(), mpStopped);
+        const qint64 at = player.Position();
+        QVERIFY(at > 0 && at < player.Length());
+        QTest::qWait(100);
+        QCOMPARE(player.Position(), at);
+    }
+
+    void soundArrives()
+    {
+        if (!SoundMonitor::Available())
+            QSKIP("no sound server with a null sink: run the suite through make test");
+        SoundMonitor monitor;
+        TMediaPlayer player(nullptr);
+        player.SetFileName(fixture("tone.wav"));
+        player.Open();
+        QVERIFY(peakOver(monitor, 200) < 100); // silence before
+        player.Play();
+        QTRY_VERIFY_WITH_TIMEOUT(monitor.Peak() > 3000, 3000); // the tone, 12000 at full scale
+        player.Stop();
+        // What the sound server had buffered still plays out; then silence.
+        QElapsedTimer sinceStop;
+        sinceStop.start();
+        QTRY_VERIFY_WITH_TIMEOUT(monitor.Peak() < 100, 2000);
+        qInfo("silent %lld ms after Stop", sinceStop.elapsed());
+        QVERIFY(peakOver(monitor, 300) < 100);
+    }
+
+    void buttonBar()
+    {
+        TMediaPlayer player(nullptr);
+        player.SetBounds(0, 0, 57, 50);
+        player.SetVisibleButtons(MPButton(btPlay) | MPButton(btStop));
+        player.SetEnabledButtons(MPButton(btStop));
+        QCOMPARE(player.ButtonRect(btPlay), QRect(0, 0, 28, 50));
+        QCOMPARE(player.ButtonRect(btStop), QRect(28, 0, 29, 50));
+        QVERIFY(player.ButtonRect(btPause).isEmpty());
+
+        QList<int> clicked;
+        player.OnPostClick = [&clicked](QObject *, TMPBtnType button) { clicked.append(button); };
+        player.show();
+        QTest::mouseClick(&player, Qt::LeftButton, {}, QPoint(10, 25)); // Play is disabled
+        QTest::mouseClick(&player, Qt::LeftButton, {}, QPoint(40, 25));
+        QCOMPARE(clicked, QList<int>{btStop});
+    }
+};
+
+QTEST_MAIN(tst_TMediaPlayer)
+#include "tst_tmediaplayer.moc"
