@@ -153,8 +153,12 @@ void TMediaPlayer::Open()
         throw EMCIDeviceError(openError(m_fileName, reason));
     }
     QObject::connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia)
+        // Qt also reports the end again when a finished recording is wound back.
+        if (status == QMediaPlayer::EndOfMedia && m_playing) {
+            m_playing = false;
+            m_place = m_player->duration();
             playbackEnded();
+        }
     });
     m_open = true;
 }
@@ -162,6 +166,8 @@ void TMediaPlayer::Open()
 void TMediaPlayer::Close()
 {
     m_open = false;
+    m_playing = false;
+    m_place.reset();
     m_notifyPending = false;
     m_player.reset();
     m_output.reset();
@@ -179,8 +185,8 @@ void TMediaPlayer::Play()
     if (m_autoRewind && Position() >= Length())
         Rewind();
     m_notifyPending = m_notify;
-    if (m_player->mediaStatus() == QMediaPlayer::EndOfMedia)
-        m_player->setPosition(m_player->position());
+    m_place.reset();
+    m_playing = true;
     m_player->play();
 }
 
@@ -189,22 +195,28 @@ void TMediaPlayer::Stop()
     if (!m_open)
         return;
     // A stopped device keeps its place; rewinding is a command of its own.
+    m_place = m_player->position();
+    m_playing = false;
     m_player->pause();
     playbackEnded();
 }
 
 void TMediaPlayer::Rewind()
 {
-    if (m_open)
-        m_player->setPosition(0);
+    if (!m_open)
+        return;
+    m_place = 0;
+    m_player->setPosition(0);
 }
 
 qint64 TMediaPlayer::Position() const
 {
     if (!m_open)
         return 0;
-    if (m_player->mediaStatus() == QMediaPlayer::EndOfMedia)
-        return m_player->duration();
+    // Qt reports a new place only once playback moves; a stopped device stands
+    // where it was stopped, wound to or ran out.
+    if (m_place && m_player->playbackState() != QMediaPlayer::PlayingState)
+        return *m_place;
     return m_player->position();
 }
 
@@ -315,10 +327,7 @@ void TMediaPlayer::click(TMPBtnType button)
     switch (button) {
     case btPlay: SetNotify(true); Play(); break;
     case btStop: SetNotify(true); Stop(); break;
-    case btPause:
-        if (m_open)
-            m_player->pause();
-        break;
+    case btPause: Stop(); break;
     case btPrev: Rewind(); break;
     default: break;
     }

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAudioOutput;
 class QMediaPlayer;
@@ -98,5 +99,7 @@ private:
     bool m_notify = false;
     bool m_notifyPending = false;
     bool m_open = false;
+    std::optional<qint64> m_place;
+    bool m_playing = false;
     int m_pressed = -1;
 };

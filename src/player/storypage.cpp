@@ -4,9 +4,13 @@
 
 #include "ttbevel.h"
 #include "ttbitbtn.h"
-#include "tgraphiccontrol.h"
+#include "recordingname.h"
+#include "ttinistring.h"
 #include "ttlabel.h"
+#include "ttmediaplayer.h"
 #include "ttpanel.h"
+
+#include <QFileInfo>
 
 void TTIFoHlavni::FillStory(const QString &topic, int cube)
 {
@@ -17,6 +21,14 @@ void TTIFoHlavni::FillStory(const QString &topic, int cube)
     };
     ILblPribehAnotace->SetCaption(field(QStringLiteral("PRIBEH_ANOTACE")));
     ILblPribehText->SetCaption(field(QStringLiteral("PRIBEH_TEXT")));
+    const QString pattern = Settings->ReadString(topic, QStringLiteral("MASKA_AUDIO"), QStringLiteral("PRIBEH\\%d.wav"));
+    QString reason;
+    const std::optional<QString> name = FormatRecordingName(pattern, cube, &reason);
+    IIMPHlavni->SetFileName(name ? ResolveRecording(*name, QFileInfo(m_settingsPath).absolutePath()) : QString());
+    m_recordingProblem = name ? QString()
+                              : QStringLiteral("Klíč MASKA_AUDIO tématu „%1“ má hodnotu „%2“, ze které nelze složit jméno "
+                                               "záznamu: %3. Příběh se otevře bez zvuku.")
+                                    .arg(topic, pattern, reason);
     // Fitted while shown, so that the text counts; hidden until the reveal.
     ILblPribehText->SetVisible(true);
     FitStory();
@@ -47,4 +59,41 @@ void TTIFoHlavni::RevealStory()
     IBtnOdpoved->SetVisible(false);
     ILblPribehText->SetVisible(true);
     IIMPHlavni->SetVisible(true);
+    if (!m_recordingProblem.isEmpty()) {
+        IIMPHlavni->SetEnabledButtons(IIMPHlavni->EnabledButtons() & ~(MPButton(btPlay) | MPButton(btStop)));
+        throw Exception(m_recordingProblem);
+    }
+    // A recording that cannot be opened is reported; text and player stay shown.
+    IIMPHlavni->Open();
+    if (Settings->ReadBool(CurrentTopic, QStringLiteral("AUTORUN_AUDIO"), true)) {
+        SetPlayerButtons(true);
+        IIMPHlavni->SetNotify(true);
+        IIMPHlavni->Play();
+    } else {
+        SetPlayerButtons(false);
+    }
+}
+
+void TTIFoHlavni::SetPlayerButtons(bool playing)
+{
+    const TButtonSet others = IIMPHlavni->EnabledButtons() & ~(MPButton(btPlay) | MPButton(btStop));
+    IIMPHlavni->SetEnabledButtons(others | MPButton(playing ? btStop : btPlay));
+}
+
+void TTIFoHlavni::IIMPHlavniPostClick(QObject *, int button)
+{
+    if (button == btPlay) {
+        SetPlayerButtons(true);
+    } else if (button == btStop) {
+        IIMPHlavni->Rewind();
+        SetPlayerButtons(false);
+    }
+}
+
+void TTIFoHlavni::IIMPHlavniNotify(QObject *)
+{
+    if (IIMPHlavni->Position() != IIMPHlavni->Length())
+        return;
+    IIMPHlavni->Rewind();
+    SetPlayerButtons(false);
 }

@@ -7,10 +7,10 @@
 #include "ttbitbtn.h"
 #include "ttdynpole.h"
 #include "tcolorbutton.h"
-#include "tgraphiccontrol.h"
 #include "ttimage.h"
 #include "ttinistring.h"
 #include "ttlabel.h"
+#include "ttmediaplayer.h"
 #include "ttnotebook.h"
 #include "ttpanel.h"
 #include "ttstringlist.h"
@@ -144,10 +144,15 @@ void TTIFoHlavni::buildDesign()
     IBtnOdpoved = footerButton(IPanPaticka, QStringLiteral("IBtnOdpoved"), QStringLiteral("?"), QRect(5, 5, 55, 50),
                                akLeft | akBottom, -29);
 
-    // Holds the media player's place in the footer until playback comes.
-    IIMPHlavni = new TGraphicControl(IPanPaticka);
+    IIMPHlavni = new TTMediaPlayer(IPanPaticka);
     IIMPHlavni->SetName(QStringLiteral("IIMPHlavni"));
     IIMPHlavni->SetBounds(64, 5, 57, 50);
+    IIMPHlavni->SetVisibleButtons(MPButton(btPlay) | MPButton(btStop));
+    IIMPHlavni->SetEnabledButtons(MPButton(btPlay) | MPButton(btStop));
+    IIMPHlavni->SetAutoEnable(false);
+    IIMPHlavni->SetAutoRewind(false);
+    IIMPHlavni->OnPostClick = [this](QObject *sender, TMPBtnType button) { IIMPHlavniPostClick(sender, button); };
+    IIMPHlavni->OnNotify = [this](QObject *sender) { IIMPHlavniNotify(sender); };
 
     IPanZpetAlign = plainPanel(IPanPaticka, QStringLiteral("IPanZpetAlign"));
     IPanZpetAlign->SetWidth(75);
@@ -386,6 +391,11 @@ void TTIFoHlavni::ShowPage(int page)
 void TTIFoHlavni::PAZpet_Click(QObject *sender)
 {
     const int page = CurrentPage();
+    if (page == pgPribeh) {
+        if (IIMPHlavni->IsOpen() && (IIMPHlavni->Mode() == mpPlaying || IIMPHlavni->Mode() == mpOpen))
+            IIMPHlavni->Stop();
+        SetPlayerButtons(false);
+    }
     int target = page == pgZduvodneni ? pgOtazka : page < pgOtazka ? page - 1 : pgOblast;
     if (sender == IDImLogo || target < 0)
         target = pgSeznam;

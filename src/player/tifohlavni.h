@@ -8,7 +8,7 @@
 #include <memory>
 
 class TTBitBtn;
-class TGraphicControl;
+class TTMediaPlayer;
 class TTImage;
 class TTIniString;
 class TTLabel;
@@ -46,7 +46,7 @@ public:
     TTPanel *IPanOtazkaZdovodneni = nullptr;
     TTPanel *IPanPaticka = nullptr;
     TTBitBtn *IBtnOdpoved = nullptr;
-    TGraphicControl *IIMPHlavni = nullptr;
+    TTMediaPlayer *IIMPHlavni = nullptr;
     TTPanel *IPanZpetAlign = nullptr;
     TTBitBtn *IBtnZpet = nullptr;
     TTTimer *ISTmSpravna = nullptr;
@@ -104,6 +104,10 @@ public:
     void FitTheme();
     void FitStory();
     void FitJustification();
+    // Play disabled and Stop enabled while playing, the other way round when not.
+    void SetPlayerButtons(bool playing);
+    void IIMPHlavniPostClick(QObject *sender, int button);
+    void IIMPHlavniNotify(QObject *sender);
     // Fits the chosen topic's name into the header right of the logo: smaller,
     // down to InfoFloorHeight pixels, then cut short with "…".
     void FitInfo();
@@ -138,6 +142,8 @@ private:
     TTPanel *pagePanel(int page, const QString &name);
 
     QString m_settingsPath;
+    // Why the story's recording has no usable name, for the reveal; empty when it has.
+    QString m_recordingProblem;
     // The chosen topic's whole name; the header may show it shortened.
     QString m_infoText;
 };

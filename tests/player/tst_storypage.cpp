@@ -1,3 +1,4 @@
+#include "soundmonitor.h"
 #include "tapplication.h"
 #include "tbutton.h"
 #include "textfit.h"
@@ -6,8 +7,10 @@
 #include "ttbevel.h"
 #include "ttbitbtn.h"
 #include "ttlabel.h"
+#include "ttmediaplayer.h"
 #include "ttpanel.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QPointer>
@@ -21,10 +24,17 @@ struct StoryWindow {
     QTemporaryDir folder;
     QPointer<TTIFoHlavni> form;
 
+    // Recordings lie beside the content file: PRIBEH/1.wav, and for the letter
+    // case Zvuky/PRIBEH_01.WAV.
     StoryWindow()
     {
         const QString path = folder.filePath(QStringLiteral("nastaveni.dat"));
         QFile::copy(QStringLiteral(FIXTURES "/pages.dat"), path);
+        QDir(folder.path()).mkpath(QStringLiteral("PRIBEH"));
+        QDir(folder.path()).mkpath(QStringLiteral("Zvuky"));
+        QFile::copy(QStringLiteral(FIXTURES "/tone.wav"), folder.filePath(QStringLiteral("PRIBEH/1.wav")));
+        QFile::copy(QStringLiteral(FIXTURES "/tone.wav"), folder.filePath(QStringLiteral("Zvuky/PRIBEH_01.WAV")));
+        Application()->OnException = [this](const QString &message) { errors.append(message); };
         form = Application()->CreateForm<TTIFoHlavni>(path);
         form->Show();
     }
@@ -32,7 +42,19 @@ struct StoryWindow {
     {
         if (form)
             form->Free();
+        Application()->OnException = nullptr;
     }
+
+    // Clicks as the user does: an error goes to the application's display.
+    void click(TButton *button) { Application()->Guard([button] { button->Click(); }); }
+    void clickPlayer(TMPBtnType button)
+    {
+        QTest::mouseClick(form->IIMPHlavni, Qt::LeftButton, {}, form->IIMPHlavni->ButtonRect(button).center());
+    }
+    bool playEnabled() const { return form->IIMPHlavni->EnabledButtons() & MPButton(btPlay); }
+    bool stopEnabled() const { return form->IIMPHlavni->EnabledButtons() & MPButton(btStop); }
+
+    QStringList errors;
 
     void open(const QString &topic, int cube)
     {
@@ -88,7 +110,7 @@ private slots:
     {
         StoryWindow w;
         w.open(QStringLiteral("Příběhy"), 1);
-        w.form->IBtnOdpoved->Click();
+        w.click(w.form->IBtnOdpoved);
         QCOMPARE(w.form->CurrentPage(), int(pgPribeh));
         QVERIFY(w.form->ILblPribehText->Visible());
         QVERIFY(!w.form->IBtnOdpoved->Visible());
@@ -97,6 +119,100 @@ private slots:
         QCOMPARE(w.form->ILblPribehText->Height(), metrics.ascent() + metrics.descent());
         w.form->IBtnZpet->Click(); // back to the cubes
         QCOMPARE(w.form->CurrentPage(), int(pgOblast));
+    }
+
+    void revealPlays_data()
+    {
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<bool>("playing");
+        QTest::newRow("autorun: playing, Stop enabled") << "Příběhy" << true;
+        QTest::newRow("autorun off: silent, Play enabled") << "Bez spuštění" << false;
+        QTest::newRow("another letter case on the disk") << "Velká písmena" << true;
+    }
+
+    void revealPlays()
+    {
+        QFETCH(QString, topic);
+        QFETCH(bool, playing);
+        StoryWindow w;
+        w.open(topic, 1);
+        w.click(w.form->IBtnOdpoved);
+        QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join(u'\n')));
+        QVERIFY(w.form->IIMPHlavni->Visible());
+        QCOMPARE(w.form->IIMPHlavni->Left(), w.form->IBtnOdpoved->Left());
+        QVERIFY(w.form->IIMPHlavni->IsOpen());
+        QCOMPARE(w.form->IIMPHlavni->Mode() == mpPlaying, playing);
+        QCOMPARE(w.stopEnabled(), playing);
+        QCOMPARE(w.playEnabled(), !playing);
+    }
+
+    void stopRewindsAndTheEndLeavesPlay()
+    {
+        StoryWindow w;
+        w.open(QStringLiteral("Příběhy"), 1);
+        w.click(w.form->IBtnOdpoved);
+        QTRY_VERIFY_WITH_TIMEOUT(w.form->IIMPHlavni->Position() > 100, 3000);
+        w.clickPlayer(btStop);
+        QCOMPARE(w.form->IIMPHlavni->Position(), 0); // rewound: the next Play starts over
+        QVERIFY(w.playEnabled() && !w.stopEnabled());
+        w.clickPlayer(btPlay);
+        QCOMPARE(w.form->IIMPHlavni->Mode(), mpPlaying);
+        QVERIFY(!w.playEnabled() && w.stopEnabled());
+        // Played to its end: Play enabled, back at the start.
+        QTRY_VERIFY_WITH_TIMEOUT(w.playEnabled(), 5000);
+        QCOMPARE(w.form->IIMPHlavni->Position(), 0);
+        QVERIFY(!w.stopEnabled());
+    }
+
+    void leavingStopsThePlayback()
+    {
+        StoryWindow w;
+        w.open(QStringLiteral("Příběhy"), 1);
+        w.click(w.form->IBtnOdpoved);
+        QCOMPARE(w.form->IIMPHlavni->Mode(), mpPlaying);
+        w.click(w.form->IBtnZpet);
+        QCOMPARE(w.form->CurrentPage(), int(pgOblast));
+        QVERIFY(w.form->IIMPHlavni->Mode() != mpPlaying);
+        QVERIFY(w.playEnabled() && !w.stopEnabled());
+        QVERIFY(!w.form->IIMPHlavni->Visible()); // the page switch hid it
+    }
+
+    void recordingProblems_data()
+    {
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<QString>("named"); // what the message names
+        QTest::newRow("a pattern with %s") << "Špatná maska" << "PRIBEH\\%s.wav";
+        QTest::newRow("a missing recording") << "Chybí záznam" << "NENI/1.wav";
+    }
+
+    void recordingProblems()
+    {
+        QFETCH(QString, topic);
+        QFETCH(QString, named);
+        StoryWindow w;
+        w.open(topic, 1);
+        w.click(w.form->IBtnOdpoved);
+        QCOMPARE(w.errors.size(), 1);
+        QVERIFY2(w.errors.first().contains(named), qPrintable(w.errors.first()));
+        // The page stays usable: text and player shown, nothing playing.
+        QVERIFY(w.form->ILblPribehText->Visible());
+        QVERIFY(w.form->IIMPHlavni->Visible());
+        QVERIFY(w.form->IIMPHlavni->Mode() != mpPlaying);
+        w.click(w.form->IBtnZpet);
+        QCOMPARE(w.form->CurrentPage(), int(pgOblast));
+    }
+
+    void soundArrivesThroughTheStory()
+    {
+        if (!SoundMonitor::Available())
+            QSKIP("no sound server with a null sink: run the suite through make test");
+        SoundMonitor monitor;
+        StoryWindow w;
+        w.open(QStringLiteral("Příběhy"), 1);
+        QTest::qWait(100);
+        monitor.Clear();
+        w.click(w.form->IBtnOdpoved);
+        QTRY_VERIFY_WITH_TIMEOUT(monitor.Peak() > 3000, 3000);
     }
 
     void wideAnnotationThenTallText()
@@ -132,7 +248,7 @@ private slots:
         QVERIFY(w.form->ILblPribehText->Font().Size() < 40);
         w.form->SetClientSize(1100, 760); // refits: the hidden text does not count
         QCOMPARE(w.form->ILblPribehText->Font().Size(), 40);
-        w.form->IBtnOdpoved->Click();
+        w.click(w.form->IBtnOdpoved);
         w.form->SetClientSize(1016, 741); // shown now: it shrinks again
         QVERIFY(w.form->ILblPribehText->Font().Size() < 40);
     }

@@ -8,6 +8,7 @@
 #include "ttimage.h"
 #include "ttinistring.h"
 #include "ttlabel.h"
+#include "ttmediaplayer.h"
 #include "ttnotebook.h"
 #include "ttpanel.h"
 #include "tttimer.h"

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "tmediaplayer.h"
+
+// The platform's media player under the program's name.
+class TTMediaPlayer : public TMediaPlayer
+{
+    Q_OBJECT
+
+public:
+    using TMediaPlayer::TMediaPlayer;
+};

@@ -1,0 +1,96 @@
+#include "recordingname.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_RecordingName : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void format_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<int>("cube");
+        QTest::addColumn<QString>("name"); // empty: refused
+        QTest::addColumn<QString>("reason"); // part of the reason when refused
+
+        QTest::newRow("the default") << "PRIBEH\\%d.wav" << 12 << "PRIBEH\\12.wav" << "";
+        QTest::newRow("a width") << "p%3d.wav" << 7 << "p  7.wav" << "";
+        QTest::newRow("leading zeros") << "PRIBEH\\%03d.wav" << 7 << "PRIBEH\\007.wav" << "";
+        QTest::newRow("zeros, the number wider") << "%02d.wav" << 123 << "123.wav" << "";
+        QTest::newRow("a percent sign") << "100%%_%d.wav" << 1 << "100%_1.wav" << "";
+        QTest::newRow("no number at all") << "zvuk.wav" << 5 << "zvuk.wav" << "";
+        QTest::newRow("a string is refused") << "%s.wav" << 1 << "" << "%s";
+        QTest::newRow("a write to memory is refused") << "%n.wav" << 1 << "" << "%n";
+        QTest::newRow("a pointer is refused") << "%p.wav" << 1 << "" << "%p";
+        QTest::newRow("a huge width is refused") << "%999999999d.wav" << 1 << "" << "9 číslic";
+        QTest::newRow("two numbers are refused") << "%d_%d.wav" << 1 << "" << "jen jedno";
+        QTest::newRow("a percent at the end is refused") << "zvuk%" << 1 << "" << "„%“";
+        QTest::newRow("a length modifier is refused") << "%ld.wav" << 1 << "" << "%l";
+    }
+
+    void format()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(int, cube);
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QString error;
+        const std::optional<QString> formatted = FormatRecordingName(pattern, cube, &error);
+        QCOMPARE(formatted.has_value(), !name.isEmpty());
+        if (formatted)
+            QCOMPARE(*formatted, name);
+        else
+            QVERIFY2(error.contains(reason), qPrintable(error));
+    }
+
+    void resolve_data()
+    {
+        QTest::addColumn<QStringList>("inCurrent"); // files made in the current folder
+        QTest::addColumn<QStringList>("inContent"); // and in the content file's folder
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("found"); // relative to "cur/" or "content/"
+
+        QTest::newRow("the current folder first") << QStringList{"PRIBEH/7.wav"} << QStringList{"PRIBEH/7.wav"}
+                                                  << "PRIBEH\\7.wav" << "cur/PRIBEH/7.wav";
+        QTest::newRow("then the content file's folder") << QStringList{} << QStringList{"PRIBEH/7.wav"}
+                                                        << "PRIBEH\\7.wav" << "content/PRIBEH/7.wav";
+        QTest::newRow("another letter case") << QStringList{} << QStringList{"pribeh/7.WAV"} << "PRIBEH\\7.wav"
+                                             << "content/pribeh/7.WAV";
+        QTest::newRow("none: the name in the current folder") << QStringList{} << QStringList{} << "PRIBEH\\7.wav"
+                                                              << "cur/PRIBEH/7.wav";
+    }
+
+    void resolve()
+    {
+        QFETCH(QStringList, inCurrent);
+        QFETCH(QStringList, inContent);
+        QFETCH(QString, name);
+        QFETCH(QString, found);
+        QTemporaryDir root;
+        QDir dir(root.path());
+        dir.mkpath(QStringLiteral("cur"));
+        dir.mkpath(QStringLiteral("content"));
+        auto make = [&dir](const QString &folder, const QStringList &files) {
+            for (const QString &file : files) {
+                const QString path = dir.filePath(folder + u'/' + file);
+                QDir().mkpath(QFileInfo(path).absolutePath());
+                QFile f(path);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+            }
+        };
+        make(QStringLiteral("cur"), inCurrent);
+        make(QStringLiteral("content"), inContent);
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.filePath(QStringLiteral("cur")));
+        const QString resolved = ResolveRecording(name, dir.filePath(QStringLiteral("content")));
+        QDir::setCurrent(previous);
+        QCOMPARE(QDir::cleanPath(resolved), QDir::cleanPath(dir.filePath(found)));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_RecordingName)
+#include "tst_recordingname.moc"
