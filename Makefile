@@ -34,6 +34,7 @@ test: build
 bench: build
 	@$(BUILD_DIR)/bench/bench_ttinistring
 	@$(BUILD_DIR)/bench/bench_fitquestion
+	@QT_QPA_PLATFORM=offscreen scripts/with-sound-server $(BUILD_DIR)/bench/bench_storylatency
 
 # Runs the settings reader's fuzz target for FUZZ_SECONDS; findings land in
 # build-fuzz/ as crash-* files, to be kept under tests/content/fixtures/fuzz/.
