@@ -7,6 +7,7 @@
 #include "soundmonitor.h"
 #include "tapplication.h"
 #include "tifohlavni.h"
+#include "tmediaplayer.h"
 #include "ttbitbtn.h"
 
 #include <QApplication>
@@ -38,6 +39,16 @@ int main(int argc, char *argv[])
     form->Show();
     const QString topic = QStringLiteral("Pověsti");
     SoundMonitor monitor;
+    // As a click on a story topic does; then a moment, as a presenter takes to
+    // choose a cube.
+    QElapsedTimer preparing;
+    preparing.start();
+    TMediaPlayer::PrepareBackend();
+    std::printf("Preparing the sound backend on the topic's click: %.0f ms\n", preparing.nsecsElapsed() / 1e6);
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < 2000)
+        QCoreApplication::processEvents();
     std::vector<double> times;
     for (int run = 0; run < 9; ++run) {
         form->CurrentTopic = topic;

@@ -4,7 +4,10 @@
 #include "tapplication.h"
 #include "tcanvas.h"
 
+#include <QApplication>
 #include <QAudioOutput>
+#include <QBuffer>
+#include <QtEndian>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMediaPlayer>
@@ -115,11 +118,7 @@ void TMediaPlayer::Open()
     if (!file.isFile() || !file.isReadable())
         throw EMCIDeviceError(openError(m_fileName, QStringLiteral("soubor nelze číst")));
 
-    // Qt's GStreamer backend needs plugins that a plain desktop may lack, and
-    // then crashes; its FFmpeg backend ships with Qt Multimedia itself.
-    static const bool backendChosen = qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")
-        || qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    Q_UNUSED(backendChosen);
+    PrepareBackend();
     m_player = std::make_unique<QMediaPlayer>();
     m_output = std::make_unique<QAudioOutput>();
     m_player->setAudioOutput(m_output.get());
@@ -161,6 +160,42 @@ void TMediaPlayer::Open()
         }
     });
     m_open = true;
+}
+
+void TMediaPlayer::PrepareBackend()
+{
+    static bool prepared = false;
+    if (prepared)
+        return;
+    prepared = true;
+    // Qt's GStreamer backend needs plugins that a plain desktop may lack, and
+    // then crashes; its FFmpeg backend ships with Qt Multimedia itself.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    // The first playback of a process sets up the sound server's stream, which
+    // takes over a second; a few milliseconds of silence, played in the
+    // background, set it up before a presenter's first story.
+    static QByteArray silence = [] {
+        QByteArray wav("RIFF\0\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x22\x56\0\0\x01\0\x08\0data\0\0\0\0", 44);
+        const QByteArray samples(441, char(0x80));
+        qToLittleEndian<quint32>(quint32(36 + samples.size()), wav.data() + 4);
+        qToLittleEndian<quint32>(quint32(samples.size()), wav.data() + 40);
+        return wav + samples;
+    }();
+    auto *player = new QMediaPlayer(qApp);
+    auto *output = new QAudioOutput(player);
+    auto *buffer = new QBuffer(&silence, player);
+    buffer->open(QIODevice::ReadOnly);
+    output->setVolume(0);
+    player->setAudioOutput(output);
+    QObject::connect(player, &QMediaPlayer::mediaStatusChanged, player, [player](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::LoadedMedia)
+            player->play();
+        else if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
+            player->deleteLater();
+    });
+    QObject::connect(player, &QMediaPlayer::errorOccurred, player, &QObject::deleteLater);
+    player->setSourceDevice(buffer, QUrl(QStringLiteral("silence.wav")));
 }
 
 void TMediaPlayer::Close()

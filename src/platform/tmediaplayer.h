@@ -69,6 +69,10 @@ public:
     qint64 Length() const;
     TMPModes Mode() const;
 
+    // Loads the sound backend ahead of the first Open, which would otherwise
+    // take its time (over a second on a plain desktop); cheap when done.
+    static void PrepareBackend();
+
     // Longest wait of Open for the recording to load.
     static constexpr int OpenTimeoutMs = 5000;
 

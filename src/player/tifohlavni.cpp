@@ -500,6 +500,9 @@ void TTIFoHlavni::PASeznam_Click(QObject *sender)
     const int verticalGap = Settings->ReadInteger(topic, QStringLiteral("MEZERA_SVISLE"), 25);
     const int startRow = Settings->ReadInteger(topic, QStringLiteral("STARTOVNI_POZICE"), 1);
     BehaviourType = Settings->ReadString(topic, QStringLiteral("CHOVANI_TYP"), QStringLiteral("OTAZKY")).toUpper();
+    // While the presenter picks a cube, the sound is made ready for the first story.
+    if (BehaviourType == QLatin1String("PRIBEH"))
+        TMediaPlayer::PrepareBackend();
 
     BuildButtonGrid(IPanOblast, [] { return new TColorButton(nullptr); }, CubeButtons.get(), ButtonHoverColor,
                     ButtonBackColor, &captions, pyramid, startRow, verticalGap, horizontalGap, rows, columns,
