@@ -164,6 +164,20 @@ private slots:
         QVERIFY(!w.stopEnabled());
     }
 
+    void aSecondStoryClosesTheFirst()
+    {
+        StoryWindow w;
+        w.open(QStringLiteral("Příběhy"), 1);
+        w.click(w.form->IBtnOdpoved);
+        w.click(w.form->IBtnZpet);
+        w.open(QStringLiteral("Velká písmena"), 1);
+        w.click(w.form->IBtnOdpoved);
+        QVERIFY(w.errors.isEmpty());
+        QVERIFY(w.form->IIMPHlavni->FileName().endsWith(QStringLiteral("Zvuky/PRIBEH_01.WAV")));
+        QCOMPARE(w.form->IIMPHlavni->Mode(), mpPlaying);
+        QVERIFY(w.form->IIMPHlavni->Position() < 300); // the new recording, from its start
+    }
+
     void leavingStopsThePlayback()
     {
         StoryWindow w;
