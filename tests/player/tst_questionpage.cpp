@@ -1,3 +1,4 @@
+#include "fixturewindow.h"
 #include "tapplication.h"
 #include "tbutton.h"
 #include "ttbitbtn.h"
@@ -21,21 +22,10 @@
 namespace {
 
 // The main window on questions.dat, with a cube of a topic opened as a click would.
-struct QuestionWindow {
-    QTemporaryDir folder;
-    QPointer<TTIFoHlavni> form;
-
+struct QuestionWindow : FixtureWindow {
     QuestionWindow()
+        : FixtureWindow(QStringLiteral("questions.dat"))
     {
-        const QString path = folder.filePath(QStringLiteral("nastaveni.dat"));
-        QFile::copy(QStringLiteral(FIXTURES "/questions.dat"), path);
-        form = Application()->CreateForm<TTIFoHlavni>(path);
-        form->Show();
-    }
-    ~QuestionWindow()
-    {
-        if (form)
-            form->Free();
     }
 
     void open(const QString &topic, int cube)

@@ -1,4 +1,5 @@
 #include "soundmonitor.h"
+#include "fixturewindow.h"
 #include "tapplication.h"
 #include "tbutton.h"
 #include "textfit.h"
@@ -20,30 +21,19 @@
 namespace {
 
 // The main window on pages.dat, with a story cube opened as a click would.
-struct StoryWindow {
-    QTemporaryDir folder;
-    QPointer<TTIFoHlavni> form;
-
+struct StoryWindow : FixtureWindow {
     // Recordings lie beside the content file: PRIBEH/1.wav, and for the letter
     // case Zvuky/PRIBEH_01.WAV.
     StoryWindow()
+        : FixtureWindow(QStringLiteral("pages.dat"))
     {
-        const QString path = folder.filePath(QStringLiteral("nastaveni.dat"));
-        QFile::copy(QStringLiteral(FIXTURES "/pages.dat"), path);
         QDir(folder.path()).mkpath(QStringLiteral("PRIBEH"));
         QDir(folder.path()).mkpath(QStringLiteral("Zvuky"));
         QFile::copy(QStringLiteral(FIXTURES "/tone.wav"), folder.filePath(QStringLiteral("PRIBEH/1.wav")));
         QFile::copy(QStringLiteral(FIXTURES "/tone.wav"), folder.filePath(QStringLiteral("Zvuky/PRIBEH_01.WAV")));
         Application()->OnException = [this](const QString &message) { errors.append(message); };
-        form = Application()->CreateForm<TTIFoHlavni>(path);
-        form->Show();
     }
-    ~StoryWindow()
-    {
-        if (form)
-            form->Free();
-        Application()->OnException = nullptr;
-    }
+    ~StoryWindow() { Application()->OnException = nullptr; }
 
     // Clicks as the user does: an error goes to the application's display.
     void click(TButton *button) { Application()->Guard([button] { button->Click(); }); }

@@ -1,3 +1,4 @@
+#include "fixturewindow.h"
 #include "tapplication.h"
 #include "tifohlavni.h"
 #include "ttlabel.h"
@@ -24,18 +25,14 @@ private slots:
     {
         QFETCH(int, cube);
         QFETCH(QString, text);
-        QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("nastaveni.dat"));
-        QFile::copy(QStringLiteral(FIXTURES "/pages.dat"), path);
-        QPointer<TTIFoHlavni> form = Application()->CreateForm<TTIFoHlavni>(path);
-        form->Show();
+        FixtureWindow w(QStringLiteral("pages.dat"));
+        TTIFoHlavni *form = w.form;
         form->CurrentTopic = QStringLiteral("Témata");
         form->ShowPage(pgTema);
         form->FillTheme(form->CurrentTopic, cube);
         QCOMPARE(form->ILblTemaText->Caption(), text);
         QCOMPARE(form->ILblTemaText->Font().Size(), 30); // a short text keeps its size
         QCOMPARE(form->ILblTemaText->geometry(), QRect(50, 50, 916, 495)); // the page inside its border
-        form->Free();
     }
 };
 

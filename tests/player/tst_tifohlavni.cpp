@@ -1,3 +1,4 @@
+#include "fixturewindow.h"
 #include "tapplication.h"
 #include "tbutton.h"
 #include "ttbitbtn.h"
@@ -24,21 +25,10 @@ namespace {
 enum Topic { Otazky = 1, Popisky, Temata, Pribehy, Jine, Prazdne, Vypnute };
 
 // A main window on a copy of a fixture, shown.
-struct Window {
-    QTemporaryDir folder;
-    QPointer<TTIFoHlavni> form;
-
+struct Window : FixtureWindow {
     explicit Window(const QString &fixture = QStringLiteral("quiz.dat"))
+        : FixtureWindow(fixture)
     {
-        const QString path = folder.filePath(QStringLiteral("nastaveni.dat"));
-        QFile::copy(QStringLiteral(FIXTURES "/") + fixture, path);
-        form = Application()->CreateForm<TTIFoHlavni>(path);
-        form->Show();
-    }
-    ~Window()
-    {
-        if (form)
-            form->Free();
     }
 
     TButton *topic(int n) const { return qobject_cast<TButton *>(form->TopicButtons->Item(n - 1)); }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "tapplication.h"
+#include "tifohlavni.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+
+// The main window, shown, on a copy of a fixture as nastaveni.dat in a folder
+// of its own; freed at the end.
+struct FixtureWindow {
+    QTemporaryDir folder;
+    QPointer<TTIFoHlavni> form;
+
+    explicit FixtureWindow(const QString &fixture)
+    {
+        const QString path = folder.filePath(QStringLiteral("nastaveni.dat"));
+        QFile::copy(QStringLiteral(FIXTURES "/") + fixture, path);
+        form = Application()->CreateForm<TTIFoHlavni>(path);
+        form->Show();
+    }
+    FixtureWindow(const FixtureWindow &) = delete;
+    FixtureWindow &operator=(const FixtureWindow &) = delete;
+    ~FixtureWindow()
+    {
+        if (form)
+            form->Free();
+    }
+};
