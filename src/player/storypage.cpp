@@ -2,9 +2,9 @@
 // answer button reveals.
 #include "tifohlavni.h"
 
+#include "recordingname.h"
 #include "ttbevel.h"
 #include "ttbitbtn.h"
-#include "recordingname.h"
 #include "ttinistring.h"
 #include "ttlabel.h"
 #include "ttmediaplayer.h"
