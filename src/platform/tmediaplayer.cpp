@@ -5,11 +5,13 @@
 #include "tcanvas.h"
 
 #include <QApplication>
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QBuffer>
 #include <QtEndian>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QMouseEvent>
 #include <QPainter>
@@ -119,6 +121,9 @@ void TMediaPlayer::Open()
         throw EMCIDeviceError(openError(m_fileName, QStringLiteral("soubor nelze číst")));
 
     PrepareBackend();
+    // Qt's player writes into nothing, and crashes, when there is no device to play on.
+    if (QMediaDevices::defaultAudioOutput().isNull())
+        throw EMCIDeviceError(openError(m_fileName, QStringLiteral("počítač nemá žádné zvukové zařízení")));
     m_player = std::make_unique<QMediaPlayer>();
     m_output = std::make_unique<QAudioOutput>();
     m_player->setAudioOutput(m_output.get());
@@ -172,6 +177,8 @@ void TMediaPlayer::PrepareBackend()
     // then crashes; its FFmpeg backend ships with Qt Multimedia itself.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    if (QMediaDevices::defaultAudioOutput().isNull())
+        return;
     // The first playback of a process sets up the sound server's stream, which
     // takes over a second; a few milliseconds of silence, played in the
     // background, set it up before a presenter's first story.
