@@ -30,6 +30,7 @@ int VirtualKeyFromQt(const QKeyEvent &event)
     case Qt::Key_Down: return VK_DOWN;
     case Qt::Key_Insert: return VK_INSERT;
     case Qt::Key_Delete: return VK_DELETE;
+    case Qt::Key_Period: return VK_OEM_PERIOD;
     default: return 0;
     }
 }

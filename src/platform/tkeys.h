@@ -25,6 +25,8 @@ enum TVirtualKey : int {
     VK_INSERT = 0x2D,
     VK_DELETE = 0x2E,
     VK_F1 = 0x70,
+    VK_F11 = 0x7A,
+    VK_OEM_PERIOD = 0xBE,
 };
 
 enum TShiftFlag { ssShift = 0x1, ssAlt = 0x2, ssCtrl = 0x4 };

@@ -2,6 +2,7 @@
 
 #include "drawtext.h"
 #include "jpegdecoder.h"
+#include "tapplication.h"
 #include "tcanvas.h"
 #include "ttbevel.h"
 #include "ttbitbtn.h"
@@ -194,6 +195,12 @@ void TTIFoHlavni::buildDesign()
     IXTBObrazovka->OnPageChanged = [this](QObject *sender) { IXTBObrazovkaPageChanged(sender); };
     buildQuestionPage();
     buildThemeAndStoryPages();
+
+    IPanZatemneni = plainPanel(IPanHlavni, QStringLiteral("IPanZatemneni"));
+    IPanZatemneni->SetColor(clBlack);
+    IPanZatemneni->SetVisible(false);
+    IPanZatemneni->SetAlign(alClient);
+    SetKeyPreview(true);
 
     IBtnOdpoved->OnClick = [this](QObject *sender) { IBtnOdpovedClick(sender); };
     ISTmSpravna = new TTTimer(this);
@@ -546,4 +553,57 @@ void TTIFoHlavni::IBtnOdpovedClick(QObject *)
     case pgPribeh: RevealStory(); break;
     default: break;
     }
+}
+
+void TTIFoHlavni::KeyDown(int &key, TShiftState shift)
+{
+    if (presenterKey(key, shift))
+        key = 0;
+    else
+        TForm::KeyDown(key, shift);
+}
+
+bool TTIFoHlavni::presenterKey(int key, TShiftState shift)
+{
+    if (shift.testFlag(ssAlt) || shift.testFlag(ssCtrl))
+        return false;
+    switch (key) {
+    case VK_NEXT:
+    case VK_RIGHT:
+    case VK_SPACE:
+        if (!IBtnOdpoved->Visible())
+            return false;
+        Application()->Guard([this] { IBtnOdpoved->Click(); });
+        return true;
+    case VK_PRIOR:
+    case VK_LEFT:
+    case VK_BACK:
+        if (!IBtnZpet->Visible())
+            return false;
+        IBtnZpet->Click();
+        return true;
+    case VK_HOME:
+        PAZpet_Click(IDImLogo);
+        return true;
+    case 'B':
+    case VK_OEM_PERIOD:
+        IPanZatemneni->SetVisible(!IPanZatemneni->Visible());
+        IPanZatemneni->BringToFront();
+        return true;
+    case VK_F11:
+        isFullScreen() ? showNormal() : showFullScreen();
+        return true;
+    case VK_ESCAPE:
+        if (!isFullScreen())
+            return false;
+        showNormal();
+        return true;
+    default:
+        break;
+    }
+    if (key >= '1' && key <= '9' && CurrentPage() == pgSeznam && TopicButtons && key - '1' < TopicButtons->Count()) {
+        TopicButtons->Item(key - '1')->Click();
+        return true;
+    }
+    return false;
 }

@@ -68,6 +68,8 @@ public:
     TTLabel *ILblPribehAnotace = nullptr;
     TTBevel *IBvlPribehMezera = nullptr;
     TTLabel *ILblPribehText = nullptr;
+    // Covers the page area in black while the presenter blanks the show.
+    TTPanel *IPanZatemneni = nullptr;
 
     int CurrentTopicNumber = 0;
     int CorrectAnswerIndex = 0;
@@ -127,7 +129,16 @@ public:
     static constexpr int InfoDesignedHeight = 27;
     static constexpr int InfoFloorHeight = 16;
 
+protected:
+    // The presenter's keys, seen before the focused control: see presenterKey.
+    void KeyDown(int &key, TShiftState shift) override;
+
 private:
+    // Page Down, Right, Space: "?"; Page Up, Left, Backspace: "zpět"; Home: the
+    // topics; B or ".": blank the page area and back; 1 to 9 on the topic page:
+    // that topic; F11: full screen and back, Esc leaving it. A key whose button
+    // is hidden does nothing. True when the key was taken.
+    bool presenterKey(int key, TShiftState shift);
     void buildDesign();
     void buildQuestionPage();
     void buildThemeAndStoryPages();

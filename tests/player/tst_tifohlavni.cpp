@@ -14,7 +14,9 @@
 #include "ttpanel.h"
 #include "tttimer.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QHash>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,6 +60,20 @@ struct Window : FixtureWindow {
             form->Close();
         else if (parts[0] == QLatin1String("page"))
             form->ShowPage(n);
+        else if (parts[0] == QLatin1String("key"))
+            pressKey(parts[1]);
+    }
+
+    // A key as a keyboard or a presentation clicker sends it, to the focused control.
+    void pressKey(const QString &name)
+    {
+        static const QHash<QString, Qt::Key> keys{
+            {"pgdn", Qt::Key_PageDown}, {"pgup", Qt::Key_PageUp}, {"right", Qt::Key_Right}, {"left", Qt::Key_Left},
+            {"space", Qt::Key_Space},   {"backspace", Qt::Key_Backspace}, {"home", Qt::Key_Home}, {"b", Qt::Key_B},
+            {"period", Qt::Key_Period}, {"f11", Qt::Key_F11}, {"esc", Qt::Key_Escape},
+            {"2", Qt::Key_2},           {"9", Qt::Key_9}};
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : form.data();
+        QTest::keyClick(target, keys.value(name));
     }
 };
 
@@ -281,6 +297,76 @@ private slots:
         QVERIFY(!w.form->IIMPHlavni->Visible());
         QCOMPARE(w.form->ISTmSpravna->Enabled(), blinking);
         QCOMPARE(w.form->ILblInfo->Caption().isEmpty(), page == 0);
+    }
+
+    void presenterKeys_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("answerButton");
+        QTest::addColumn<bool>("backButton");
+        QTest::addColumn<bool>("blinking");
+
+        QTest::newRow("page down reveals") << QStringList{"topic 1", "cube 1", "key pgdn"} << 2 << true << true << true;
+        QTest::newRow("right, then space: the justification")
+            << QStringList{"topic 1", "cube 1", "key right", "key space"} << 5 << false << true << false;
+        QTest::newRow("page up from the justification blinks again")
+            << QStringList{"topic 1", "cube 1", "key pgdn", "key pgdn", "key pgup"} << 2 << true << true << true;
+        QTest::newRow("left from a question: the cubes") << QStringList{"topic 1", "cube 1", "key left"} << 1 << false
+                                                          << true << false;
+        QTest::newRow("backspace from the cubes: the topics") << QStringList{"topic 1", "key backspace"} << 0 << false
+                                                               << false << false;
+        QTest::newRow("page down on the cubes: no \"?\", nothing") << QStringList{"topic 1", "key pgdn"} << 1 << false
+                                                                   << true << false;
+        QTest::newRow("page up on the topics: no \"zpět\", nothing") << QStringList{"key pgup"} << 0 << false << false
+                                                                     << false;
+        QTest::newRow("page down on a theme: nothing") << QStringList{"topic 3", "cube 1", "key pgdn"} << 3 << false
+                                                        << true << false;
+        QTest::newRow("home from the justification") << QStringList{"topic 1", "cube 1", "key pgdn", "key pgdn", "key home"}
+                                                     << 0 << false << false << false;
+        QTest::newRow("a digit chooses a topic") << QStringList{"key 2"} << 1 << false << true << false;
+        QTest::newRow("a digit beyond the topics: nothing") << QStringList{"key 9"} << 0 << false << false << false;
+        QTest::newRow("a digit on the cubes: nothing") << QStringList{"topic 1", "key 2"} << 1 << false << true << false;
+        QTest::newRow("the whole round by clicker keys")
+            << QStringList{"key 2", "cube 1", "key pgdn", "key pgdn", "key pgup", "key pgup", "key pgup"} << 0 << false
+            << false << false;
+    }
+
+    void presenterKeys()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, page);
+        QFETCH(bool, answerButton);
+        QFETCH(bool, backButton);
+        QFETCH(bool, blinking);
+
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(w.form));
+        for (const QString &step : steps)
+            w.run(step);
+        QCOMPARE(w.form->CurrentPage(), page);
+        QCOMPARE(w.form->IBtnOdpoved->Visible(), answerButton);
+        QCOMPARE(w.form->IBtnZpet->Visible(), backButton);
+        QCOMPARE(w.form->ISTmSpravna->Enabled(), blinking);
+    }
+
+    void blankingAndFullScreen()
+    {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(w.form));
+        w.run(QStringLiteral("topic 1"));
+        w.run(QStringLiteral("key b"));
+        QVERIFY(w.form->IPanZatemneni->Visible());
+        QCOMPARE(w.form->IPanZatemneni->geometry(), w.form->IXTBObrazovka->geometry());
+        QCOMPARE(w.form->IPanZatemneni->grab().toImage().pixelColor(10, 10), QColor(0, 0, 0));
+        w.run(QStringLiteral("key period"));
+        QVERIFY(!w.form->IPanZatemneni->Visible());
+
+        w.run(QStringLiteral("key f11"));
+        QTRY_VERIFY(w.form->isFullScreen());
+        w.run(QStringLiteral("key esc"));
+        QTRY_VERIFY(!w.form->isFullScreen());
+        QCOMPARE(w.form->CurrentPage(), int(pgOblast)); // Esc only left the full screen
     }
 
     void thirdCloseRequestCloses()
