@@ -22,11 +22,19 @@ bool displayReachable()
 
 int main(int argc, char *argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const TCommandLine commandLine = ParseCommandLine(arguments);
+    if (commandLine.ExitCode) {
+        std::fputs(commandLine.Output.toLocal8Bit().constData(), *commandLine.ExitCode == 0 ? stdout : stderr);
+        return *commandLine.ExitCode;
+    }
     if (!displayReachable()) {
         std::fputs("vortena: no display to open a window on (DISPLAY is not set)\n", stderr);
         return 1;
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vortena"));
-    return RunPlayer(QCoreApplication::applicationDirPath());
+    return RunPlayer(QCoreApplication::applicationDirPath(), {}, commandLine.ContentFile, commandLine.FullScreen);
 }

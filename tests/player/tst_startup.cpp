@@ -1,7 +1,11 @@
 #include "startup.h"
+#include "tapplication.h"
 #include "tifohlavni.h"
+#include "tstringlist.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTimer>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,6 +63,72 @@ private slots:
         QVERIFY(shown[0].text.contains(QDir::toNativeSeparators(SettingsPath(folder.path()))));
         QVERIFY(shown[0].text.contains(QString::fromUtf8("složka")));
         QVERIFY(!mainWindowExists());
+    }
+
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode"); // -1: the player runs
+        QTest::addColumn<QString>("output"); // part of what is printed
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("fullScreen");
+
+        QTest::newRow("nothing: the file beside the program") << QStringList{} << -1 << "" << "" << false;
+        QTest::newRow("a content file") << QStringList{"kviz.dat"} << -1 << "" << "kviz.dat" << false;
+        QTest::newRow("full screen") << QStringList{"--fullscreen", "kviz.dat"} << -1 << "" << "kviz.dat" << true;
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: vortena [options] [SOUBOR]" << "" << false;
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "vortena 0.1" << "" << false;
+        QTest::newRow("an unknown option: the usage") << QStringList{"--bogus"} << 2 << "Usage: vortena" << "" << false;
+        QTest::newRow("two files: the usage") << QStringList{"a.dat", "b.dat"} << 2 << "jen jeden soubor" << "" << false;
+    }
+
+    void commandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, output);
+        QFETCH(QString, file);
+        QFETCH(bool, fullScreen);
+        const TCommandLine parsed = ParseCommandLine(QStringList{QStringLiteral("vortena")} + arguments);
+        QCOMPARE(parsed.ExitCode.value_or(-1), exitCode);
+        QVERIFY2(parsed.Output.contains(output), qPrintable(parsed.Output));
+        QCOMPARE(parsed.ContentFile, file);
+        QCOMPARE(parsed.FullScreen, fullScreen);
+    }
+
+    void missingContentFileIsNamed()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("kviz.dat"));
+        QList<Shown> shown;
+        const int code = RunPlayer(folder.path(), [&](const QString &c, const QString &t) { shown.append({c, t}); }, file);
+        QCOMPARE(code, 1);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown[0].text.contains(file));
+        QVERIFY(!mainWindowExists());
+    }
+
+    void contentFileElsewhere()
+    {
+        QTemporaryDir program;
+        QTemporaryDir content;
+        const QString file = content.filePath(QStringLiteral("kviz.dat"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("[Jin\xFD kv\xEDz]\r\n"); // Windows-1250
+        out.close();
+        QStringList topics;
+        bool fullScreen = false;
+        QTimer::singleShot(0, [&] {
+            auto *form = qobject_cast<TTIFoHlavni *>(Application()->MainForm());
+            for (int i = 0; i < form->TopicNames->Count(); ++i)
+                topics.append(form->TopicNames->Strings(i));
+            fullScreen = form->isFullScreen();
+            form->Close();
+        });
+        QCOMPARE(RunPlayer(program.path(), {}, file, true), 0);
+        QCOMPARE(topics, QStringList{QString::fromUtf8("Jiný kvíz")});
+        QVERIFY(fullScreen);
     }
 
     void fileWithoutReadPermission()
