@@ -1,5 +1,6 @@
 #include "tbuttonglyph.h"
 
+#include "drawframe.h"
 #include "drawtext.h"
 #include "tcanvas.h"
 #include "tglyphcache.h"
@@ -205,18 +206,10 @@ void TButtonGlyph::DrawCaption(TCanvas &canvas, const QString &caption, TRect te
     canvas.Brush().Style = bsClear;
     const int oldMode = canvas.SetBkMode(TRANSPARENT);
     flags |= DT_CENTER | DT_VCENTER;
-    if (state == gsDisabled) {
-        const TColor colour = canvas.Font().Color();
-        textBounds.Offset(1, 1);
-        canvas.Font().SetColor(clBtnHighlight);
+    if (state == gsDisabled)
+        DrawEmbossedText(canvas, caption, textBounds, flags);
+    else
         DrawText(canvas, caption, textBounds, flags);
-        textBounds.Offset(-1, -1);
-        canvas.Font().SetColor(clBtnShadow);
-        DrawText(canvas, caption, textBounds, flags);
-        canvas.Font().SetColor(colour);
-    } else {
-        DrawText(canvas, caption, textBounds, flags);
-    }
     canvas.SetBkMode(oldMode);
 }
 

@@ -1,5 +1,6 @@
 #include "ttcustomlabel.h"
 
+#include "drawframe.h"
 #include "drawtext.h"
 #include "twincontrol.h"
 
@@ -89,16 +90,11 @@ void TTCustomLabel::DrawLabelText(TCanvas &canvas, TRect &rect, unsigned flags)
         flags |= DT_NOPREFIX;
     flags = DrawTextBiDiModeFlags(flags);
     canvas.Font().Assign(DrawingFont());
-    if (Enabled()) {
+    // Measuring a disabled text gives the size of the enabled one.
+    if (Enabled() || (flags & DT_CALCRECT))
         DrawText(canvas, text, rect, flags);
-        return;
-    }
-    rect.Offset(1, 1);
-    canvas.Font().SetColor(clBtnHighlight);
-    DrawText(canvas, text, rect, flags);
-    rect.Offset(-1, -1);
-    canvas.Font().SetColor(clBtnShadow);
-    DrawText(canvas, text, rect, flags);
+    else
+        DrawEmbossedText(canvas, text, rect, flags);
 }
 
 void TTCustomLabel::Paint(TCanvas &canvas)

@@ -45,21 +45,24 @@ void Frame3D(TCanvas &canvas, TRect &rect, TColor topColor, TColor bottomColor, 
     }
 }
 
-void DrawDisabledText(TCanvas &canvas, int x, int y, const QString &text)
+void DrawEmbossedText(TCanvas &canvas, const QString &text, TRect rect, unsigned flags)
 {
     const TColor oldColor = canvas.Font().Color();
-    const int oldMode = canvas.SetBkMode(TRANSPARENT);
-    const unsigned flags = DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP;
-
-    TRect extent{x, y, x, y};
-    DrawText(canvas, text, extent, flags | DT_CALCRECT);
-    TRect shifted = extent;
+    TRect shifted = rect;
     shifted.Offset(1, 1);
     canvas.Font().SetColor(clBtnHighlight);
     DrawText(canvas, text, shifted, flags);
     canvas.Font().SetColor(clBtnShadow);
-    DrawText(canvas, text, extent, flags);
-
+    DrawText(canvas, text, rect, flags);
     canvas.Font().SetColor(oldColor);
+}
+
+void DrawDisabledText(TCanvas &canvas, int x, int y, const QString &text)
+{
+    const int oldMode = canvas.SetBkMode(TRANSPARENT);
+    const unsigned flags = DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP;
+    TRect extent{x, y, x, y};
+    DrawText(canvas, text, extent, flags | DT_CALCRECT);
+    DrawEmbossedText(canvas, text, extent, flags);
     canvas.SetBkMode(oldMode);
 }

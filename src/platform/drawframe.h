@@ -29,7 +29,10 @@ bool DrawFrameControl(TCanvas &canvas, TRect &rect, unsigned type, unsigned stat
 // platform's three-dimensional frame.
 void Frame3D(TCanvas &canvas, TRect &rect, TColor topColor, TColor bottomColor, int width);
 
-// Draws text embossed as the desktop draws disabled captions: in button
-// highlight one pixel right and down, then in button shadow at (x, y), with "&"
-// drawn as it stands.
+// Draws text embossed as the desktop draws disabled text: DrawText in button
+// highlight with rect moved one pixel right and down, then in button shadow in
+// rect. The canvas keeps its font colour.
+void DrawEmbossedText(TCanvas &canvas, const QString &text, TRect rect, unsigned flags);
+
+// A disabled caption on one line at (x, y), with "&" drawn as it stands.
 void DrawDisabledText(TCanvas &canvas, int x, int y, const QString &text);

@@ -2,7 +2,6 @@
 
 #include "drawtext.h"
 #include "jpegdecoder.h"
-#include "tapplication.h"
 #include "tcanvas.h"
 #include "ttbevel.h"
 #include "ttbitbtn.h"
@@ -53,6 +52,53 @@ TTBitBtn *footerButton(TWinControl *parent, const QString &name, const QString &
     button->SetParentFont(false);
     setDesignedFont(button->Font(), fontHeight);
     return button;
+}
+
+// A label of a page as designed: its own font, Verdana of the given height.
+TTLabel *designedLabel(TWinControl *parent, const QString &name, int fontHeight, TAlignment alignment, bool wordWrap)
+{
+    auto *label = new TTLabel(parent);
+    label->SetName(name);
+    setDesignedFont(label->Font(), fontHeight);
+    label->SetAlignment(alignment);
+    label->SetWordWrap(wordWrap);
+    return label;
+}
+
+// Aligns a control to the top of its parent below the top-aligned ones already
+// there: top-aligned controls keep the order of their tops.
+void stackOnTop(TControl *control)
+{
+    int top = 0;
+    for (const TControl *sibling : control->Parent()->Controls()) {
+        if (sibling != control && sibling->Align() == alTop)
+            top = std::max(top, sibling->Top() + sibling->Height());
+    }
+    control->SetBounds(0, top, 10, control->Height());
+    control->SetAlign(alTop);
+}
+
+// The horizontal line, 20 pixels high, between a page's heading and its text.
+TTBevel *gapLine(TWinControl *parent, const QString &name)
+{
+    auto *bevel = new TTBevel(parent);
+    bevel->SetName(name);
+    bevel->SetShape(bsHorzLine);
+    bevel->SetHeight(20);
+    stackOnTop(bevel);
+    return bevel;
+}
+
+// The one text of a whole page (theme, justification): word-wrapped, centred
+// both ways, filling the page inside its border.
+TTLabel *pageText(TWinControl *page, const QString &name)
+{
+    TTLabel *label = designedLabel(page, name, -35, taCenter, true);
+    label->SetAutoSize(false);
+    label->SetLayout(tlCenter);
+    label->SetColor(Silver);
+    label->SetAlign(alClient);
+    return label;
 }
 
 QImage logoPicture()
@@ -211,35 +257,22 @@ void TTIFoHlavni::buildDesign()
 
 void TTIFoHlavni::buildQuestionPage()
 {
-    // A label of the page as designed. Top-aligned children keep the order of
-    // their tops, so each new one starts below the ones before it.
-    int nextTop = 0;
-    auto label = [&nextTop](TTPanel *parent, const QString &name, const QString &caption, int height,
-                            TAlignment alignment, bool wordWrap) {
-        auto *l = new TTLabel(parent);
-        l->SetName(name);
-        l->SetCaption(caption);
-        setDesignedFont(l->Font(), height);
-        l->SetAlignment(alignment);
-        l->SetWordWrap(wordWrap);
-        l->SetBounds(0, nextTop, 10, 10);
-        l->SetAlign(alTop);
-        nextTop = l->Top() + l->Height();
-        return l;
-    };
-
     IPanOtazkaCislo = plainPanel(IPanOtazkaHlavni, QStringLiteral("IPanOtazkaCislo"));
     IPanOtazkaCislo->SetWidth(60);
     IPanOtazkaCislo->SetBorderWidth(5);
     IPanOtazkaCislo->SetColor(Silver);
     IPanOtazkaCislo->SetAlign(alLeft);
-    ILblOtazkaCislo = label(IPanOtazkaCislo, QStringLiteral("ILblOtazkaCislo"), QStringLiteral("X."), -35, taCenter, false);
+    ILblOtazkaCislo = designedLabel(IPanOtazkaCislo, QStringLiteral("ILblOtazkaCislo"), -35, taCenter, false);
+    ILblOtazkaCislo->SetCaption(QStringLiteral("X."));
+    stackOnTop(ILblOtazkaCislo);
     const TColor markerColours[] = {clYellow, clRed, clLime, clAqua};
     QList<TTLabel *> markers;
     for (int i = 0; i < 4; ++i) {
         const QString letter(QChar(u'A' + i));
-        TTLabel *m = label(IPanOtazkaCislo, QStringLiteral("ILbl") + letter, letter, -32, taCenter, false);
+        TTLabel *m = designedLabel(IPanOtazkaCislo, QStringLiteral("ILbl") + letter, -32, taCenter, false);
+        m->SetCaption(letter);
         m->SetColor(markerColours[i]);
+        stackOnTop(m);
         markers.append(m);
     }
     ILblA = markers[0];
@@ -247,24 +280,20 @@ void TTIFoHlavni::buildQuestionPage()
     ILblC = markers[2];
     ILblD = markers[3];
 
-    nextTop = 0;
     IPanOtazkaTexty = plainPanel(IPanOtazkaHlavni, QStringLiteral("IPanOtazkaTexty"));
     IPanOtazkaTexty->SetBorderWidth(5);
     IPanOtazkaTexty->SetParentColor(true);
     IPanOtazkaTexty->SetAlign(alClient);
-    ILblOtazkaText = label(IPanOtazkaTexty, QStringLiteral("ILblOtazkaText"), QString(), -35, taLeftJustify, true);
+    ILblOtazkaText = designedLabel(IPanOtazkaTexty, QStringLiteral("ILblOtazkaText"), -35, taLeftJustify, true);
     ILblOtazkaText->SetColor(Silver);
-    IBvlOtazkaMezera = new TTBevel(IPanOtazkaTexty);
-    IBvlOtazkaMezera->SetName(QStringLiteral("IBvlOtazkaMezera"));
-    IBvlOtazkaMezera->SetShape(bsHorzLine);
-    IBvlOtazkaMezera->SetBounds(0, nextTop, 10, 20);
-    IBvlOtazkaMezera->SetAlign(alTop);
-    nextTop = IBvlOtazkaMezera->Top() + IBvlOtazkaMezera->Height();
+    stackOnTop(ILblOtazkaText);
+    IBvlOtazkaMezera = gapLine(IPanOtazkaTexty, QStringLiteral("IBvlOtazkaMezera"));
     QList<TTLabel *> answers;
     for (int i = 0; i < 4; ++i) {
-        TTLabel *a = label(IPanOtazkaTexty, QStringLiteral("ILblOdpoved") + QChar(u'A' + i), QString(), -32,
-                           taLeftJustify, true);
+        TTLabel *a = designedLabel(IPanOtazkaTexty, QStringLiteral("ILblOdpoved") + QChar(u'A' + i), -32,
+                                   taLeftJustify, true);
         a->SetColor(Silver);
+        stackOnTop(a);
         answers.append(a);
     }
     ILblOdpovedA = answers[0];
@@ -272,53 +301,21 @@ void TTIFoHlavni::buildQuestionPage()
     ILblOdpovedC = answers[2];
     ILblOdpovedD = answers[3];
 
-    ILblOtazkaZduvodneni = new TTLabel(IPanOtazkaZdovodneni);
-    ILblOtazkaZduvodneni->SetName(QStringLiteral("ILblOtazkaZduvodneni"));
-    setDesignedFont(ILblOtazkaZduvodneni->Font(), -35);
-    ILblOtazkaZduvodneni->SetAutoSize(false);
-    ILblOtazkaZduvodneni->SetWordWrap(true);
-    ILblOtazkaZduvodneni->SetAlignment(taCenter);
-    ILblOtazkaZduvodneni->SetLayout(tlCenter);
-    ILblOtazkaZduvodneni->SetColor(Silver);
-    ILblOtazkaZduvodneni->SetAlign(alClient);
+    ILblOtazkaZduvodneni = pageText(IPanOtazkaZdovodneni, QStringLiteral("ILblOtazkaZduvodneni"));
 }
 
 void TTIFoHlavni::buildThemeAndStoryPages()
 {
-    ILblTemaText = new TTLabel(IPanTemaHlavni);
-    ILblTemaText->SetName(QStringLiteral("ILblTemaText"));
-    setDesignedFont(ILblTemaText->Font(), -35);
-    ILblTemaText->SetAutoSize(false);
-    ILblTemaText->SetWordWrap(true);
-    ILblTemaText->SetAlignment(taCenter);
-    ILblTemaText->SetLayout(tlCenter);
-    ILblTemaText->SetColor(Silver);
-    ILblTemaText->SetAlign(alClient);
+    ILblTemaText = pageText(IPanTemaHlavni, QStringLiteral("ILblTemaText"));
 
-    // Top-aligned in this order: each starts below the one before.
-    ILblPribehAnotace = new TTLabel(IPanPribehHlavni);
-    ILblPribehAnotace->SetName(QStringLiteral("ILblPribehAnotace"));
-    setDesignedFont(ILblPribehAnotace->Font(), -35);
-    ILblPribehAnotace->SetAlignment(taLeftJustify);
+    ILblPribehAnotace = designedLabel(IPanPribehHlavni, QStringLiteral("ILblPribehAnotace"), -35, taLeftJustify, false);
     ILblPribehAnotace->SetLayout(tlCenter);
     ILblPribehAnotace->SetColor(Silver);
-    ILblPribehAnotace->SetBounds(0, 0, 10, 40);
-    ILblPribehAnotace->SetAlign(alTop);
-
-    IBvlPribehMezera = new TTBevel(IPanPribehHlavni);
-    IBvlPribehMezera->SetName(QStringLiteral("IBvlPribehMezera"));
-    IBvlPribehMezera->SetShape(bsHorzLine);
-    IBvlPribehMezera->SetBounds(0, ILblPribehAnotace->Top() + ILblPribehAnotace->Height(), 10, 20);
-    IBvlPribehMezera->SetAlign(alTop);
-
-    ILblPribehText = new TTLabel(IPanPribehHlavni);
-    ILblPribehText->SetName(QStringLiteral("ILblPribehText"));
-    setDesignedFont(ILblPribehText->Font(), -32);
-    ILblPribehText->SetAlignment(taLeftJustify);
-    ILblPribehText->SetWordWrap(true);
+    stackOnTop(ILblPribehAnotace);
+    IBvlPribehMezera = gapLine(IPanPribehHlavni, QStringLiteral("IBvlPribehMezera"));
+    ILblPribehText = designedLabel(IPanPribehHlavni, QStringLiteral("ILblPribehText"), -32, taLeftJustify, true);
     ILblPribehText->SetColor(Silver);
-    ILblPribehText->SetBounds(0, IBvlPribehMezera->Top() + IBvlPribehMezera->Height(), 10, 40);
-    ILblPribehText->SetAlign(alTop);
+    stackOnTop(ILblPribehText);
     ILblPribehText->SetVisible(false);
 }
 
@@ -399,7 +396,7 @@ void TTIFoHlavni::PAZpet_Click(QObject *sender)
 {
     const int page = CurrentPage();
     if (page == pgPribeh) {
-        if (IIMPHlavni->IsOpen() && (IIMPHlavni->Mode() == mpPlaying || IIMPHlavni->Mode() == mpOpen))
+        if (IIMPHlavni->Mode() == mpPlaying || IIMPHlavni->Mode() == mpOpen)
             IIMPHlavni->Stop();
         SetPlayerButtons(false);
     }
@@ -440,9 +437,12 @@ void TTIFoHlavni::FitInfo()
     };
     int height = InfoDesignedHeight;
     ILblInfo->Font().SetHeight(-height);
-    while (width(m_infoText) > room && height > InfoFloorHeight)
+    int nameWidth = width(m_infoText);
+    while (nameWidth > room && height > InfoFloorHeight) {
         ILblInfo->Font().SetHeight(-(--height));
-    if (!m_infoText.isEmpty() && width(m_infoText) > room) {
+        nameWidth = width(m_infoText);
+    }
+    if (nameWidth > room) {
         // The longest start of the name that fits with the ellipsis after it.
         qsizetype fits = 0;
         qsizetype tooLong = m_infoText.size();
@@ -573,7 +573,7 @@ bool TTIFoHlavni::presenterKey(int key, TShiftState shift)
     case VK_SPACE:
         if (!IBtnOdpoved->Visible())
             return false;
-        Application()->Guard([this] { IBtnOdpoved->Click(); });
+        IBtnOdpoved->Click();
         return true;
     case VK_PRIOR:
     case VK_LEFT:

@@ -1,5 +1,6 @@
 #include "drawframe.h"
 #include "framecheck.h"
+#include "probebutton.h"
 #include "classiccolors.h"
 #include "snapshot.h"
 #include "tcolorbutton.h"
@@ -14,33 +15,6 @@ namespace {
 const QColor Face(255, 255, 0); // clYellow
 const QColor Hover(0, 255, 255); // clAqua
 const QColor Ink(255, 0, 0); // clRed
-
-// Lets a test draw a state directly and count how often the button paints.
-class ProbeButton : public TColorButton
-{
-public:
-    using TColorButton::TColorButton;
-    int paints = 0;
-
-    QImage drawState(unsigned state, bool active)
-    {
-        QImage image(size(), QImage::Format_RGB32);
-        image.fill(Classic::Sentinel);
-        QPainter painter(&image);
-        TCanvas canvas(&painter);
-        canvas.Font().Assign(Font());
-        SetButtonStyle(active);
-        DrawButton(canvas, ClientRect(), state);
-        return image;
-    }
-
-protected:
-    void DrawButton(TCanvas &canvas, TRect rect, unsigned state) override
-    {
-        ++paints;
-        TColorButton::DrawButton(canvas, rect, state);
-    }
-};
 
 // The box around the pixels inside area that are not the face.
 QRect captionBox(const QImage &image, const QRect &area)
@@ -62,7 +36,7 @@ class tst_TColorButton : public QObject
     Q_OBJECT
 
     TForm *m_form = nullptr;
-    ProbeButton *m_button = nullptr;
+    ProbeButton<TColorButton> *m_button = nullptr;
 
 private slots:
 
@@ -70,7 +44,7 @@ private slots:
     {
         m_form = new TForm;
         m_form->SetClientSize(200, 100);
-        m_button = new ProbeButton(m_form);
+        m_button = new ProbeButton<TColorButton>(m_form);
         m_button->SetBounds(10, 10, 80, 30);
         m_button->SetBackColor(clYellow);
         m_button->SetHoverColor(clAqua);

@@ -2,6 +2,7 @@
 #include "drawframe.h"
 #include "drawtext.h"
 #include "framecheck.h"
+#include "probebutton.h"
 #include "snapshot.h"
 #include "tapplication.h"
 #include "tform.h"
@@ -26,32 +27,6 @@ TBitmap solidGlyph(int size, TColor colour)
     glyph.SetTransparentColor(clOlive);
     return glyph;
 }
-
-// Draws a chosen state directly and counts the button's paints.
-class ProbeBitBtn : public TTBitBtn
-{
-public:
-    using TTBitBtn::TTBitBtn;
-    int paints = 0;
-
-    QImage drawState(unsigned state, bool active)
-    {
-        QImage image(size(), QImage::Format_RGB32);
-        image.fill(Classic::Sentinel);
-        QPainter painter(&image);
-        TCanvas canvas(&painter);
-        SetButtonStyle(active);
-        DrawItem(canvas, ClientRect(), state);
-        return image;
-    }
-
-protected:
-    void DrawItem(TCanvas &canvas, TRect rect, unsigned state) override
-    {
-        ++paints;
-        TTBitBtn::DrawItem(canvas, rect, state);
-    }
-};
 
 // The box of the pixels of one colour.
 QRect boxOf(const QImage &image, const QColor &colour)
@@ -374,7 +349,7 @@ private slots:
         QFETCH(bool, dots);
 
         TWinControl parent(nullptr);
-        ProbeBitBtn button(&parent);
+        ProbeButton<TTBitBtn> button(&parent);
         button.SetBounds(0, 0, 80, 30);
         button.SetGlyph(solidGlyph(10, clRed));
         button.SetMargin(0);
@@ -407,7 +382,7 @@ private slots:
     {
         TForm form;
         form.SetClientSize(200, 100);
-        auto *button = new ProbeBitBtn(&form);
+        auto *button = new ProbeButton<TTBitBtn>(&form);
         button->SetBounds(10, 10, 90, 40);
         button->SetKind(bkOK);
         form.Show();

@@ -37,6 +37,12 @@ struct StoryWindow : FixtureWindow {
 
     // Clicks as the user does: an error goes to the application's display.
     void click(TButton *button) { Application()->Guard([button] { button->Click(); }); }
+    // Opens the topic's first cube and presses "?".
+    void reveal(const QString &topic)
+    {
+        open(topic, 1);
+        click(form->IBtnOdpoved);
+    }
     void clickPlayer(TMPBtnType button)
     {
         QTest::mouseClick(form->IIMPHlavni, Qt::LeftButton, {}, form->IIMPHlavni->ButtonRect(button).center());
@@ -99,8 +105,7 @@ private slots:
     void revealShowsTheText()
     {
         StoryWindow w;
-        w.open(QStringLiteral("Příběhy"), 1);
-        w.click(w.form->IBtnOdpoved);
+        w.reveal(QStringLiteral("Příběhy"));
         QCOMPARE(w.form->CurrentPage(), int(pgPribeh));
         QVERIFY(w.form->ILblPribehText->Visible());
         QVERIFY(!w.form->IBtnOdpoved->Visible());
@@ -125,8 +130,7 @@ private slots:
         QFETCH(QString, topic);
         QFETCH(bool, playing);
         StoryWindow w;
-        w.open(topic, 1);
-        w.click(w.form->IBtnOdpoved);
+        w.reveal(topic);
         QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join(u'\n')));
         QVERIFY(w.form->IIMPHlavni->Visible());
         QCOMPARE(w.form->IIMPHlavni->Left(), w.form->IBtnOdpoved->Left());
@@ -139,8 +143,7 @@ private slots:
     void stopRewindsAndTheEndLeavesPlay()
     {
         StoryWindow w;
-        w.open(QStringLiteral("Příběhy"), 1);
-        w.click(w.form->IBtnOdpoved);
+        w.reveal(QStringLiteral("Příběhy"));
         QTRY_VERIFY_WITH_TIMEOUT(w.form->IIMPHlavni->Position() > 100, 3000);
         w.clickPlayer(btStop);
         QCOMPARE(w.form->IIMPHlavni->Position(), 0); // rewound: the next Play starts over
@@ -157,11 +160,9 @@ private slots:
     void aSecondStoryClosesTheFirst()
     {
         StoryWindow w;
-        w.open(QStringLiteral("Příběhy"), 1);
-        w.click(w.form->IBtnOdpoved);
+        w.reveal(QStringLiteral("Příběhy"));
         w.click(w.form->IBtnZpet);
-        w.open(QStringLiteral("Velká písmena"), 1);
-        w.click(w.form->IBtnOdpoved);
+        w.reveal(QStringLiteral("Velká písmena"));
         QVERIFY(w.errors.isEmpty());
         QVERIFY(w.form->IIMPHlavni->FileName().endsWith(QStringLiteral("Zvuky/PRIBEH_01.WAV")));
         QCOMPARE(w.form->IIMPHlavni->Mode(), mpPlaying);
@@ -171,8 +172,7 @@ private slots:
     void leavingStopsThePlayback()
     {
         StoryWindow w;
-        w.open(QStringLiteral("Příběhy"), 1);
-        w.click(w.form->IBtnOdpoved);
+        w.reveal(QStringLiteral("Příběhy"));
         QCOMPARE(w.form->IIMPHlavni->Mode(), mpPlaying);
         w.click(w.form->IBtnZpet);
         QCOMPARE(w.form->CurrentPage(), int(pgOblast));
@@ -194,8 +194,7 @@ private slots:
         QFETCH(QString, topic);
         QFETCH(QString, named);
         StoryWindow w;
-        w.open(topic, 1);
-        w.click(w.form->IBtnOdpoved);
+        w.reveal(topic);
         QCOMPARE(w.errors.size(), 1);
         QVERIFY2(w.errors.first().contains(named), qPrintable(w.errors.first()));
         // The page stays usable: text and player shown, nothing playing.

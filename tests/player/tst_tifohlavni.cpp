@@ -277,36 +277,7 @@ private slots:
                                                       << false << false;
         QTest::newRow("close on the justification goes back") << QStringList{"topic 1", "cube 1", "page 5", "close"} << 2
                                                               << true << true << true;
-    }
-
-    void navigation()
-    {
-        QFETCH(QStringList, steps);
-        QFETCH(int, page);
-        QFETCH(bool, answerButton);
-        QFETCH(bool, backButton);
-        QFETCH(bool, blinking);
-
-        Window w;
-        for (const QString &step : steps)
-            w.run(step);
-        QCOMPARE(w.form->CurrentPage(), page);
-        QVERIFY(w.form->isVisible());
-        QCOMPARE(w.form->IBtnOdpoved->Visible(), answerButton);
-        QCOMPARE(w.form->IBtnZpet->Visible(), backButton);
-        QVERIFY(!w.form->IIMPHlavni->Visible());
-        QCOMPARE(w.form->ISTmSpravna->Enabled(), blinking);
-        QCOMPARE(w.form->ILblInfo->Caption().isEmpty(), page == 0);
-    }
-
-    void presenterKeys_data()
-    {
-        QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<int>("page");
-        QTest::addColumn<bool>("answerButton");
-        QTest::addColumn<bool>("backButton");
-        QTest::addColumn<bool>("blinking");
-
+        // The presenter's keys, from the keyboard or a clicker, to the focused control.
         QTest::newRow("page down reveals") << QStringList{"topic 1", "cube 1", "key pgdn"} << 2 << true << true << true;
         QTest::newRow("right, then space: the justification")
             << QStringList{"topic 1", "cube 1", "key right", "key space"} << 5 << false << true << false;
@@ -332,7 +303,7 @@ private slots:
             << false << false;
     }
 
-    void presenterKeys()
+    void navigation()
     {
         QFETCH(QStringList, steps);
         QFETCH(int, page);
@@ -345,9 +316,12 @@ private slots:
         for (const QString &step : steps)
             w.run(step);
         QCOMPARE(w.form->CurrentPage(), page);
+        QVERIFY(w.form->isVisible());
         QCOMPARE(w.form->IBtnOdpoved->Visible(), answerButton);
         QCOMPARE(w.form->IBtnZpet->Visible(), backButton);
+        QVERIFY(!w.form->IIMPHlavni->Visible());
         QCOMPARE(w.form->ISTmSpravna->Enabled(), blinking);
+        QCOMPARE(w.form->ILblInfo->Caption().isEmpty(), page == 0);
     }
 
     void blankingAndFullScreen()
