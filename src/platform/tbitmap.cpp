@@ -98,12 +98,6 @@ void TBitmap::SetMonochrome(bool monochrome)
     changed();
 }
 
-void TBitmap::MakeDeviceDependent()
-{
-    if (m_image.format() != QImage::Format_RGB32)
-        m_image = m_image.convertToFormat(QImage::Format_RGB32);
-}
-
 TColor TBitmap::Pixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= Width() || y >= Height())

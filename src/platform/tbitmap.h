@@ -49,9 +49,9 @@ public:
 
     bool Monochrome() const { return m_monochrome; }
     void SetMonochrome(bool monochrome);
-    // A copy in the screen's own format; every screen here has true colour, so
-    // only an alpha channel goes.
-    void MakeDeviceDependent();
+    // Turns the bitmap into the screen's own format. A bitmap here is always
+    // kept in true colour without alpha, which every screen shows as it is.
+    void MakeDeviceDependent() {}
     // Lets go of system resources; a bitmap here holds none.
     void Dormant() {}
 

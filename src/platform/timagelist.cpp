@@ -24,7 +24,7 @@ void TImageList::ReplaceMasked(int index, const TBitmap &bitmap, TColor maskColo
     const QRgb masked = ColorToQColor(transparent).rgb() & 0xFFFFFF;
     QImage image(m_width, m_height, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    const QImage source = bitmap.Image().convertToFormat(QImage::Format_RGB32);
+    const QImage &source = bitmap.Image(); // always 32 bits a pixel
     for (int y = 0; y < std::min(m_height, source.height()); ++y) {
         const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
         auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
