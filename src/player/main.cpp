@@ -30,11 +30,17 @@ int main(int argc, char *argv[])
         std::fputs(commandLine.Output.toLocal8Bit().constData(), *commandLine.ExitCode == 0 ? stdout : stderr);
         return *commandLine.ExitCode;
     }
-    if (!displayReachable()) {
+    const bool render = !commandLine.RenderFolder.isEmpty();
+    // Rendering needs no display and must open no window, wherever it is run.
+    if (render)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    else if (!displayReachable()) {
         std::fputs("vortena: no display to open a window on (DISPLAY is not set)\n", stderr);
         return 1;
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vortena"));
+    if (render)
+        return RunRender(QCoreApplication::applicationDirPath(), commandLine);
     return RunPlayer(QCoreApplication::applicationDirPath(), {}, commandLine.ContentFile, commandLine.FullScreen);
 }

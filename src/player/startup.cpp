@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "showrender.h"
 #include "tapplication.h"
 #include "tifohlavni.h"
 #include "ttbitbtn.h"
@@ -9,7 +10,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QMessageBox>
+#include <QTextStream>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -45,9 +51,18 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Vypíše verzi programu."));
     const QCommandLineOption fullScreen(QStringLiteral("fullscreen"), QStringLiteral("Spustí se přes celou obrazovku."));
+    const QCommandLineOption render(QStringLiteral("render"),
+                                    QStringLiteral("Bez okna vykreslí každou stránku kvízu jako PNG do SLOŽKY, s index.html."),
+                                    QStringLiteral("SLOŽKA"));
+    const QCommandLineOption size(QStringLiteral("size"),
+                                  QStringLiteral("Velikost vykreslených stránek, nejméně %1x%2 (výchozí)."
+                                                 ).arg(DesignedClientSize.width()).arg(DesignedClientSize.height()),
+                                  QStringLiteral("ŠxV"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(fullScreen);
+    parser.addOption(render);
+    parser.addOption(size);
     parser.addPositionalArgument(QStringLiteral("SOUBOR"), QStringLiteral("Soubor s obsahem kvízu."),
                                  QStringLiteral("[SOUBOR]"));
 
@@ -73,9 +88,50 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
     } else if (parser.positionalArguments().size() > 1) {
         result.ExitCode = 2;
         result.Output = QStringLiteral("vortena: jen jeden soubor s obsahem\n\n%1").arg(usage);
+    } else if (parser.isSet(size) && !parser.isSet(render)) {
+        result.ExitCode = 2;
+        result.Output = QStringLiteral("vortena: --size platí jen s --render\n\n%1").arg(usage);
     } else {
         result.ContentFile = parser.positionalArguments().value(0);
         result.FullScreen = parser.isSet(fullScreen);
+        result.RenderFolder = parser.value(render);
+        result.RenderSize = DesignedClientSize;
+        if (parser.isSet(size)) {
+            static const QRegularExpression shape(QStringLiteral("^(\\d{1,5})[xX×](\\d{1,5})$"));
+            const QRegularExpressionMatch match = shape.match(parser.value(size));
+            const QSize wanted = match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
+            if (!wanted.isValid() || wanted.width() < DesignedClientSize.width()
+                || wanted.height() < DesignedClientSize.height() || wanted.width() > LargestRenderSize.width()
+                || wanted.height() > LargestRenderSize.height()) {
+                result.ExitCode = 2;
+                result.Output = QStringLiteral("vortena: --size %1: čekám ŠxV od %2x%3 do %4x%5\n\n%6")
+                                    .arg(parser.value(size), QString::number(DesignedClientSize.width()),
+                                         QString::number(DesignedClientSize.height()),
+                                         QString::number(LargestRenderSize.width()),
+                                         QString::number(LargestRenderSize.height()), usage);
+            } else {
+                result.RenderSize = wanted;
+            }
+        }
+    }
+    return result;
+}
+
+TContentFile LocateContentFile(const QString &programFolder, const QString &contentFile)
+{
+    TContentFile result;
+    result.Path = contentFile.isEmpty() ? SettingsPath(programFolder) : QFileInfo(contentFile).absoluteFilePath();
+    if (!QFileInfo::exists(result.Path)) {
+        result.Problem = contentFile.isEmpty() ? QStringLiteral("Nebyl nalezen soubor s nastavením!")
+                                               : QStringLiteral("Nebyl nalezen soubor s nastavením %1!")
+                                                     .arg(QDir::toNativeSeparators(result.Path));
+        result.ExitCode = contentFile.isEmpty() ? 0 : 1;
+        return result;
+    }
+    if (const QString reason = unreadableReason(result.Path); !reason.isEmpty()) {
+        result.Problem = QStringLiteral("Soubor s nastavením %1 nelze přečíst: %2")
+                             .arg(QDir::toNativeSeparators(result.Path), reason);
+        result.ExitCode = 1;
     }
     return result;
 }
@@ -90,23 +146,48 @@ int RunPlayer(const QString &programFolder, const TErrorDisplay &showError, cons
         display(ErrorCaption, problem);
         return 1;
     }
-    const QString path = contentFile.isEmpty() ? SettingsPath(programFolder) : QFileInfo(contentFile).absoluteFilePath();
-    if (!QFileInfo::exists(path)) {
-        display(ErrorCaption, contentFile.isEmpty()
-                                  ? QStringLiteral("Nebyl nalezen soubor s nastavením!")
-                                  : QStringLiteral("Nebyl nalezen soubor s nastavením %1!").arg(QDir::toNativeSeparators(path)));
-        return contentFile.isEmpty() ? 0 : 1;
+    const TContentFile content = LocateContentFile(programFolder, contentFile);
+    if (!content.Problem.isEmpty()) {
+        display(ErrorCaption, content.Problem);
+        return content.ExitCode;
     }
-    const QString reason = unreadableReason(path);
-    if (!reason.isEmpty()) {
-        display(ErrorCaption,
-                QStringLiteral("Soubor s nastavením %1 nelze přečíst: %2").arg(QDir::toNativeSeparators(path), reason));
-        return 1;
-    }
-    TTIFoHlavni *form = Application()->CreateForm<TTIFoHlavni>(path);
+    TTIFoHlavni *form = Application()->CreateForm<TTIFoHlavni>(content.Path);
     if (fullScreen)
         form->showFullScreen();
     const int result = Application()->Run();
     TTBitBtn::FreeKindGlyphs();
     return result;
+}
+
+int RunRender(const QString &programFolder, const TCommandLine &commandLine)
+{
+    QTextStream err(stderr);
+    if (const QString problem = Windows1250Problem(); !problem.isEmpty()) {
+        err << "vortena: " << problem << Qt::endl;
+        return 1;
+    }
+    const TContentFile content = LocateContentFile(programFolder, commandLine.ContentFile);
+    if (!content.Problem.isEmpty()) {
+        err << "vortena: " << content.Problem << Qt::endl;
+        return 1;
+    }
+    // On a terminal the progress is one line rewritten in place; in a log, a line a topic.
+    const bool terminal = isatty(fileno(stderr));
+    const TRenderResult result = RenderShow(
+        content.Path, commandLine.RenderFolder, commandLine.RenderSize,
+        [&err, terminal](int topic, int topics, const QString &name) {
+            err << (terminal ? "\r\033[K" : "") << QStringLiteral("téma %1/%2: ").arg(topic).arg(topics) << name
+                << (terminal ? "" : "\n");
+            err.flush();
+        });
+    if (terminal)
+        err << "\r\033[K";
+    if (!result.Error.isEmpty()) {
+        err << "vortena: " << result.Error << Qt::endl;
+        return 1;
+    }
+    err << QStringLiteral("vortena: %1 stránek v %2").arg(QString::number(result.Pictures),
+                                                          QDir::toNativeSeparators(QDir(commandLine.RenderFolder).filePath(QStringLiteral("index.html"))))
+        << Qt::endl;
+    return 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
-
 #include <QStringList>
 
 #include <functional>
@@ -13,17 +13,36 @@ using TErrorDisplay = std::function<void(const QString &caption, const QString &
 // The settings file in the program's folder.
 QString SettingsPath(const QString &programFolder);
 
-// What the command line asks for: vortena [--fullscreen] [FILE].
+// What the command line asks for: vortena [--fullscreen] [FILE], or
+// vortena --render DIR [--size WxH] [FILE].
 struct TCommandLine {
     // The content file to open; empty for nastaveni.dat beside the program.
     QString ContentFile;
     bool FullScreen = false;
+    // Set for rendering the show's pages into this folder, at RenderSize.
+    QString RenderFolder;
+    QSize RenderSize;
     // Set when the program ends at once (--help, --version, a bad option),
     // with Output to print: on standard output for 0, standard error otherwise.
     std::optional<int> ExitCode;
     QString Output;
 };
 TCommandLine ParseCommandLine(const QStringList &arguments);
+
+// The main window's designed client size, the smallest it is shown at.
+inline constexpr QSize DesignedClientSize{1016, 741};
+// The largest page size rendered, so an absurd --size cannot fill the disk.
+inline constexpr QSize LargestRenderSize{7680, 4320};
+
+// The content file to open: the given one, or nastaveni.dat beside the
+// program; when it cannot be opened, why not and the exit code to end with
+// (0 for the missing default file, 1 otherwise).
+struct TContentFile {
+    QString Path;
+    QString Problem;
+    int ExitCode = 0;
+};
+TContentFile LocateContentFile(const QString &programFolder, const QString &contentFile);
 
 // Starts the player from the program's folder: when the system cannot decode
 // Windows-1250 it says so and returns 1; without the settings file it
@@ -35,3 +54,8 @@ TCommandLine ParseCommandLine(const QStringList &arguments);
 // window full screen.
 int RunPlayer(const QString &programFolder, const TErrorDisplay &showError = {}, const QString &contentFile = {},
               bool fullScreen = false);
+
+// Renders every page of the show into the command line's folder without
+// showing a window; progress and errors go to standard error. 0 when every
+// page was written, 1 when the file or a page could not be.
+int RunRender(const QString &programFolder, const TCommandLine &commandLine);

@@ -63,9 +63,14 @@ void TTIFoHlavni::RevealStory()
         IIMPHlavni->SetEnabledButtons(IIMPHlavni->EnabledButtons() & ~(MPButton(btPlay) | MPButton(btStop)));
         throw Exception(m_recordingProblem);
     }
+    const bool autorun = Settings->ReadBool(CurrentTopic, QStringLiteral("AUTORUN_AUDIO"), true);
+    if (Silent) {
+        SetPlayerButtons(autorun);
+        return;
+    }
     // A recording that cannot be opened is reported; text and player stay shown.
     IIMPHlavni->Open();
-    if (Settings->ReadBool(CurrentTopic, QStringLiteral("AUTORUN_AUDIO"), true)) {
+    if (autorun) {
         SetPlayerButtons(true);
         IIMPHlavni->SetNotify(true);
         IIMPHlavni->Play();

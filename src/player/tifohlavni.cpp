@@ -508,7 +508,7 @@ void TTIFoHlavni::PASeznam_Click(QObject *sender)
     const int startRow = Settings->ReadInteger(topic, QStringLiteral("STARTOVNI_POZICE"), 1);
     BehaviourType = Settings->ReadString(topic, QStringLiteral("CHOVANI_TYP"), QStringLiteral("OTAZKY")).toUpper();
     // While the presenter picks a cube, the sound is made ready for the first story.
-    if (BehaviourType == QLatin1String("PRIBEH"))
+    if (BehaviourType == QLatin1String("PRIBEH") && !Silent)
         TMediaPlayer::PrepareBackend();
 
     BuildButtonGrid(IPanOblast, [] { return new TColorButton(nullptr); }, CubeButtons.get(), ButtonHoverColor,

@@ -83,6 +83,9 @@ public:
     QString CurrentTopic;
     TColor ButtonBackColor = 0;
     TColor ButtonHoverColor = 0;
+    // Set for rendering pages: a story's reveal opens and plays nothing, and its
+    // player shows as the reveal would leave it.
+    bool Silent = false;
 
     void ShowPage(int page);
     int CurrentPage() const;

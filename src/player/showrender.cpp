@@ -1,0 +1,244 @@
+#include "showrender.h"
+
+#include "tapplication.h"
+#include "tifohlavni.h"
+#include "tobjectlist.h"
+#include "tstringlist.h"
+#include "ttbitbtn.h"
+#include "ttlabel.h"
+
+#include "core/exceptions.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
+#include <QPointer>
+#include <QSaveFile>
+
+#include <vector>
+
+namespace {
+
+struct TPicture {
+    QString File;
+    QString Topic;
+    int Cube = 0;
+    QString State;
+};
+
+// Names from the content file are escaped and filled in one arg() call each, so
+// a "%1" in a topic's name stays text.
+QString indexHtml(const QString &title, const std::vector<TPicture> &pictures, const QSize &size)
+{
+    QString html = QStringLiteral(
+                       "<!DOCTYPE html>\n<html lang=\"cs\">\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"
+                       "<style>\nbody{font-family:sans-serif;background:#333;color:#eee;margin:1em}\n"
+                       "h1{font-size:1.2em}\nh2{font-size:1.1em;margin:1.5em 0 .5em}\n"
+                       "div.sheet{display:flex;flex-wrap:wrap;gap:12px}\n"
+                       "figure{margin:0;width:320px}\nimg{width:320px;height:auto;display:block;border:1px solid #888}\n"
+                       "figcaption{font-size:.85em;padding:.3em 0}\n</style>\n</head>\n<body>\n<h1>%1</h1>\n"
+                       "<p>%2 obrázků, %3×%4 px</p>\n")
+                       .arg(title.toHtmlEscaped(), QString::number(pictures.size()), QString::number(size.width()),
+                            QString::number(size.height()));
+    QString topic;
+    bool open = false;
+    for (const TPicture &picture : pictures) {
+        const QString name = (picture.Topic.isEmpty() ? QStringLiteral("Témata") : picture.Topic).toHtmlEscaped();
+        if (!open || picture.Topic != topic) {
+            if (open)
+                html += QStringLiteral("</div>\n");
+            topic = picture.Topic;
+            html += QStringLiteral("<h2>%1</h2>\n<div class=\"sheet\">\n").arg(name);
+            open = true;
+        }
+        const QString caption = picture.Cube > 0
+            ? QStringLiteral("%1 · kostka %2 · %3").arg(name, QString::number(picture.Cube), picture.State)
+            : QStringLiteral("%1 · %2").arg(name, picture.State);
+        html += QStringLiteral("<figure><a href=\"%1\"><img src=\"%1\" loading=\"lazy\" alt=\"%2\"></a>"
+                               "<figcaption>%2</figcaption></figure>\n")
+                    .arg(picture.File.toHtmlEscaped(), caption);
+    }
+    if (open)
+        html += QStringLiteral("</div>\n");
+    html += QStringLiteral("</body>\n</html>\n");
+    return html;
+}
+
+// Walks the show as a presenter would, by the buttons' own clicks, and saves
+// what the window shows at each step.
+class TShowWalk
+{
+public:
+    TShowWalk(TTIFoHlavni *form, const QString &folder)
+        : m_form(form)
+        , m_folder(folder)
+    {
+    }
+
+    std::vector<TPicture> Pictures;
+    QString Error;
+
+    // blinking: the picture takes the correct answer, and the button, in the
+    // blink's yellow phase.
+    bool Save(const QString &file, const QString &topic, int cube, const QString &state, bool blinking = false)
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        if (blinking)
+            holdYellowPhase();
+        const QString path = QDir(m_folder).filePath(file);
+        if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !m_form->grab().save(path, "PNG")) {
+            Error = QStringLiteral("nelze zapsat %1").arg(QDir::toNativeSeparators(path));
+            return false;
+        }
+        Pictures.push_back({file, topic, cube, state});
+        return true;
+    }
+
+    // Runs a click as the event dispatch would, but keeps going past a page's
+    // error: the picture shows what the audience would see behind the message.
+    void Press(TControl *control)
+    {
+        try {
+            control->Click();
+        } catch (const Exception &) {
+        }
+    }
+
+    void BackTo(int page)
+    {
+        for (int step = 0; step < 6 && m_form->CurrentPage() != page; ++step)
+            Press(m_form->IBtnZpet);
+    }
+
+private:
+    void holdYellowPhase()
+    {
+        for (int tick = 0; tick < 2; ++tick) {
+            const int index = m_form->CorrectAnswerIndex;
+            if (index < 0 || index >= m_form->AnswerLabels.size())
+                return;
+            auto *answer = qobject_cast<TTLabel *>(m_form->AnswerLabels.at(index));
+            if (answer->Font().Color() == TTIFoHlavni::BlinkYellow
+                && m_form->IBtnOdpoved->Font().Color() == TTIFoHlavni::BlinkYellow)
+                return;
+            m_form->ISTmSpravnaTimer(m_form);
+        }
+    }
+
+    TTIFoHlavni *m_form;
+    QString m_folder;
+};
+
+QString cubeFile(const QString &topicFolder, int cube, const QString &state)
+{
+    return QStringLiteral("%1/%2-%3.png").arg(topicFolder, QStringLiteral("%1").arg(cube, 3, 10, QLatin1Char('0')), state);
+}
+
+} // namespace
+
+QString TopicSlug(const QString &name)
+{
+    const QString decomposed = name.normalized(QString::NormalizationForm_KD);
+    QString slug;
+    for (const QChar c : decomposed) {
+        if (c.unicode() < 128 && c.isLetterOrNumber())
+            slug += c.toLower();
+        else if (c.category() != QChar::Mark_NonSpacing && !slug.isEmpty() && !slug.endsWith(u'-'))
+            slug += u'-';
+        if (slug.size() >= 40)
+            break;
+    }
+    while (slug.endsWith(u'-'))
+        slug.chop(1);
+    return slug.isEmpty() ? QStringLiteral("tema") : slug;
+}
+
+TRenderResult RenderShow(const QString &contentPath, const QString &folder, const QSize &clientSize,
+                         const TRenderProgress &progress)
+{
+    TRenderResult result;
+    if (!QDir().mkpath(folder)) {
+        result.Error = QStringLiteral("nelze vytvořit složku %1").arg(QDir::toNativeSeparators(folder));
+        return result;
+    }
+    QPointer<TTIFoHlavni> form = Application()->CreateForm<TTIFoHlavni>(contentPath);
+    form->Silent = true;
+    form->SetClientSize(clientSize.width(), clientSize.height());
+    form->Show();
+
+    TShowWalk walk(form, folder);
+    const int topics = form->TopicButtons ? form->TopicButtons->Count() : 0;
+    bool ok = walk.Save(QStringLiteral("00-topics.png"), QString(), 0, QStringLiteral("témata"));
+    for (int t = 0; ok && t < topics; ++t) {
+        TControl *topicButton = form->TopicButtons->Item(t);
+        const QString topic = form->TopicNames->Strings(t);
+        if (progress)
+            progress(t + 1, topics, topic);
+        const QString topicFolder = QStringLiteral("%1-").arg(t + 1, 2, 10, QLatin1Char('0')) + TopicSlug(topic);
+        walk.Press(topicButton);
+        ok = walk.Save(topicFolder + QStringLiteral("/000-cubes.png"), topic, 0, QStringLiteral("kostky"));
+
+        // Opening a cube hides it, so the cubes are listed before the first is opened.
+        QList<TControl *> cubes;
+        for (int c = 0; form->CubeButtons && c < form->CubeButtons->Count(); ++c) {
+            if (form->CubeButtons->Item(c)->Visible())
+                cubes.append(form->CubeButtons->Item(c));
+        }
+        for (TControl *cube : cubes) {
+            if (!ok)
+                break;
+            const int number = int(cube->Tag());
+            walk.Press(cube);
+            auto shoot = [&](const char *state, const QString &caption, bool blinking = false) {
+                return walk.Save(cubeFile(topicFolder, number, QLatin1String(state)), topic, number, caption, blinking);
+            };
+            switch (form->CurrentPage()) {
+            case pgOtazka:
+                ok = shoot("question", QStringLiteral("otázka"));
+                if (ok) {
+                    walk.Press(form->IBtnOdpoved);
+                    ok = shoot("reveal", QStringLiteral("správná odpověď"), true);
+                }
+                if (ok) {
+                    walk.Press(form->IBtnOdpoved);
+                    ok = shoot("justification", QStringLiteral("zdůvodnění"));
+                }
+                break;
+            case pgTema:
+                ok = shoot("theme", QStringLiteral("téma"));
+                break;
+            case pgPribeh:
+                ok = shoot("story", QStringLiteral("příběh"));
+                if (ok) {
+                    walk.Press(form->IBtnOdpoved);
+                    ok = shoot("story-revealed", QStringLiteral("příběh odkrytý"));
+                }
+                break;
+            default:
+                // A topic of an unknown kind opens no page: there is nothing to show.
+                break;
+            }
+            walk.BackTo(pgOblast);
+        }
+        walk.BackTo(pgSeznam);
+    }
+    if (form)
+        form->Free();
+    TTBitBtn::FreeKindGlyphs();
+
+    result.Pictures = int(walk.Pictures.size());
+    if (!ok) {
+        result.Error = walk.Error;
+        return result;
+    }
+    QSaveFile index(QDir(folder).filePath(QStringLiteral("index.html")));
+    if (!index.open(QIODevice::WriteOnly)
+        || index.write(indexHtml(QFileInfo(contentPath).fileName(), walk.Pictures, clientSize).toUtf8()) < 0
+        || !index.commit()) {
+        result.Error = QStringLiteral("nelze zapsat %1").arg(QDir::toNativeSeparators(index.fileName()));
+    }
+    return result;
+}

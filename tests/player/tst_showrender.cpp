@@ -1,0 +1,194 @@
+#include "showrender.h"
+#include "startup.h"
+#include "tapplication.h"
+#include "tcolor.h"
+#include "tifohlavni.h"
+#include "tobjectlist.h"
+#include "ttbitbtn.h"
+#include "ttlabel.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QStringList picturesIn(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(QDir(folder).relativeFilePath(it.next()));
+    files.sort();
+    return files;
+}
+
+QString readText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// How many pixels of the rectangle have exactly this colour.
+int pixelsOf(const QImage &image, const QRect &rect, TColor colour)
+{
+    const QRgb wanted = ColorToQColor(colour).rgb();
+    int count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            count += (image.pixel(x, y) & 0xFFFFFF) == (wanted & 0xFFFFFF);
+    return count;
+}
+
+QRect windowRect(const TControl *control, const QWidget *window)
+{
+    return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+}
+
+} // namespace
+
+class tst_ShowRender : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void topicSlug_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("slug");
+        QTest::newRow("Czech letters lose their marks") << QString::fromUtf8("Zeměpis") << "zemepis";
+        QTest::newRow("capitals with marks") << QString::fromUtf8("ČEŠTINA Ř") << "cestina-r";
+        QTest::newRow("runs of other characters are one dash") << QString::fromUtf8("<Zvířata & \"%1\">") << "zvirata-1";
+        QTest::newRow("nothing usable") << QString::fromUtf8("«»…") << "tema";
+        QTest::newRow("empty") << "" << "tema";
+        QTest::newRow("cut at forty") << QString(60, u'a') << QString(40, u'a');
+    }
+
+    void topicSlug()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, slug);
+        QCOMPARE(TopicSlug(name), slug);
+    }
+
+    // The demo as a presenter reviews it: every page and state, and the pixels
+    // the player shows at the same steps.
+    void demoRendered()
+    {
+        QTemporaryDir folder;
+        int topicsSeen = 0;
+        const TRenderResult result = RenderShow(QStringLiteral(DEMO), folder.path(), DesignedClientSize,
+                                                [&topicsSeen](int topic, int topics, const QString &) {
+                                                    QCOMPARE(topics, 4);
+                                                    topicsSeen = topic;
+                                                });
+        QCOMPARE(result.Error, QString());
+        QCOMPARE(topicsSeen, 4);
+        const QStringList files = picturesIn(folder.path());
+        // 1 topic page; 4 cube grids; 15 + 8 questions in three states; 9 themes; 4 stories in two.
+        QCOMPARE(files.size(), 1 + 4 + 3 * (15 + 8) + 9 + 2 * 4);
+        QCOMPARE(result.Pictures, files.size());
+        for (const char *expected : {"00-topics.png", "01-zemepis/000-cubes.png", "01-zemepis/012-reveal.png",
+                                        "02-priroda/008-justification.png", "03-cestina/008-theme.png",
+                                        "04-povesti/004-story-revealed.png"})
+            QVERIFY2(files.contains(QLatin1String(expected)), expected);
+        const QString index = readText(folder.filePath(QStringLiteral("index.html")));
+        for (const QString &file : files)
+            QCOMPARE(index.count(QStringLiteral("src=\"%1\"").arg(file)), 1);
+        QVERIFY(index.contains(QString::fromUtf8("Zeměpis · kostka 3 · správná odpověď")));
+        for (const QString &file : files)
+            QCOMPARE(QImage(folder.filePath(file)).size(), DesignedClientSize);
+
+        // The player, on the same file at the same size, says where things are.
+        QPointer<TTIFoHlavni> form = Application()->CreateForm<TTIFoHlavni>(QStringLiteral(DEMO));
+        form->SetClientSize(DesignedClientSize.width(), DesignedClientSize.height());
+        form->Show();
+        const QImage topics(folder.filePath(QStringLiteral("00-topics.png")));
+        const QRect firstTopic = windowRect(form->TopicButtons->Item(0), form);
+        QCOMPARE(QColor(topics.pixel(firstTopic.left() + 8, firstTopic.center().y())), ColorToQColor(form->ButtonBackColor));
+
+        form->TopicButtons->Item(0)->Click();
+        for (int i = 0; i < form->CubeButtons->Count(); ++i)
+            if (form->CubeButtons->Item(i)->Tag() == 3)
+                form->CubeButtons->Item(i)->Click();
+        QCOMPARE(form->CurrentPage(), int(pgOtazka));
+        const QImage question(folder.filePath(QStringLiteral("01-zemepis/003-question.png")));
+        const QImage reveal(folder.filePath(QStringLiteral("01-zemepis/003-reveal.png")));
+        for (int i = 0; i < 4; ++i) {
+            const QRect row = windowRect(qobject_cast<TControl *>(form->AnswerLabels.at(i)), form);
+            const bool correct = i == form->CorrectAnswerIndex;
+            QVERIFY(pixelsOf(question, row, TTIFoHlavni::AnswerColor) > 20);
+            QCOMPARE(pixelsOf(question, row, TTIFoHlavni::RevealedWrongColor), 0);
+            QCOMPARE(pixelsOf(reveal, row, TTIFoHlavni::BlinkYellow) > 20, correct);
+            QCOMPARE(pixelsOf(reveal, row, TTIFoHlavni::RevealedWrongColor) > 20, !correct);
+        }
+        // In the yellow phase the answer button's "?" blinks with the answer.
+        QVERIFY(pixelsOf(reveal, windowRect(form->IBtnOdpoved, form), TTIFoHlavni::BlinkYellow) > 5);
+        QCOMPARE(pixelsOf(question, windowRect(form->IBtnOdpoved, form), TTIFoHlavni::BlinkYellow), 0);
+        form->Free();
+    }
+
+    void otherSizeAndEscapedNames()
+    {
+        QTemporaryDir folder;
+        const QString out = folder.filePath(QStringLiteral("nová složka"));
+        const QSize size(1280, 800);
+        const TRenderResult result = RenderShow(QStringLiteral(FIXTURES "/render_names.dat"), out, size);
+        QCOMPARE(result.Error, QString());
+        // The topic whose kind opens no page still has its grid.
+        QCOMPARE(picturesIn(out), (QStringList{"00-topics.png", "01-zvirata-1/000-cubes.png",
+                                               "01-zvirata-1/001-justification.png", "01-zvirata-1/001-question.png",
+                                               "01-zvirata-1/001-reveal.png", "01-zvirata-1/002-justification.png",
+                                               "01-zvirata-1/002-question.png", "01-zvirata-1/002-reveal.png",
+                                               "02-nezname-chovani/000-cubes.png"}));
+        QCOMPARE(QImage(QDir(out).filePath(QStringLiteral("01-zvirata-1/002-reveal.png"))).size(), size);
+        const QString index = readText(QDir(out).filePath(QStringLiteral("index.html")));
+        QVERIFY(index.contains(QString::fromUtf8("&lt;Zvířata &amp; &quot;%1&quot;&gt; · kostka 2 · zdůvodnění")));
+        QVERIFY(!index.contains(QString::fromUtf8("<Zvířata")));
+    }
+
+    void unwritableFolder()
+    {
+        QTemporaryDir folder;
+        QFile blocker(folder.filePath(QStringLiteral("soubor")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const TRenderResult result = RenderShow(QStringLiteral(DEMO), blocker.fileName(), DesignedClientSize);
+        QVERIFY(result.Error.contains(blocker.fileName()));
+        QCOMPARE(result.Pictures, 0);
+    }
+
+    void sizeOption_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode"); // -1: it renders
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("the designed size") << QStringList{"--render", "out"} << -1 << DesignedClientSize;
+        QTest::newRow("another size") << QStringList{"--render", "out", "--size", "1920x1080"} << -1 << QSize(1920, 1080);
+        QTest::newRow("below the designed size") << QStringList{"--render", "out", "--size", "800x600"} << 2 << QSize();
+        QTest::newRow("absurd") << QStringList{"--render", "out", "--size", "99999x99999"} << 2 << QSize();
+        QTest::newRow("not a size") << QStringList{"--render", "out", "--size", "velká"} << 2 << QSize();
+        QTest::newRow("size without render") << QStringList{"--size", "1920x1080"} << 2 << QSize();
+    }
+
+    void sizeOption()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QSize, size);
+        const TCommandLine parsed = ParseCommandLine(QStringList{QStringLiteral("vortena")} + arguments);
+        QCOMPARE(parsed.ExitCode.value_or(-1), exitCode);
+        if (exitCode < 0) {
+            QCOMPARE(parsed.RenderFolder, QStringLiteral("out"));
+            QCOMPARE(parsed.RenderSize, size);
+        }
+    }
+};
+
+QTEST_MAIN(tst_ShowRender)
+#include "tst_showrender.moc"
