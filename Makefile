@@ -5,7 +5,7 @@ MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps build run test bench fuzz clean
+.PHONY: all deps build run test bench fuzz install clean
 
 all: build
 
@@ -24,6 +24,11 @@ run: build
 		exit 1; \
 	fi
 	@cd $(BUILD_DIR)/src/player && ./vortena
+
+# Installs the player, the demo quiz, the menu entry and the icon under PREFIX.
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 # The sound tests play into a null sink of a PulseAudio server that the script
 # starts when none is running.

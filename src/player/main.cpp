@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +41,12 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vortena"));
+    // The menu entry's name, so a desktop matches the window to its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("vortena"));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/desktop/vortena-48.png"));
+    icon.addFile(QStringLiteral(":/desktop/vortena-256.png"));
+    QApplication::setWindowIcon(icon);
     if (render)
         return RunRender(QCoreApplication::applicationDirPath(), commandLine);
     return RunPlayer(QCoreApplication::applicationDirPath(), {}, commandLine.ContentFile, commandLine.FullScreen);

@@ -1,0 +1,93 @@
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Runs a program to its end; its exit code, or -1 when it did not run or end.
+int run(const QString &program, const QStringList &arguments, QString *output = nullptr)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    if (output)
+        *output = QString::fromLocal8Bit(process.readAll());
+    return process.exitCode();
+}
+
+} // namespace
+
+// cmake --install into a fresh prefix gives a runnable player, the demo quiz and
+// a valid desktop entry with its icons.
+class tst_Install : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_prefix;
+
+    QString installed(const QString &relative) const { return m_prefix.filePath(relative); }
+
+private slots:
+    void initTestCase()
+    {
+        QString output;
+        QCOMPARE(run(QStringLiteral(CMAKE), {QStringLiteral("--install"), QStringLiteral(BUILD_DIR),
+                                             QStringLiteral("--prefix"), m_prefix.path()}, &output), 0);
+    }
+
+    void files_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("executable");
+        QTest::newRow("the player") << "bin/vortena" << true;
+        QTest::newRow("the demo quiz") << "share/vortena/nastaveni.dat" << false;
+        QTest::newRow("a demo recording") << "share/vortena/PRIBEH/4.wav" << false;
+        QTest::newRow("the menu entry") << "share/applications/vortena.desktop" << false;
+        QTest::newRow("the scalable icon") << "share/icons/hicolor/scalable/apps/vortena.svg" << false;
+        QTest::newRow("the 48 px icon") << "share/icons/hicolor/48x48/apps/vortena.png" << false;
+        QTest::newRow("the 256 px icon") << "share/icons/hicolor/256x256/apps/vortena.png" << false;
+    }
+
+    void files()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, executable);
+        const QFileInfo info(installed(file));
+        QVERIFY2(info.isFile() && info.size() > 0, qPrintable(info.filePath()));
+        QCOMPARE(info.isExecutable(), executable);
+    }
+
+    void desktopEntryIsValid()
+    {
+        const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+        QVERIFY2(!validator.isEmpty(), "desktop-file-validate (desktop-file-utils) is not installed");
+        QString output;
+        QCOMPARE(run(validator, {installed(QStringLiteral("share/applications/vortena.desktop"))}, &output), 0);
+        // The validator exits 0 on hints too; an entry we ship has none.
+        QCOMPARE(output.trimmed(), QString());
+    }
+
+    void installedPlayerRunsTheDemo()
+    {
+        QString output;
+        QCOMPARE(run(installed(QStringLiteral("bin/vortena")), {QStringLiteral("--version")}, &output), 0);
+        QVERIFY(output.startsWith(QStringLiteral("vortena ")));
+
+        QTemporaryDir pages;
+        QCOMPARE(run(installed(QStringLiteral("bin/vortena")),
+                     {QStringLiteral("--render"), pages.path(), installed(QStringLiteral("share/vortena/nastaveni.dat"))},
+                     &output),
+                 0);
+        QVERIFY2(QFileInfo(pages.filePath(QStringLiteral("04-povesti/004-story-revealed.png"))).isFile(),
+                 qPrintable(output));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Install)
+#include "tst_install.moc"
