@@ -1,7 +1,7 @@
 #include "tstringlist.h"
 
 #include "exceptions.h"
-#include "windows1250.h"
+#include "textencoding.h"
 
 #include <QCollator>
 #include <QFile>
@@ -207,7 +207,7 @@ void TStringList::LoadFromFile(const QString &fileName)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw EFOpenError(fileName);
-    SetTextLines(DecodeWindows1250(bytes));
+    SetTextLines(DecodeText(bytes));
 }
 
 void TStringList::sortItems()

@@ -38,7 +38,8 @@ public:
 
     QString Text() const;
     void SetText(const QString &text);
-    // Reads the whole file as Windows-1250; raises EFOpenError when it cannot.
+    // Reads the whole file, as UTF-8 or Windows-1250 (DecodeText); raises
+    // EFOpenError when it cannot.
     void LoadFromFile(const QString &fileName);
 
     bool Sorted() const { return m_sorted; }

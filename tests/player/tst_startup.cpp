@@ -2,6 +2,9 @@
 #include "tapplication.h"
 #include "tifohlavni.h"
 #include "tstringlist.h"
+#include "ttimage.h"
+#include "ttlabel.h"
+#include "windows1250.h"
 
 #include <QApplication>
 #include <QFile>
@@ -30,7 +33,55 @@ class tst_Startup : public QObject
         return false;
     }
 
+    // What the player shows of a content file: the topics, then the third cube
+    // of the first topic with its answers.
+    static QStringList shownTexts(const QString &file)
+    {
+        QStringList texts;
+        QTimer::singleShot(0, [&] {
+            auto *form = qobject_cast<TTIFoHlavni *>(Application()->MainForm());
+            for (int i = 0; i < form->TopicNames->Count(); ++i)
+                texts.append(form->TopicNames->Strings(i));
+            form->TopicButtons->Item(0)->Click();
+            for (int i = 0; i < form->CubeButtons->Count(); ++i)
+                if (form->CubeButtons->Item(i)->Tag() == 3)
+                    form->CubeButtons->Item(i)->Click();
+            texts.append(form->ILblOtazkaText->Caption());
+            for (int i = 0; i < 4; ++i)
+                texts.append(qobject_cast<TTLabel *>(form->AnswerLabels.at(i))->Caption());
+            form->PAZpet_Click(form->IDImLogo);
+            form->Close();
+        });
+        if (RunPlayer(QDir::tempPath(), {}, file) != 0)
+            return {};
+        return texts;
+    }
+
 private slots:
+    void utf8ContentPlaysTheSame_data()
+    {
+        QTest::addColumn<QByteArray>("mark");
+        QTest::newRow("UTF-8") << QByteArray();
+        QTest::newRow("UTF-8 with the byte-order mark") << QByteArray("\xEF\xBB\xBF");
+    }
+
+    void utf8ContentPlaysTheSame()
+    {
+        QFETCH(QByteArray, mark);
+        QFile demo(QStringLiteral(DEMO));
+        QVERIFY(demo.open(QIODevice::ReadOnly));
+        QTemporaryDir folder;
+        QFile copy(folder.filePath(QStringLiteral("kviz.dat")));
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.write(mark + DecodeWindows1250(demo.readAll()).toUtf8());
+        copy.close();
+
+        const QStringList expected = shownTexts(QStringLiteral(DEMO));
+        QCOMPARE(expected.value(0), QString::fromUtf8("Zeměpis"));
+        QCOMPARE(expected.value(4), QString::fromUtf8("Jak se jmenuje nejvyšší hora Česka?"));
+        QCOMPARE(shownTexts(copy.fileName()), expected);
+    }
+
     void settingsPathIsBesideTheProgram()
     {
         QCOMPARE(SettingsPath(QStringLiteral("/opt/vortena")), QStringLiteral("/opt/vortena/nastaveni.dat"));
