@@ -55,7 +55,7 @@ QString indexHtml(const QString &title, const std::vector<TPicture> &pictures, c
         }
         const QString caption = picture.Cube > 0
             ? QStringLiteral("%1 · kostka %2 · %3").arg(name, QString::number(picture.Cube), picture.State)
-            : QStringLiteral("%1 · %2").arg(name, picture.State);
+            : picture.Topic.isEmpty() ? picture.State : QStringLiteral("%1 · %2").arg(name, picture.State);
         html += QStringLiteral("<figure><a href=\"%1\"><img src=\"%1\" loading=\"lazy\" alt=\"%2\"></a>"
                                "<figcaption>%2</figcaption></figure>\n")
                     .arg(picture.File.toHtmlEscaped(), caption);
@@ -171,7 +171,7 @@ TRenderResult RenderShow(const QString &contentPath, const QString &folder, cons
 
     TShowWalk walk(form, folder);
     const int topics = form->TopicButtons ? form->TopicButtons->Count() : 0;
-    bool ok = walk.Save(QStringLiteral("00-topics.png"), QString(), 0, QStringLiteral("témata"));
+    bool ok = walk.Save(QStringLiteral("00-topics.png"), QString(), 0, QStringLiteral("stránka s tématy"));
     for (int t = 0; ok && t < topics; ++t) {
         TControl *topicButton = form->TopicButtons->Item(t);
         const QString topic = form->TopicNames->Strings(t);
