@@ -1,13 +1,11 @@
 #include "showrender.h"
 
+#include "showwalk.h"
+
 #include "tapplication.h"
 #include "tifohlavni.h"
-#include "tobjectlist.h"
-#include "tstringlist.h"
 #include "ttbitbtn.h"
 #include "ttlabel.h"
-
-#include "core/exceptions.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -66,12 +64,11 @@ QString indexHtml(const QString &title, const std::vector<TPicture> &pictures, c
     return html;
 }
 
-// Walks the show as a presenter would, by the buttons' own clicks, and saves
-// what the window shows at each step.
-class TShowWalk
+// Saves what the window shows, and keeps the list for the contact sheet.
+class TPictureSaver
 {
 public:
-    TShowWalk(TTIFoHlavni *form, const QString &folder)
+    TPictureSaver(TTIFoHlavni *form, const QString &folder)
         : m_form(form)
         , m_folder(folder)
     {
@@ -95,22 +92,6 @@ public:
         }
         Pictures.push_back({file, topic, cube, state});
         return true;
-    }
-
-    // Runs a click as the event dispatch would, but keeps going past a page's
-    // error: the picture shows what the audience would see behind the message.
-    void Press(TControl *control)
-    {
-        try {
-            control->Click();
-        } catch (const Exception &) {
-        }
-    }
-
-    void BackTo(int page)
-    {
-        for (int step = 0; step < 6 && m_form->CurrentPage() != page; ++step)
-            Press(m_form->IBtnZpet);
     }
 
 private:
@@ -169,74 +150,55 @@ TRenderResult RenderShow(const QString &contentPath, const QString &folder, cons
     form->SetClientSize(clientSize.width(), clientSize.height());
     form->Show();
 
-    TShowWalk walk(form, folder);
-    const int topics = form->TopicButtons ? form->TopicButtons->Count() : 0;
-    bool ok = walk.Save(QStringLiteral("00-topics.png"), QString(), 0, QStringLiteral("stránka s tématy"));
-    for (int t = 0; ok && t < topics; ++t) {
-        TControl *topicButton = form->TopicButtons->Item(t);
-        const QString topic = form->TopicNames->Strings(t);
-        if (progress)
-            progress(t + 1, topics, topic);
-        const QString topicFolder = QStringLiteral("%1-").arg(t + 1, 2, 10, QLatin1Char('0')) + TopicSlug(topic);
-        walk.Press(topicButton);
-        ok = walk.Save(topicFolder + QStringLiteral("/000-cubes.png"), topic, 0, QStringLiteral("kostky"));
-
-        // Opening a cube hides it, so the cubes are listed before the first is opened.
-        QList<TControl *> cubes;
-        for (int c = 0; form->CubeButtons && c < form->CubeButtons->Count(); ++c) {
-            if (form->CubeButtons->Item(c)->Visible())
-                cubes.append(form->CubeButtons->Item(c));
-        }
-        for (TControl *cube : cubes) {
-            if (!ok)
-                break;
-            const int number = int(cube->Tag());
-            walk.Press(cube);
+    TPictureSaver saver(form, folder);
+    auto folderOf = [](const TShowWalk::TStep &step) {
+        return QStringLiteral("%1-").arg(step.Topic, 2, 10, QLatin1Char('0')) + TopicSlug(step.TopicName);
+    };
+    const bool ok = TShowWalk(form).Run(
+        [&](const TShowWalk::TStep &step) {
+            if (step.Topic == 0)
+                return saver.Save(QStringLiteral("00-topics.png"), QString(), 0, QStringLiteral("stránka s tématy"));
+            if (step.Cube == 0)
+                return saver.Save(folderOf(step) + QStringLiteral("/000-cubes.png"), step.TopicName, 0,
+                                  QStringLiteral("kostky"));
             auto shoot = [&](const char *state, const QString &caption, bool blinking = false) {
-                return walk.Save(cubeFile(topicFolder, number, QLatin1String(state)), topic, number, caption, blinking);
+                return saver.Save(cubeFile(folderOf(step), step.Cube, QLatin1String(state)), step.TopicName, step.Cube,
+                                  caption, blinking);
             };
             switch (form->CurrentPage()) {
             case pgOtazka:
-                ok = shoot("question", QStringLiteral("otázka"));
-                if (ok) {
-                    walk.Press(form->IBtnOdpoved);
-                    ok = shoot("reveal", QStringLiteral("správná odpověď"), true);
-                }
-                if (ok) {
-                    walk.Press(form->IBtnOdpoved);
-                    ok = shoot("justification", QStringLiteral("zdůvodnění"));
-                }
-                break;
+                if (!shoot("question", QStringLiteral("otázka")))
+                    return false;
+                TShowWalk::Press(form->IBtnOdpoved);
+                if (!shoot("reveal", QStringLiteral("správná odpověď"), true))
+                    return false;
+                TShowWalk::Press(form->IBtnOdpoved);
+                return shoot("justification", QStringLiteral("zdůvodnění"));
             case pgTema:
-                ok = shoot("theme", QStringLiteral("téma"));
-                break;
+                return shoot("theme", QStringLiteral("téma"));
             case pgPribeh:
-                ok = shoot("story", QStringLiteral("příběh"));
-                if (ok) {
-                    walk.Press(form->IBtnOdpoved);
-                    ok = shoot("story-revealed", QStringLiteral("příběh odkrytý"));
-                }
-                break;
+                if (!shoot("story", QStringLiteral("příběh")))
+                    return false;
+                TShowWalk::Press(form->IBtnOdpoved);
+                return shoot("story-revealed", QStringLiteral("příběh odkrytý"));
             default:
                 // A topic of an unknown kind opens no page: there is nothing to show.
-                break;
+                return true;
             }
-            walk.BackTo(pgOblast);
-        }
-        walk.BackTo(pgSeznam);
-    }
+        },
+        progress);
     if (form)
         form->Free();
     TTBitBtn::FreeKindGlyphs();
 
-    result.Pictures = int(walk.Pictures.size());
+    result.Pictures = int(saver.Pictures.size());
     if (!ok) {
-        result.Error = walk.Error;
+        result.Error = saver.Error;
         return result;
     }
     QSaveFile index(QDir(folder).filePath(QStringLiteral("index.html")));
     if (!index.open(QIODevice::WriteOnly)
-        || index.write(indexHtml(QFileInfo(contentPath).fileName(), walk.Pictures, clientSize).toUtf8()) < 0
+        || index.write(indexHtml(QFileInfo(contentPath).fileName(), saver.Pictures, clientSize).toUtf8()) < 0
         || !index.commit()) {
         result.Error = QStringLiteral("nelze zapsat %1").arg(QDir::toNativeSeparators(index.fileName()));
     }
