@@ -32,8 +32,8 @@ int main(int argc, char *argv[])
         return *commandLine.ExitCode;
     }
     const bool render = !commandLine.RenderFolder.isEmpty();
-    // Rendering needs no display and must open no window, wherever it is run.
-    if (render)
+    // Rendering and checking need no display and must open no window, wherever they run.
+    if (render || commandLine.Check)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     else if (!displayReachable()) {
         std::fputs("vortena: no display to open a window on (DISPLAY is not set)\n", stderr);
@@ -47,6 +47,14 @@ int main(int argc, char *argv[])
     icon.addFile(QStringLiteral(":/desktop/vortena-48.png"));
     icon.addFile(QStringLiteral(":/desktop/vortena-256.png"));
     QApplication::setWindowIcon(icon);
+    if (commandLine.Check) {
+        QString output;
+        QString errors;
+        const int code = RunCheck(QCoreApplication::applicationDirPath(), commandLine.ContentFile, output, errors);
+        std::fputs(output.toUtf8().constData(), stdout);
+        std::fputs(errors.toUtf8().constData(), stderr);
+        return code;
+    }
     if (render)
         return RunRender(QCoreApplication::applicationDirPath(), commandLine);
     return RunPlayer(QCoreApplication::applicationDirPath(), {}, commandLine.ContentFile, commandLine.FullScreen);

@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "contentcheck.h"
 #include "showrender.h"
 #include "tapplication.h"
 #include "tifohlavni.h"
@@ -61,6 +62,11 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(fullScreen);
+    const QCommandLineOption check(QStringLiteral("check"),
+                                   QStringLiteral("Bez okna zkontroluje soubor a vypíše jeho chyby a varování "
+                                                  "(SOUBOR:ŘÁDEK: error: …); konec 0 bez chyb, 1 s chybami, 2 "
+                                                  "když soubor nejde přečíst."));
+    parser.addOption(check);
     parser.addOption(render);
     parser.addOption(size);
     parser.addPositionalArgument(QStringLiteral("SOUBOR"), QStringLiteral("Soubor s obsahem kvízu."),
@@ -88,12 +94,16 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
     } else if (parser.positionalArguments().size() > 1) {
         result.ExitCode = 2;
         result.Output = QStringLiteral("vortena: jen jeden soubor s obsahem\n\n%1").arg(usage);
+    } else if (parser.isSet(check) && (parser.isSet(render) || parser.isSet(fullScreen))) {
+        result.ExitCode = 2;
+        result.Output = QStringLiteral("vortena: --check nejde spojit s --render ani --fullscreen\n\n%1").arg(usage);
     } else if (parser.isSet(size) && !parser.isSet(render)) {
         result.ExitCode = 2;
         result.Output = QStringLiteral("vortena: --size platí jen s --render\n\n%1").arg(usage);
     } else {
         result.ContentFile = parser.positionalArguments().value(0);
         result.FullScreen = parser.isSet(fullScreen);
+        result.Check = parser.isSet(check);
         result.RenderFolder = parser.value(render);
         result.RenderSize = DesignedClientSize;
         if (parser.isSet(size)) {
@@ -190,4 +200,20 @@ int RunRender(const QString &programFolder, const TCommandLine &commandLine)
                                                           QDir::toNativeSeparators(QDir(commandLine.RenderFolder).filePath(QStringLiteral("index.html"))))
         << Qt::endl;
     return 0;
+}
+
+int RunCheck(const QString &programFolder, const QString &contentFile, QString &output, QString &errors)
+{
+    if (const QString problem = Windows1250Problem(); !problem.isEmpty()) {
+        errors = QStringLiteral("vortena: %1\n").arg(problem);
+        return 2;
+    }
+    const TContentFile content = LocateContentFile(programFolder, contentFile);
+    if (!content.Problem.isEmpty()) {
+        errors = QStringLiteral("vortena: %1\n").arg(content.Problem);
+        return 2;
+    }
+    const TCheckReport report = CheckContent(content.Path);
+    output = FormatCheckReport(report, contentFile.isEmpty() ? QDir::toNativeSeparators(content.Path) : contentFile);
+    return report.Errors() > 0 ? 1 : 0;
 }

@@ -13,12 +13,14 @@ using TErrorDisplay = std::function<void(const QString &caption, const QString &
 // The settings file in the program's folder.
 QString SettingsPath(const QString &programFolder);
 
-// What the command line asks for: vortena [--fullscreen] [FILE], or
-// vortena --render DIR [--size WxH] [FILE].
+// What the command line asks for: vortena [--fullscreen] [FILE],
+// vortena --check [FILE] or vortena --render DIR [--size WxH] [FILE].
 struct TCommandLine {
     // The content file to open; empty for nastaveni.dat beside the program.
     QString ContentFile;
     bool FullScreen = false;
+    // Set for checking the content file and printing its problems.
+    bool Check = false;
     // Set for rendering the show's pages into this folder, at RenderSize.
     QString RenderFolder;
     QSize RenderSize;
@@ -59,3 +61,8 @@ int RunPlayer(const QString &programFolder, const TErrorDisplay &showError = {},
 // showing a window; progress and errors go to standard error. 0 when every
 // page was written, 1 when the file or a page could not be.
 int RunRender(const QString &programFolder, const TCommandLine &commandLine);
+
+// Checks the content file without showing a window: the problems and a summary
+// go to output, a file that cannot be read to errors. 0 without errors, 1 with
+// errors, 2 when the file cannot be read.
+int RunCheck(const QString &programFolder, const QString &contentFile, QString &output, QString &errors);

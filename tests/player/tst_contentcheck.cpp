@@ -1,0 +1,125 @@
+#include "contentcheck.h"
+#include "startup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString CheckFixtures = QStringLiteral(FIXTURES "/check");
+
+QString readText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+class tst_ContentCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Each broken file beside the exact output expected for it, compared whole.
+    void goldenOutput_data()
+    {
+        QTest::addColumn<QString>("name");
+        const QStringList files = QDir(CheckFixtures).entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name);
+        QVERIFY(files.size() >= 10);
+        for (const QString &file : files)
+            QTest::newRow(qPrintable(file)) << file;
+    }
+
+    void goldenOutput()
+    {
+        QFETCH(QString, name);
+        const QString expected = readText(QDir(CheckFixtures).filePath(QFileInfo(name).completeBaseName() + ".expected"));
+        QVERIFY2(!expected.isEmpty(), "no .expected file beside the fixture");
+        const TCheckReport report = CheckContent(QDir(CheckFixtures).filePath(name));
+        QCOMPARE(FormatCheckReport(report, name), expected);
+    }
+
+    void exitCodes_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("output"); // the summary, or what goes to the errors
+        QTest::newRow("the demo has no errors") << QStringLiteral(DEMO) << 0
+                                                << QString::fromUtf8("0 chyb, 0 varování; 4 témata, 36 kostek");
+        QTest::newRow("warnings only") << CheckFixtures + "/looks.dat" << 0 << QString::fromUtf8("0 chyb, 8 varování");
+        QTest::newRow("errors") << CheckFixtures + "/field_count.dat" << 1 << QString::fromUtf8("1 chyba, 1 varování");
+        QTest::newRow("a missing file") << CheckFixtures + "/neni.dat" << 2 << QString::fromUtf8("Nebyl nalezen");
+        QTest::newRow("a folder") << CheckFixtures << 2 << QString::fromUtf8("složka");
+    }
+
+    void exitCodes()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, exitCode);
+        QFETCH(QString, output);
+        QString printed;
+        QString errors;
+        QCOMPARE(RunCheck(QDir::tempPath(), file, printed, errors), exitCode);
+        QVERIFY2((exitCode == 2 ? errors : printed).contains(output), qPrintable(printed + errors));
+        QCOMPARE(errors.isEmpty(), exitCode != 2);
+    }
+
+    // Without a file, the one beside the program, named by its path.
+    void defaultFileBesideTheProgram()
+    {
+        QTemporaryDir program;
+        QVERIFY(QFile::copy(CheckFixtures + "/field_count.dat", SettingsPath(program.path())));
+        QString printed;
+        QString errors;
+        QCOMPARE(RunCheck(program.path(), QString(), printed, errors), 1);
+        QVERIFY2(printed.startsWith(QDir::toNativeSeparators(SettingsPath(program.path())) + ":11: error: "),
+                 qPrintable(printed));
+    }
+
+    void checkOption_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode"); // -1: it checks
+        QTest::addColumn<QString>("file");
+        QTest::newRow("a file") << QStringList{"--check", "kviz.dat"} << -1 << "kviz.dat";
+        QTest::newRow("the default file") << QStringList{"--check"} << -1 << "";
+        QTest::newRow("not with --render") << QStringList{"--check", "--render", "out"} << 2 << "";
+        QTest::newRow("not with --fullscreen") << QStringList{"--check", "--fullscreen"} << 2 << "";
+    }
+
+    void checkOption()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, file);
+        const TCommandLine parsed = ParseCommandLine(QStringList{QStringLiteral("vortena")} + arguments);
+        QCOMPARE(parsed.ExitCode.value_or(-1), exitCode);
+        QCOMPARE(parsed.Check, exitCode < 0);
+        QCOMPARE(parsed.ContentFile, file);
+    }
+
+    void czechCounts_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << 0 << QString::fromUtf8("0 kostek");
+        QTest::newRow("one") << 1 << QString::fromUtf8("1 kostka");
+        QTest::newRow("two") << 2 << QString::fromUtf8("2 kostky");
+        QTest::newRow("four") << 4 << QString::fromUtf8("4 kostky");
+        QTest::newRow("five") << 5 << QString::fromUtf8("5 kostek");
+        QTest::newRow("twenty-two is many in this form") << 22 << QString::fromUtf8("22 kostek");
+    }
+
+    void czechCounts()
+    {
+        QFETCH(int, n);
+        QFETCH(QString, text);
+        QCOMPARE(CzechCount(n, QStringLiteral("kostka"), QStringLiteral("kostky"), QStringLiteral("kostek")), text);
+    }
+};
+
+QTEST_MAIN(tst_ContentCheck)
+#include "tst_contentcheck.moc"
