@@ -3,6 +3,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,8 +76,11 @@ private slots:
                 files.append(it.next());
         }
         QVERIFY(files.size() > 10);
-        for (const QString &file : files)
-            QVERIFY2(DetectTextEncoding(readBytes(file)) == TTextEncoding::Windows1250, qPrintable(file));
+        // Only the files made to be UTF-8 say so in their names.
+        for (const QString &file : files) {
+            if (!QFileInfo(file).fileName().contains(QLatin1String("utf8")))
+                QVERIFY2(DetectTextEncoding(readBytes(file)) == TTextEncoding::Windows1250, qPrintable(file));
+        }
     }
 
     void utf8CopyOfTheDemoReadsTheSame_data()

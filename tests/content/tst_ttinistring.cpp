@@ -197,9 +197,9 @@ private slots:
         QVERIFY(ini.SectionIndex().Count() == 0); // what followed the NUL is not there
     }
 
-    void noByteOrderMarkIsRecognised()
+    void utf8ByteOrderMarkIsDropped()
     {
-        // The three bytes of a UTF-8 mark are three Windows-1250 letters of the first line.
+        // The mark makes the file UTF-8 and is not part of the first line, which stays a header.
         QTemporaryDir dir;
         QFile file(dir.filePath(QStringLiteral("nastaveni.dat")));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -207,9 +207,10 @@ private slots:
         file.close();
         TTIniString ini;
         ini.LoadFromFile(file.fileName());
-        QCOMPARE(ini.Strings(0), QString::fromUtf8("ď»ż[A]"));
-        QCOMPARE(names(ini, 0, 1000000), QStringList{"B"});
-        QCOMPARE(ini.ReadString(QString(), QStringLiteral("K"), QString()), QStringLiteral("1"));
+        QCOMPARE(ini.Strings(0), QStringLiteral("[A]"));
+        QCOMPARE(names(ini, 0, 1000000), (QStringList{"A", "B"}));
+        QCOMPARE(ini.ReadString(QString(), QStringLiteral("K"), QStringLiteral("none")), QStringLiteral("none"));
+        QCOMPARE(ini.ReadString(QStringLiteral("A"), QStringLiteral("K"), QString()), QStringLiteral("1"));
     }
 
     void unreadableFiles_data()
