@@ -71,7 +71,8 @@ struct Window : FixtureWindow {
             {"pgdn", Qt::Key_PageDown}, {"pgup", Qt::Key_PageUp}, {"right", Qt::Key_Right}, {"left", Qt::Key_Left},
             {"space", Qt::Key_Space},   {"backspace", Qt::Key_Backspace}, {"home", Qt::Key_Home}, {"b", Qt::Key_B},
             {"period", Qt::Key_Period}, {"f11", Qt::Key_F11}, {"esc", Qt::Key_Escape},
-            {"2", Qt::Key_2},           {"9", Qt::Key_9}};
+            {"2", Qt::Key_2},           {"9", Qt::Key_9},                 {"tab", Qt::Key_Tab}, {"enter", Qt::Key_Return},
+            {"down", Qt::Key_Down}};
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : form.data();
         QTest::keyClick(target, keys.value(name));
     }
@@ -298,6 +299,16 @@ private slots:
         QTest::newRow("a digit chooses a topic") << QStringList{"key 2"} << 1 << false << true << false;
         QTest::newRow("a digit beyond the topics: nothing") << QStringList{"key 9"} << 0 << false << false << false;
         QTest::newRow("a digit on the cubes: nothing") << QStringList{"topic 1", "key 2"} << 1 << false << true << false;
+        QTest::newRow("Tab and Enter open a cube") << QStringList{"key 2", "key tab", "key enter"} << 2 << true << true
+                                                   << false;
+        QTest::newRow("Tab and Space open a cube") << QStringList{"key 2", "key tab", "key space"} << 2 << true << true
+                                                   << false;
+        QTest::newRow("the keyboard's reveal") << QStringList{"key 2", "key tab", "key enter", "key pgdn"} << 2 << true
+                                               << true << true;
+        QTest::newRow("the whole round from the keyboard alone")
+            << QStringList{"key 2", "key tab", "key enter", "key pgdn", "key pgdn", "key pgup", "key pgup", "key tab",
+                           "key space", "key pgup", "key pgup"}
+            << 0 << false << false << false;
         QTest::newRow("the whole round by clicker keys")
             << QStringList{"key 2", "cube 1", "key pgdn", "key pgdn", "key pgup", "key pgup", "key pgup"} << 0 << false
             << false << false;
