@@ -6,6 +6,7 @@
 #include "tmessage.h"
 
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 TWinControl::TWinControl(TWinControl *parent)
     : TControl(parent)
@@ -301,6 +302,18 @@ bool TWinControl::event(QEvent *event)
 void TWinControl::keyPressEvent(QKeyEvent *event)
 {
     event->accept();
+    dispatchKeyPress(event);
+}
+
+void TWinControl::keyReleaseEvent(QKeyEvent *event)
+{
+    event->accept();
+    dispatchKeyRelease(event);
+}
+
+void TWinControl::dispatchKeyPress(QKeyEvent *event)
+{
+    const QScopedValueRollback autoRepeat(s_keyAutoRepeat, event->isAutoRepeat());
     Application()->Guard([&] {
         TForm *form = ParentForm();
         if (form)
@@ -312,9 +325,9 @@ void TWinControl::keyPressEvent(QKeyEvent *event)
     });
 }
 
-void TWinControl::keyReleaseEvent(QKeyEvent *event)
+void TWinControl::dispatchKeyRelease(QKeyEvent *event)
 {
-    event->accept();
+    const QScopedValueRollback autoRepeat(s_keyAutoRepeat, event->isAutoRepeat());
     Application()->Guard([&] {
         TForm *form = ParentForm();
         if (form)

@@ -47,6 +47,10 @@ public:
 
     TForm *ParentForm() const;
 
+    // True while a key event that the keyboard's auto-repeat sent is being
+    // dispatched, for controls that must count a held key once.
+    static bool KeyIsAutoRepeat() { return s_keyAutoRepeat; }
+
 protected:
     // The default pass: top, bottom, left, right, then client children, each
     // group in the order of AlignList(), stacked inward from the edges of rect;
@@ -84,12 +88,18 @@ protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    // The dispatch of keyPressEvent and keyReleaseEvent, for controls whose
+    // keys arrive at an inner widget.
+    void dispatchKeyPress(QKeyEvent *event);
+    void dispatchKeyRelease(QKeyEvent *event);
 
 private:
     friend class TForm;
 
     void realign(TControl *causer);
     void anchorChild(TControl *child);
+
+    static inline bool s_keyAutoRepeat = false;
 
     bool m_tabStop = false;
     int m_alignDisabled = 0;
