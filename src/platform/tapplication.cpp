@@ -4,7 +4,13 @@
 #include "tform.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QFile>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include <cstdio>
 
 TApplication *TApplication::Instance()
 {
@@ -67,9 +73,29 @@ void TApplication::FreeForms()
     }
 }
 
-void TApplication::MessageBeep(unsigned)
+void TApplication::MessageBeep(unsigned type)
 {
-    QApplication::beep();
+    QString name;
+    switch (type) {
+    case 0x10: name = QStringLiteral("error"); break;
+    case 0x20: name = QStringLiteral("question"); break;
+    case 0x30: name = QStringLiteral("warning"); break;
+    case 0x40: name = QStringLiteral("information"); break;
+    default: name = QStringLiteral("default"); break;
+    }
+    m_beepsPlayed.append(name);
+    const QString path = QStringLiteral(":/sounds/beep-%1.wav").arg(name);
+    // Without a sound device Qt's sound effect has nowhere to play: the bell it is.
+    if (!QFile::exists(path) || QMediaDevices::audioOutputs().isEmpty()) {
+        QApplication::beep();
+        return;
+    }
+    QSoundEffect *&effect = m_beeps[name];
+    if (!effect) {
+        effect = new QSoundEffect(this);
+        effect->setSource(QUrl(QStringLiteral("qrc") + path));
+    }
+    effect->play();
 }
 
 void TApplication::HandleException(std::exception_ptr error) noexcept
@@ -99,12 +125,20 @@ void TApplication::HandleException(std::exception_ptr error) noexcept
 void TApplication::showException(const QString &message)
 {
     // An error raised while an error is on screen (a failing paint, say) would
-    // otherwise stack message boxes without end.
+    // otherwise stack dialogs without end.
     if (m_showingError)
         return;
+    if (!m_errorDisplay) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(m_title), message.toLocal8Bit().constData());
+        return;
+    }
     m_showingError = true;
-    QMessageBox box(QMessageBox::Critical, m_title, message, QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    try {
+        m_errorDisplay(message);
+    } catch (...) {
+        m_showingError = false;
+        throw;
+    }
     m_showingError = false;
 }
 

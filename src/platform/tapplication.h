@@ -3,12 +3,15 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <functional>
 #include <utility>
 
+class QSoundEffect;
 class TForm;
 
 // The application object: the forms it created, the main form whose closing ends
@@ -44,7 +47,13 @@ public:
     int Run();
     void Terminate();
 
+    // Plays the short sound of the beep type (0x10 error, 0x20 question, 0x30
+    // warning, 0x40 information, anything else the plain beep) in the
+    // background: ":/sounds/beep-<name>.wav" when the program has it compiled
+    // in and there is a sound device, the X bell otherwise. The name of each
+    // sound played is kept for tests.
     void MessageBeep(unsigned type = 0);
+    QStringList BeepsPlayed() const { return m_beepsPlayed; }
 
     // A request for help on a topic. There is no help file, so the request is
     // only recorded; true as the request was taken.
@@ -63,11 +72,15 @@ public:
     }
 
     // Drops the silent abort; gives anything else to OnException when it is set,
-    // or else to the default error display, a message box with the text.
+    // or else to the default error display.
     void HandleException(std::exception_ptr error) noexcept;
 
     // Replaces the default error display; receives the exception's text.
     std::function<void(const QString &message)> OnException;
+
+    // The default error display: the program installs its message dialog here.
+    // Without one the text goes to the standard error output.
+    void SetErrorDisplay(std::function<void(const QString &message)> display) { m_errorDisplay = std::move(display); }
 
     // Frees every form the application created, newest first.
     void FreeForms();
@@ -81,7 +94,10 @@ private:
     QList<QPointer<TForm>> m_forms;
     QPointer<TForm> m_mainForm;
     bool m_showingError = false;
+    std::function<void(const QString &message)> m_errorDisplay;
     QList<int> m_helpRequests;
+    QStringList m_beepsPlayed;
+    QHash<QString, QSoundEffect *> m_beeps;
 };
 
 inline TApplication *Application() { return TApplication::Instance(); }

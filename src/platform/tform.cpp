@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QScopeGuard>
 #include <QKeyEvent>
 
 TForm::TForm()
@@ -175,11 +176,28 @@ int TForm::ShowModal()
     if (m_modalLoop)
         return mrNone;
     m_modalResult = mrNone;
-    setWindowModality(Qt::ApplicationModal);
+    // As the desktop's own modal loop does, the other windows are disabled for
+    // the run rather than blocked by Qt, so that a click on them still arrives
+    // where a dialog can notice it.
+    QList<QPointer<QWidget>> disabled;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible() && window->isEnabled()) {
+            window->setEnabled(false);
+            disabled.append(window);
+        }
+    }
+    const auto enableAgain = qScopeGuard([&disabled] {
+        for (const QPointer<QWidget> &window : disabled) {
+            if (window)
+                window->setEnabled(true);
+        }
+    });
     QPointer<TForm> self(this);
     QEventLoop loop;
     m_modalLoop = &loop;
     Show();
+    raise();
+    activateWindow();
     while (self && m_modalResult == mrNone && isVisible())
         loop.exec(QEventLoop::DialogExec);
     if (!self)
@@ -187,7 +205,6 @@ int TForm::ShowModal()
     m_modalLoop = nullptr;
     const int result = m_modalResult == mrNone ? mrCancel : m_modalResult;
     SetVisible(false);
-    setWindowModality(Qt::NonModal);
     return result;
 }
 
@@ -301,8 +318,18 @@ bool TForm::event(QEvent *event)
 void TForm::showEvent(QShowEvent *event)
 {
     TWinControl::showEvent(event);
-    if (!event->spontaneous())
-        Application()->Guard([this] { DoShow(); });
+    if (event->spontaneous())
+        return;
+    Application()->Guard([this] { DoShow(); });
+    if (m_activeControl && m_activeControl->CanFocus())
+        m_activeControl->SetFocus();
+}
+
+void TForm::SetActiveControl(TWinControl *control)
+{
+    m_activeControl = control;
+    if (control && isVisible() && control->CanFocus())
+        control->SetFocus();
 }
 
 void TForm::hideEvent(QHideEvent *event)

@@ -61,6 +61,11 @@ public:
     void Close();
     bool Active() const { return isActiveWindow(); }
 
+    // The control that has the focus while the form is active; set before the
+    // form is shown, it gets the focus when the form appears.
+    TWinControl *ActiveControl() const { return m_activeControl; }
+    void SetActiveControl(TWinControl *control);
+
     TButton *DefaultButton() const;
     TButton *CancelButton() const;
 
@@ -112,6 +117,7 @@ private:
     bool m_created = false;
     bool m_destroyed = false;
     bool m_placed = false;
+    QPointer<TWinControl> m_activeControl;
 };
 
 // The form a control lies on, or nullptr.

@@ -20,12 +20,21 @@ public:
     void SetStretch(bool stretch);
     bool Center() const { return m_center; }
     void SetCenter(bool center);
+    // Leaves out the pixels of the picture's bottom-left colour, so what is
+    // under the image shows there.
+    bool Transparent() const { return m_transparent; }
+    void SetTransparent(bool transparent);
 
 protected:
     void Paint(TCanvas &canvas) override;
 
 private:
+    void updateShown();
+
     QImage m_picture;
     bool m_stretch = false;
     bool m_center = false;
+    bool m_transparent = false;
+    // The picture as drawn: with the transparent colour cleared when Transparent is set.
+    QImage m_shown;
 };

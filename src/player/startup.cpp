@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "contentcheck.h"
+#include "messagedialogs.h"
 #include "showrender.h"
 #include "tapplication.h"
 #include "tifohlavni.h"
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QMessageBox>
 #include <QTextStream>
 
 #include <cstdio>
@@ -141,6 +141,7 @@ TContentFile LocateContentFile(const QString &programFolder, const QString &cont
     if (const QString reason = unreadableReason(result.Path); !reason.isEmpty()) {
         result.Problem = QStringLiteral("Soubor s nastavením %1 nelze přečíst: %2")
                              .arg(QDir::toNativeSeparators(result.Path), reason);
+        result.Reason = reason;
         result.ExitCode = 1;
     }
     return result;
@@ -149,16 +150,22 @@ TContentFile LocateContentFile(const QString &programFolder, const QString &cont
 int RunPlayer(const QString &programFolder, const TErrorDisplay &showError, const QString &contentFile,
               bool fullScreen)
 {
-    const TErrorDisplay display = showError ? showError : [](const QString &caption, const QString &text) {
-        QMessageBox::critical(nullptr, caption, text);
-    };
+    InstallMessageDialogs();
+    const TErrorDisplay display = showError ? showError
+                                            : [](const QString &, const QString &text, const QString &detail) {
+                                                  ShowErrorMessage(text, detail);
+                                              };
     if (const QString problem = Windows1250Problem(); !problem.isEmpty()) {
-        display(ErrorCaption, problem);
+        display(ErrorCaption, problem, QString());
         return 1;
     }
     const TContentFile content = LocateContentFile(programFolder, contentFile);
     if (!content.Problem.isEmpty()) {
-        display(ErrorCaption, content.Problem);
+        // The reason goes to the details, so the message itself stays short.
+        const QString text = content.Reason.isEmpty()
+            ? content.Problem
+            : QStringLiteral("Soubor s nastavením %1 nelze přečíst.").arg(QDir::toNativeSeparators(content.Path));
+        display(ErrorCaption, text, content.Reason);
         return content.ExitCode;
     }
     TTIFoHlavni *form = Application()->CreateForm<TTIFoHlavni>(content.Path);

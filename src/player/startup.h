@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
-// Shows an error to the user: caption and text.
-using TErrorDisplay = std::function<void(const QString &caption, const QString &text)>;
+// Shows an error to the user: caption, text and the detail text (may be empty).
+using TErrorDisplay = std::function<void(const QString &caption, const QString &text, const QString &detail)>;
 
 // The settings file in the program's folder.
 QString SettingsPath(const QString &programFolder);
@@ -42,6 +42,8 @@ inline constexpr QSize LargestRenderSize{7680, 4320};
 struct TContentFile {
     QString Path;
     QString Problem;
+    // Why, when the file is there but cannot be read.
+    QString Reason;
     int ExitCode = 0;
 };
 TContentFile LocateContentFile(const QString &programFolder, const QString &contentFile);
@@ -50,8 +52,9 @@ TContentFile LocateContentFile(const QString &programFolder, const QString &cont
 // Windows-1250 it says so and returns 1; without the settings file it
 // shows one error and returns 0 before any window exists; with a file that
 // cannot be read it names the file and the reason and returns 1; otherwise it
-// runs the main window until it closes. Errors go to showError, or to a
-// message box when it is empty.
+// runs the main window until it closes. Errors go to showError, or to the
+// program's error dialog when it is empty, which also shows every error that
+// reaches the event loop.
 // A content file given names itself in the messages. fullScreen shows the
 // window full screen.
 int RunPlayer(const QString &programFolder, const TErrorDisplay &showError = {}, const QString &contentFile = {},

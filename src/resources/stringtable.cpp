@@ -15,6 +15,16 @@ QString LoadResString(int id)
         {SRetryButton, QStringLiteral("&Retry")},
         {SIgnoreButton, QStringLiteral("&Ignore")},
         {SAllButton, QStringLiteral("&All")},
+        {SDetailOpen, QStringLiteral("&Detail >>")},
+        {SDetailClose, QStringLiteral("&Detail <<")},
+        {SDialogOK, QStringLiteral("&OK")},
+        {SDialogYes, QStringLiteral("&Ano")},
+        {SDialogNo, QStringLiteral("&Ne")},
+        {SCountdownSuffix, QStringLiteral(" - Zbývá: %s s")},
+        {SCaptionError, QStringLiteral("Chyba")},
+        {SCaptionWarning, QStringLiteral("Varování")},
+        {SCaptionConfirmation, QStringLiteral("Potvrzení")},
+        {SCaptionInformation, QStringLiteral("Informace")},
     };
     return table.value(id);
 }

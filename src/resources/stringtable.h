@@ -14,6 +14,16 @@ enum TResStringId : int {
     SRetryButton,
     SIgnoreButton,
     SAllButton,
+    SDetailOpen,
+    SDetailClose,
+    SDialogOK,
+    SDialogYes,
+    SDialogNo,
+    SCountdownSuffix,
+    SCaptionError,
+    SCaptionWarning,
+    SCaptionConfirmation,
+    SCaptionInformation,
 };
 
 // The text of the string table under id; empty for an unknown id.

@@ -22,6 +22,7 @@ class tst_Startup : public QObject
     struct Shown {
         QString caption;
         QString text;
+        QString detail;
     };
 
     static bool mainWindowExists()
@@ -91,8 +92,8 @@ private slots:
     {
         QTemporaryDir folder;
         QList<Shown> shown;
-        const int code = RunPlayer(folder.path(), [&](const QString &caption, const QString &text) {
-            shown.append({caption, text});
+        const int code = RunPlayer(folder.path(), [&](const QString &caption, const QString &text, const QString &detail) {
+            shown.append({caption, text, detail});
         });
         QCOMPARE(code, 0);
         QCOMPARE(shown.size(), 1);
@@ -106,13 +107,14 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("nastaveni.dat")));
         QList<Shown> shown;
-        const int code = RunPlayer(folder.path(), [&](const QString &caption, const QString &text) {
-            shown.append({caption, text});
+        const int code = RunPlayer(folder.path(), [&](const QString &caption, const QString &text, const QString &detail) {
+            shown.append({caption, text, detail});
         });
         QCOMPARE(code, 1);
         QCOMPARE(shown.size(), 1);
         QVERIFY(shown[0].text.contains(QDir::toNativeSeparators(SettingsPath(folder.path()))));
-        QVERIFY(shown[0].text.contains(QString::fromUtf8("složka")));
+        // The reason is the detail text; the message names the file.
+        QVERIFY(shown[0].detail.contains(QString::fromUtf8("složka")));
         QVERIFY(!mainWindowExists());
     }
 
@@ -152,7 +154,7 @@ private slots:
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("kviz.dat"));
         QList<Shown> shown;
-        const int code = RunPlayer(folder.path(), [&](const QString &c, const QString &t) { shown.append({c, t}); }, file);
+        const int code = RunPlayer(folder.path(), [&](const QString &c, const QString &t, const QString &d) { shown.append({c, t, d}); }, file);
         QCOMPARE(code, 1);
         QCOMPARE(shown.size(), 1);
         QVERIFY(shown[0].text.contains(file));
@@ -193,9 +195,9 @@ private slots:
         file.close();
         QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
         QList<Shown> shown;
-        QCOMPARE(RunPlayer(folder.path(), [&](const QString &c, const QString &t) { shown.append({c, t}); }), 1);
+        QCOMPARE(RunPlayer(folder.path(), [&](const QString &c, const QString &t, const QString &d) { shown.append({c, t, d}); }), 1);
         QCOMPARE(shown.size(), 1);
-        QVERIFY(shown[0].text.contains(QString::fromUtf8("oprávnění")));
+        QVERIFY(shown[0].detail.contains(QString::fromUtf8("oprávnění")));
     }
 };
 

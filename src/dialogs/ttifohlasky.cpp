@@ -1,0 +1,283 @@
+#include "ttifohlasky.h"
+
+#include "drawtext.h"
+#include "stringtable.h"
+#include "tapplication.h"
+#include "tcanvas.h"
+#include "tscreen.h"
+#include "ttbitbtn.h"
+#include "ttcustomlabel.h"
+#include "ttimage.h"
+#include "ttmemo.h"
+#include "ttpanel.h"
+#include "tttimer.h"
+
+#include "core/exceptions.h"
+
+TTIFoHlasky::TTIFoHlasky()
+{
+    buildDesign();
+}
+
+TTIFoHlasky::TTIFoHlasky(const TDValue &value)
+    : TTIFoHlavniHlasky(value)
+{
+    buildDesign();
+}
+
+void TTIFoHlasky::buildDesign()
+{
+    SetClientSize(357, 205);
+    IPanHlavni->SetHeight(165);
+
+    IPanObrazekZprava = new TTPanel(IPanHlavni);
+    IPanObrazekZprava->SetName(QStringLiteral("IPanObrazekZprava"));
+    IPanObrazekZprava->SetBevelOuter(bvNone);
+    IPanObrazekZprava->SetAlign(alClient);
+
+    IPanObrazek = new TTPanel(IPanObrazekZprava);
+    IPanObrazek->SetName(QStringLiteral("IPanObrazek"));
+    IPanObrazek->SetBevelOuter(bvNone);
+    IPanObrazek->SetWidth(72);
+    IPanObrazek->SetAlign(alLeft);
+
+    IImgObrazek = new TTImage(IPanObrazek);
+    IImgObrazek->SetName(QStringLiteral("IImgObrazek"));
+    IImgObrazek->SetAlign(alClient);
+    IImgObrazek->SetCenter(true);
+    IImgObrazek->SetTransparent(true);
+
+    IPanZprava = new TTPanel(IPanObrazekZprava);
+    IPanZprava->SetName(QStringLiteral("IPanZprava"));
+    IPanZprava->SetBevelOuter(bvNone);
+    IPanZprava->SetAlign(alClient);
+    IPanZprava->SetFrameVisible(ddiRight | ddiTop | ddiBottom);
+
+    ILbLZprava = new TTCustomLabel(IPanZprava);
+    ILbLZprava->SetName(QStringLiteral("ILbLZprava"));
+    ILbLZprava->SetAutoSize(false);
+    ILbLZprava->SetWordWrap(true);
+    ILbLZprava->SetColor(clBtnFace);
+
+    IPanPomocny->SetHeight(40);
+    IPanTlacitka->SetAlign(alTop);
+    IPanTlacitka->SetCaption(QString());
+    for (int i = 0; i < 4; ++i)
+        RowButton(i)->OnClick = [this](QObject *sender) { IBBTClick(sender); };
+
+    IPanDalsiInformaceHl = new TTPanel(IPanPomocny);
+    IPanDalsiInformaceHl->SetName(QStringLiteral("IPanDalsiInformaceHl"));
+    IPanDalsiInformaceHl->SetBevelOuter(bvNone);
+    IPanDalsiInformaceHl->SetAlign(alClient);
+    IPanDalsiInformaceHl->SetBorderWidth(5);
+    IPanDalsiInformaceHl->SetVisible(false);
+
+    IEMmDalsiInformace = new TTMemo(IPanDalsiInformaceHl);
+    IEMmDalsiInformace->SetName(QStringLiteral("IEMmDalsiInformace"));
+    IEMmDalsiInformace->SetAlign(alClient);
+    IEMmDalsiInformace->SetTabStop(false);
+    IEMmDalsiInformace->SetColor(clBtnFace);
+    IEMmDalsiInformace->SetReadOnly(true);
+    IEMmDalsiInformace->SetScrollBars(ssVertical);
+    IEMmDalsiInformace->OnDblClick = [this](QObject *sender) { IEMmDalsiInformaceDblClick(sender); };
+
+    ISTmOdpocet = new TTTimer(this);
+    ISTmOdpocet->SetEnabled(false);
+    ISTmOdpocet->SetInterval(1000);
+    ISTmOdpocet->SetOnTimer([this](QObject *sender) { ISTmOdpocetTimer(sender); });
+}
+
+void TTIFoHlasky::Prepare(const TMessageDialogParams &params)
+{
+    FButtons = params.Buttons;
+    if (FButtons && params.DefaultButton != 0) {
+        const int index = params.DefaultButton - 1;
+        if (index < 0 || index >= FButtons->size())
+            throw EListError(index);
+        TDEntry &entry = (*FButtons)[index];
+        if (entry.size() < 2)
+            entry.resize(2, TDValue(TDNull{}));
+        entry[1] = true;
+    }
+    FHostForm = Application()->ActiveForm();
+    FImagePosition = params.ImagePosition;
+    m_graphic = params.Graphic ? *params.Graphic : TBitmap();
+    FGraphic = params.Graphic ? &m_graphic : nullptr;
+    FPosX = params.Position.x();
+    FPosY = params.Position.y();
+    FAnchor = params.Anchor;
+    FDetailText = params.DetailText;
+    FDefaultButton = params.DefaultButton;
+    FCaptionText = params.Caption;
+    SetCaption(params.Caption);
+
+    IPanTlacitka->SetColor(params.Colour);
+    IPanObrazek->SetColor(params.Colour);
+    IPanZprava->SetColor(params.Colour);
+
+    if (FGraphic) {
+        IImgObrazek->SetPicture(FGraphic->Image());
+        switch (FImagePosition) {
+        case 0: IPanObrazek->SetAlign(alLeft); break;
+        case 1: IPanObrazek->SetAlign(alTop); break;
+        case 2: IPanObrazek->SetAlign(alRight); break;
+        default: IPanObrazek->SetAlign(alNone); break;
+        }
+    } else {
+        IPanObrazek->SetAlign(alNone);
+    }
+
+    TCanvas canvas;
+    if (params.Font) {
+        canvas.Font().Assign(*params.Font);
+        ILbLZprava->Font().Assign(*params.Font);
+    }
+    TRect rect{0, 0, Screen()->Width() / 4 * 3, 0};
+    DrawText(canvas, params.Message, rect, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS);
+    ILbLZprava->SetWidth(rect.Right);
+    ILbLZprava->SetHeight(rect.Bottom);
+    ILbLZprava->SetCaption(params.Message);
+
+    Arrange();
+    Application()->MessageBeep(params.BeepType);
+    if (params.Countdown != 0) {
+        FTicksLeft = params.Countdown / (ISTmOdpocet->Interval() / 1000);
+        ISTmOdpocet->SetEnabled(true);
+    }
+    if (!params.DetailText.isEmpty()) {
+        SetBorderStyle(bsSizeToolWin);
+        SetConstraints({0, ClientHeight(), 0, 0});
+        IPanHlavni->SetAlign(alTop);
+        IPanPomocny->SetAlign(alClient);
+    }
+}
+
+int TTIFoHlasky::Execute(const TMessageDialogParams &params)
+{
+    Prepare(params);
+    return ShowModalOver(FHostForm, false);
+}
+
+void TTIFoHlasky::SizeContent()
+{
+    if (!FGraphic)
+        FImagePosition = 3;
+    const int ih = FGraphic ? FGraphic->Height() : 0;
+    const int iw = FGraphic ? FGraphic->Width() : 0;
+    const int lh = ILbLZprava->Height();
+    const int lw = ILbLZprava->Width();
+    const int n = FButtons ? int(FButtons->size()) : 0;
+    const int bw = n * (FButtonWidth + 10) + 10;
+    const int th = IPanTlacitka->Height();
+    if (FImagePosition >= 4)
+        return;
+
+    int clientHeight = 0;
+    switch (FImagePosition) {
+    case 0:
+    case 2:
+        if (ih > lh) {
+            clientHeight = ih + 20;
+            ILbLZprava->SetTop(ih / 2 - lh / 2 + 10);
+        } else {
+            clientHeight = lh + 20;
+            ILbLZprava->SetTop(10);
+        }
+        break;
+    case 1:
+        clientHeight = ih + lh + 30;
+        ILbLZprava->SetTop(10);
+        IPanObrazek->SetHeight(ih + 20);
+        break;
+    default:
+        clientHeight = lh + 20;
+        ILbLZprava->SetTop(10);
+        IPanObrazek->SetWidth(0);
+        IPanObrazek->SetHeight(0);
+        break;
+    }
+    if (FButtons)
+        clientHeight += th;
+
+    int clientWidth = 0;
+    const bool rowWider = FButtons.has_value();
+    switch (FImagePosition) {
+    case 0:
+        clientWidth = rowWider && bw > iw + lw + 30 ? bw : iw + lw + 30;
+        ILbLZprava->SetLeft(rowWider && bw > iw + lw + 30 ? 10 : 0);
+        IPanObrazek->SetWidth(iw + 20);
+        break;
+    case 2:
+        if (rowWider && bw > iw + lw + 30) {
+            clientWidth = bw;
+            ILbLZprava->SetLeft((clientWidth - iw) / 2 - lw / 2);
+        } else {
+            clientWidth = iw + lw + 30;
+            ILbLZprava->SetLeft(10);
+        }
+        IPanObrazek->SetWidth(iw + 20);
+        break;
+    default:
+        if (rowWider && bw > lw + 20) {
+            clientWidth = bw;
+            ILbLZprava->SetLeft(clientWidth / 2 - lw / 2);
+        } else {
+            clientWidth = lw + 20;
+            ILbLZprava->SetLeft(10);
+        }
+        break;
+    }
+    SetClientSize(clientWidth, clientHeight);
+}
+
+void TTIFoHlasky::IBBTClick(QObject *sender)
+{
+    auto *button = qobject_cast<TTBitBtn *>(sender);
+    if (!button || button->Tag() != FDetailIndex || !FButtons || FDetailIndex < 0)
+        return;
+    const TDEntry &entry = FButtons->at(FDetailIndex);
+    const int top = frameGeometry().top();
+    const bool opening = !IPanDalsiInformaceHl->Visible();
+    const int change = opening ? DetailHeight : -DetailHeight;
+    if (opening)
+        IEMmDalsiInformace->SetText(FDetailText);
+    else
+        IEMmDalsiInformace->SetText(QString());
+    SetConstraints({0, 0, 0, 0});
+    IPanPomocny->SetHeight(IPanPomocny->Height() + change);
+    SetClientHeight(ClientHeight() + change);
+    if (!FDetailText.isEmpty())
+        SetConstraints({0, ClientHeight() - (opening ? DetailHeight : 0), 0, 0});
+    // The window grows and shrinks at its bottom edge.
+    move(x(), y() + (top - frameGeometry().top()));
+    if (opening)
+        button->SetCaption(entry.size() > 3 ? ReadTextOr(entry.at(3), LoadResString(SDetailClose))
+                                            : LoadResString(SDetailClose));
+    else
+        button->SetCaption(ReadTextOr(EntryValue(entry, 0), LoadResString(SDetailOpen)));
+    IPanDalsiInformaceHl->SetVisible(opening);
+    if (button->Default()) {
+        ISTmOdpocet->SetEnabled(false);
+        SetCaption(FCaptionText);
+    }
+}
+
+void TTIFoHlasky::ISTmOdpocetTimer(QObject *)
+{
+    --FTicksLeft;
+    SetCaption(FCaptionText + LoadResString(SCountdownSuffix).replace(QLatin1String("%s"), QString::number(FTicksLeft)));
+    if (FTicksLeft > 0)
+        return;
+    TTBitBtn *button = FDefaultButton <= 1 ? IBBTprvni : FDefaultButton <= 4 ? RowButton(FDefaultButton - 1) : nullptr;
+    if (button) {
+        SetModalResult(button->ModalResult());
+        IBBTClick(button);
+        SetCaption(FCaptionText);
+    }
+    ISTmOdpocet->SetEnabled(false);
+}
+
+void TTIFoHlasky::IEMmDalsiInformaceDblClick(QObject *)
+{
+    IEMmDalsiInformace->SetScrollBars(IEMmDalsiInformace->ScrollBars() == ssVertical ? ssBoth : ssVertical);
+}

@@ -1,0 +1,180 @@
+#include "ttifohlavnihlasky.h"
+
+#include "tapplication.h"
+#include "tscreen.h"
+#include "ttbitbtn.h"
+#include "ttpanel.h"
+
+#include "core/exceptions.h"
+
+#include <cmath>
+
+TTIFoHlavniHlasky::TTIFoHlavniHlasky()
+{
+    buildDesign();
+    OnCreate = [this](QObject *sender) { FormCreate(sender); };
+}
+
+TTIFoHlavniHlasky::TTIFoHlavniHlasky(const TDValue &value)
+    : TTIFoHlavniHlasky()
+{
+    Q_UNUSED(value);
+    FDetailIndex = -1;
+}
+
+void TTIFoHlavniHlasky::buildDesign()
+{
+    SetBorderStyle(bsDialog);
+    SetClientSize(350, 182);
+
+    IPanHlavni = new TTPanel(this);
+    IPanHlavni->SetName(QStringLiteral("IPanHlavni"));
+    IPanHlavni->SetBevelOuter(bvNone);
+    IPanHlavni->SetAlign(alClient);
+
+    IPanPomocny = new TTPanel(this);
+    IPanPomocny->SetName(QStringLiteral("IPanPomocny"));
+    IPanPomocny->SetBevelOuter(bvNone);
+    IPanPomocny->SetHeight(38);
+    IPanPomocny->SetAlign(alBottom);
+
+    IPanTlacitka = new TTPanel(IPanPomocny);
+    IPanTlacitka->SetName(QStringLiteral("IPanTlacitka"));
+    IPanTlacitka->SetBevelOuter(bvNone);
+    IPanTlacitka->SetHeight(38);
+    IPanTlacitka->SetAlign(alBottom);
+
+    const char *names[] = {"IBBTprvni", "IBBTdruhy", "IBBTtreti", "IBBTctvrty"};
+    TTBitBtn **buttons[] = {&IBBTprvni, &IBBTdruhy, &IBBTtreti, &IBBTctvrty};
+    for (int i = 0; i < 4; ++i) {
+        auto *button = new TTBitBtn(IPanTlacitka);
+        button->SetName(QLatin1String(names[i]));
+        button->SetBounds(10 + 85 * i, 6, DefaultButtonWidth, DefaultButtonHeight);
+        button->SetTag(i);
+        button->SetVisible(false);
+        *buttons[i] = button;
+    }
+}
+
+void TTIFoHlavniHlasky::FormCreate(QObject *)
+{
+    FButtonWidth = DefaultButtonWidth;
+    FButtonHeight = DefaultButtonHeight;
+}
+
+TTBitBtn *TTIFoHlavniHlasky::RowButton(int index) const
+{
+    const std::array<TTBitBtn *, 4> row{IBBTprvni, IBBTdruhy, IBBTtreti, IBBTctvrty};
+    return index >= 0 && index < 4 ? row[index] : nullptr;
+}
+
+void TTIFoHlavniHlasky::SetButtonSize(const QSize &size)
+{
+    FButtonWidth = size.width() == -1 ? DefaultButtonWidth : size.width();
+    FButtonHeight = size.height() == -1 ? DefaultButtonHeight : size.height();
+    for (TTBitBtn *button : findChildren<TTBitBtn *>()) {
+        button->SetWidth(FButtonWidth);
+        button->SetHeight(FButtonHeight);
+    }
+}
+
+void TTIFoHlavniHlasky::Arrange()
+{
+    SizeContent();
+    PlaceButtons();
+    AddExtraContent();
+    PlaceForm();
+}
+
+int TTIFoHlavniHlasky::ButtonLeft(int windowWidth, int count, int buttonWidth, int index)
+{
+    const double gap = double(windowWidth - count * buttonWidth) / (count + 1) - 1.6;
+    return int(std::nearbyint((index + 1) * gap)) + index * buttonWidth;
+}
+
+void TTIFoHlavniHlasky::PlaceButtons()
+{
+    IPanPomocny->SetVisible(FButtons.has_value());
+    if (!FButtons)
+        return;
+    FDetailIndex = -1;
+    if (FButtons->size() > 4)
+        FButtons->resize(4);
+    const int n = int(FButtons->size());
+    if (n == 0)
+        throw EListError(0);
+    const int windowWidth = frameGeometry().width();
+    bool defaultChosen = false;
+    for (int i = 0; i < n; ++i) {
+        const TDEntry &entry = FButtons->at(i);
+        TTBitBtn *button = RowButton(i);
+        const int result = int(ReadIntegerStrict(EntryValue(entry, 2)));
+        if (FDetailIndex < 0 && result == 0)
+            FDetailIndex = i;
+        button->SetVisible(true);
+        button->SetCaption(ReadTextStrict(EntryValue(entry, 0)));
+        if (!defaultChosen && ReadFlagStrict(EntryValue(entry, 1))) {
+            button->SetDefault(true);
+            SetActiveControl(button);
+            defaultChosen = true;
+        }
+        button->SetModalResult(result);
+        button->SetLeft(ButtonLeft(windowWidth, n, FButtonWidth, i));
+        if (entry.size() > 3)
+            button->SetEnabled(ReadFlagOr(entry.at(3), true));
+    }
+}
+
+void TTIFoHlavniHlasky::PlaceForm()
+{
+    if (!FAnchor) {
+        if (FPosX == -1 && FPosY == -1) {
+            SetPosition(poScreenCenter);
+        } else {
+            SetPosition(poDesigned);
+            SetLeft(FPosX);
+            SetTop(FPosY);
+        }
+        return;
+    }
+    const QPoint anchor = FAnchor->mapToGlobal(QPoint(0, 0));
+    const int screenWidth = Screen()->Width();
+    const int screenHeight = Screen()->Height();
+    const QSize outer = frameGeometry().size();
+    SetPosition(poDesigned);
+    SetLeft(screenWidth - anchor.x() > outer.width() ? anchor.x() + FPosX
+                                                     : anchor.x() + FAnchor->width() - outer.width() - FPosX);
+    SetTop(screenHeight - anchor.y() > outer.height() ? anchor.y() + FAnchor->height() + FPosY
+                                                      : anchor.y() - outer.height() - 3 - FPosY);
+}
+
+void TTIFoHlavniHlasky::FormKeyPress(QChar &key)
+{
+    if (key != QChar(27) || !FButtons)
+        return;
+    if (FButtons->size() == 1) {
+        SetModalResult(int(ReadIntegerStrict(EntryValue(FButtons->at(0), 2))));
+        return;
+    }
+    for (const TDEntry &entry : std::as_const(*FButtons)) {
+        if (ReadIntegerStrict(EntryValue(entry, 2)) == mrCancel) {
+            SetModalResult(mrCancel);
+            return;
+        }
+    }
+}
+
+void TTIFoHlavniHlasky::KeyDown(int &key, TShiftState shift)
+{
+    TTIFoNormal::KeyDown(key, shift);
+    if (key == VK_ESCAPE) {
+        QChar escape(27);
+        FormKeyPress(escape);
+    }
+}
+
+void TTIFoHlavniHlasky::KeyPress(QChar &key)
+{
+    TTIFoNormal::KeyPress(key);
+    FormKeyPress(key);
+}
