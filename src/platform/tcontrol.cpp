@@ -78,7 +78,11 @@ void TControl::applyBounds(int left, int top, int width, int height)
         return;
     if (isWindow()) {
         move(left, top);
-        resize(width, height);
+        // A window of a fixed size still takes the sizes its program gives it.
+        if (minimumSize() == maximumSize())
+            setFixedSize(width, height);
+        else
+            resize(width, height);
     } else {
         setGeometry(left, top, width, height);
     }

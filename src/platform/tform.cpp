@@ -130,7 +130,9 @@ void TForm::applyBorderStyle()
     }
     setWindowFlags(flags);
     const bool fixed = m_borderStyle == bsSingle || m_borderStyle == bsDialog || m_borderStyle == bsToolWindow;
-    if (fixed) {
+    // A fixed size is taken when the form is shown (or now, when it is); until
+    // then the form is still being sized.
+    if (fixed && isVisible()) {
         setFixedSize(size());
     } else {
         const TSizeConstraints c = Constraints();
