@@ -141,13 +141,16 @@ void TTIFoNormal::windowActivated(int state)
     }
 }
 
-bool TTIFoNormal::event(QEvent *event)
+void TTIFoNormal::Activate()
 {
-    if (event->type() == QEvent::WindowActivate)
-        Application()->Guard([this] { windowActivated(WA_ACTIVE); });
-    else if (event->type() == QEvent::WindowDeactivate)
-        Application()->Guard([this] { windowActivated(WA_INACTIVE); });
-    return TForm::event(event);
+    TForm::Activate();
+    windowActivated(WA_ACTIVE);
+}
+
+void TTIFoNormal::Deactivate()
+{
+    TForm::Deactivate();
+    windowActivated(WA_INACTIVE);
 }
 
 bool TTIFoNormal::eventFilter(QObject *watched, QEvent *event)

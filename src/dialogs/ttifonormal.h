@@ -54,7 +54,8 @@ public:
 protected:
     void DoShow() override;
     void CustomMessage(TMessageEvent &message) override;
-    bool event(QEvent *event) override;
+    void Activate() override;
+    void Deactivate() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -1,7 +1,10 @@
+#include "dialogrun.h"
 #include "startup.h"
 #include "tapplication.h"
 #include "tifohlavni.h"
 #include "tstringlist.h"
+#include "ttbitbtn.h"
+#include "ttcustomlabel.h"
 #include "ttimage.h"
 #include "ttlabel.h"
 #include "windows1250.h"
@@ -59,6 +62,57 @@ class tst_Startup : public QObject
     }
 
 private slots:
+    // Without the content file the program's own error dialog says so; however it
+    // is closed, the program ends with 0 and no main window.
+    void missingFileDialog_data()
+    {
+        QTest::addColumn<QString>("closedBy");
+        QTest::newRow("OK") << "ok";
+        QTest::newRow("Esc") << "esc";
+        QTest::newRow("the close box") << "close";
+    }
+
+    void missingFileDialog()
+    {
+        QFETCH(QString, closedBy);
+        QTemporaryDir folder;
+        struct Seen {
+            QString caption, message;
+            QStringList buttons;
+            int buttonLeft = -1, buttonWidth = 0, clientWidth = 0;
+            QImage picture;
+        };
+        auto seen = std::make_shared<Seen>();
+        WhileShown([seen, closedBy](TTIFoHlasky *dialog) {
+            seen->caption = dialog->Caption();
+            seen->message = dialog->ILbLZprava->Caption();
+            for (int i = 0; i < 4; ++i) {
+                if (dialog->RowButton(i)->Visible())
+                    seen->buttons.append(dialog->RowButton(i)->Caption());
+            }
+            seen->buttonLeft = dialog->IBBTprvni->Left();
+            seen->buttonWidth = dialog->IBBTprvni->Width();
+            seen->clientWidth = dialog->ClientWidth();
+            seen->picture = dialog->IImgObrazek->Picture();
+            if (closedBy == QLatin1String("ok"))
+                QTest::mouseClick(dialog->IBBTprvni, Qt::LeftButton);
+            else if (closedBy == QLatin1String("esc"))
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_Escape);
+            else
+                dialog->close();
+        });
+        QCOMPARE(RunPlayer(folder.path()), 0);
+        QVERIFY(!mainWindowExists());
+        QCOMPARE(seen->caption, QStringLiteral("Chyba"));
+        QCOMPARE(seen->message, QString::fromUtf8("Nebyl nalezen soubor s nastavením!"));
+        QCOMPARE(seen->buttons, QStringList{QStringLiteral("&OK")});
+        // One button, centred but for the row's 1.6 px.
+        QVERIFY(qAbs(seen->buttonLeft + seen->buttonWidth / 2 - seen->clientWidth / 2) <= 2);
+        QCOMPARE(seen->picture.convertToFormat(QImage::Format_RGB32),
+                 QImage(QStringLiteral(":/pictures/RAZGCHYBA.bmp")).convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(Application()->BeepsPlayed().last(), QStringLiteral("warning"));
+    }
+
     void utf8ContentPlaysTheSame_data()
     {
         QTest::addColumn<QByteArray>("mark");
