@@ -28,6 +28,7 @@ TTIFoNormal::TTIFoNormal(const TDValue &)
 TTIFoNormal::~TTIFoNormal()
 {
     qApp->removeEventFilter(this);
+    disconnect(qApp, nullptr, this, nullptr);
 }
 
 const QStringList &TTIFoNormal::ToolWindowClasses()

@@ -24,7 +24,12 @@ TForm::TForm()
     connect(qApp, &QApplication::focusChanged, this, &TForm::focusChanged);
 }
 
-TForm::~TForm() = default;
+TForm::~TForm()
+{
+    // The window closes only in QWidget's destructor, and its focus change must
+    // not reach this part of the object, which is gone by then.
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 void TForm::AfterConstruction()
 {
