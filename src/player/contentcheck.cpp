@@ -214,13 +214,19 @@ private:
 
     void checkTopicPage(int designedSize)
     {
-        if (!m_form->TopicButtons || m_form->TopicButtons->Count() == 0) {
+        const int count = m_form->TopicNames ? m_form->TopicNames->Count() : 0;
+        if (count == 0) {
             warning(0, QStringLiteral("soubor nemá žádné téma: stránka témat bude prázdná"));
+            return;
+        }
+        if (!m_form->TopicButtons || m_form->TopicButtons->Count() == 0) {
+            m_pageWarning = QStringLiteral("%1: na stránku témat se nevejde ani jedno tlačítko, stránka bude prázdná")
+                                .arg(CzechCount(count, QStringLiteral("téma"), QStringLiteral("témata"),
+                                                QStringLiteral("témat")));
             return;
         }
         auto *first = m_form->TopicButtons->Item(0);
         const QFontMetrics metrics(m_form->IPanSeznam->Font().ToQFont());
-        const int count = m_form->TopicButtons->Count();
         if (m_form->IPanSeznam->Font().Size() < designedSize || first->Height() < metrics.height())
             m_pageWarning = QStringLiteral("%1: na stránku témat se vejdou jen s menším nebo useknutým písmem")
                                 .arg(CzechCount(count, QStringLiteral("téma"), QStringLiteral("témata"),
@@ -255,7 +261,9 @@ private:
             if (t == 0 && !m_pageWarning.isEmpty())
                 warning(topic.Header, m_pageWarning);
             // The caption is one centred line: what is wider is cut on both sides.
-            if (auto *button = qobject_cast<TColorButton *>(m_form->TopicButtons->Item(t))) {
+            auto *button = t < m_form->TopicButtons->Count() ? qobject_cast<TColorButton *>(m_form->TopicButtons->Item(t))
+                                                              : nullptr;
+            if (button) {
                 const QFontMetrics metrics(button->Font().ToQFont());
                 if (metrics.horizontalAdvance(topic.Name) > button->ClientWidth() - 4)
                     warning(topic.Header, QStringLiteral("název tématu je širší než jeho tlačítko: popisek bude useknutý"));

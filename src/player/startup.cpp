@@ -8,6 +8,8 @@
 #include "ttbitbtn.h"
 #include "windows1250.h"
 
+#include "core/exceptions.h"
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
@@ -220,7 +222,14 @@ int RunCheck(const QString &programFolder, const QString &contentFile, QString &
         errors = QStringLiteral("vortena: %1\n").arg(content.Problem);
         return 2;
     }
-    const TCheckReport report = CheckContent(content.Path);
+    TCheckReport report;
+    try {
+        report = CheckContent(content.Path);
+    } catch (const Exception &error) {
+        errors = QStringLiteral("vortena: kontrolu souboru %1 nelze dokončit: %2\n")
+                     .arg(QDir::toNativeSeparators(content.Path), error.Message());
+        return 2;
+    }
     output = FormatCheckReport(report, contentFile.isEmpty() ? QDir::toNativeSeparators(content.Path) : contentFile);
     return report.Errors() > 0 ? 1 : 0;
 }

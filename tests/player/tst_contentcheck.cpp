@@ -79,6 +79,24 @@ private slots:
                  qPrintable(printed));
     }
 
+    // So many topics that no button fits: the page is empty, which the check
+    // says instead of failing on the missing buttons.
+    void tooManyTopicsForAnyButton()
+    {
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("mnoho.dat")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 3000; ++i)
+            file.write(QByteArray("[T") + QByteArray::number(i) + "]\r\nCHOVANI_TYP=TEMA\r\n[2:DATA]\r\n1=Text\r\n");
+        file.close();
+        QString printed;
+        QString errors;
+        QCOMPARE(RunCheck(QDir::tempPath(), file.fileName(), printed, errors), 0);
+        QVERIFY2(printed.startsWith(file.fileName() + QString::fromUtf8(":1: warning: 3000 témat: na stránku témat se "
+                                                                        "nevejde ani jedno tlačítko")),
+                 qPrintable(printed + errors));
+    }
+
     void checkOption_data()
     {
         QTest::addColumn<QStringList>("arguments");
