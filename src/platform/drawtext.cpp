@@ -255,7 +255,8 @@ int DrawText(TCanvas &canvas, const QString &source, TRect &rect, unsigned flags
         return 0;
     }
 
-    Prepared prepared = stripPrefixes(source, flags & DT_NOPREFIX);
+    Prepared prepared = stripPrefixes(source.size() > MaxLaidOutCharacters ? source.left(MaxLaidOutCharacters) : source,
+                                      flags & DT_NOPREFIX);
     if (flags & DT_SINGLELINE) {
         for (QChar &c : prepared.text) {
             if (isBreak(c))

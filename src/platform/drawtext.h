@@ -38,7 +38,12 @@ constexpr unsigned DT_NOPREFIX = 0x800;
 // rectangle takes the width of the widest line (wrapped at the rectangle's width
 // first with DT_WORDBREAK), narrower or wider than before. An empty text has no
 // lines.
+//
+// Only the first MaxLaidOutCharacters characters are laid out, drawn or
+// measured: more than any screen shows readably, and a text of megabytes would
+// otherwise keep the window from repainting for seconds.
 int DrawText(TCanvas &canvas, const QString &text, TRect &rect, unsigned flags);
+constexpr qsizetype MaxLaidOutCharacters = 16384;
 
 // True when the caption marks ch as its accelerator with "&" (case-insensitive).
 bool IsAccel(QChar ch, const QString &caption);

@@ -1,5 +1,7 @@
 #include "contentcheck.h"
 
+#include "drawtext.h"
+#include "tcanvas.h"
 #include "recordingname.h"
 #include "showwalk.h"
 #include "startup.h"
@@ -264,8 +266,11 @@ private:
             auto *button = t < m_form->TopicButtons->Count() ? qobject_cast<TColorButton *>(m_form->TopicButtons->Item(t))
                                                               : nullptr;
             if (button) {
-                const QFontMetrics metrics(button->Font().ToQFont());
-                if (metrics.horizontalAdvance(topic.Name) > button->ClientWidth() - 4)
+                TCanvas canvas;
+                canvas.Font().Assign(button->Font());
+                TRect caption{0, 0, 0, 0};
+                DrawText(canvas, topic.Name, caption, DT_CALCRECT | DT_SINGLELINE);
+                if (caption.Width() > button->ClientWidth() - 4)
                     warning(topic.Header, QStringLiteral("název tématu je širší než jeho tlačítko: popisek bude useknutý"));
             }
             m_topics.append(topic);

@@ -445,7 +445,7 @@ void TTIFoHlavni::FitInfo()
     if (nameWidth > room) {
         // The longest start of the name that fits with the ellipsis after it.
         qsizetype fits = 0;
-        qsizetype tooLong = m_infoText.size();
+        qsizetype tooLong = std::min(m_infoText.size(), MaxLaidOutCharacters);
         while (tooLong - fits > 1) {
             const qsizetype middle = (fits + tooLong) / 2;
             if (width(m_infoText.left(middle) + u'…') <= room)
