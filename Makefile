@@ -5,7 +5,7 @@ MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps build run test bench fuzz install clean
+.PHONY: all deps build run test test-sanitize bench fuzz install clean
 
 all: build
 
@@ -36,10 +36,30 @@ test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen $(CURDIR)/scripts/with-sound-server \
 		ctest --output-on-failure --parallel $(JOBS)
 
+# The whole suite again, built with AddressSanitizer, UndefinedBehaviorSanitizer
+# and LeakSanitizer into its own folder; a finding in our code fails the run.
+# Steps are allowed VORTENA_TIME_FACTOR times longer, as sanitized code is slower.
+SANITIZE_DIR ?= build-sanitize
+SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+test-sanitize: deps
+	@[ -f $(SANITIZE_DIR)/CMakeCache.txt ] || cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+	@cmake --build $(SANITIZE_DIR) --parallel $(JOBS)
+	@cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen VORTENA_TIME_FACTOR=5 \
+		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		$(CURDIR)/scripts/with-sound-server ctest --output-on-failure --parallel $(JOBS)
+
+STARTUP_RUNS ?= 15
 bench: build
 	@$(BUILD_DIR)/bench/bench_ttinistring
 	@$(BUILD_DIR)/bench/bench_fitquestion
 	@QT_QPA_PLATFORM=offscreen scripts/with-sound-server $(BUILD_DIR)/bench/bench_storylatency
+	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/bench_clicklatency
+	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/bench_soak
+	@cd $(BUILD_DIR)/src/player && xvfb-run -a -s "-screen 0 1280x1024x24" \
+		../../bench/bench_startup ./vortena ../../bench/bench_barewindow $(STARTUP_RUNS)
 
 # Runs the settings reader's fuzz target for FUZZ_SECONDS; findings land in
 # build-fuzz/ as crash-* files, to be kept under tests/content/fixtures/fuzz/.
@@ -55,4 +75,4 @@ fuzz:
 		-artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/corpus tests/content/fixtures tests/content/fixtures/fuzz
 
 clean:
-	rm -rf $(BUILD_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(SANITIZE_DIR)

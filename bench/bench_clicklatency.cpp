@@ -1,0 +1,117 @@
+// Click latency: a real mouse click (press and release, synthesised in the
+// process) on a topic button and then on a cube, timed until the new page has
+// been painted. Prints the median and the slowest of the clicks for the demo
+// quiz and for a generated 50 × 1000 cube quiz. Run it on the offscreen platform
+// (make bench does).
+#include "tapplication.h"
+#include "tifohlavni.h"
+#include "tobjectlist.h"
+#include "ttbitbtn.h"
+#include "ttpanel.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Counts the paints of a widget, so a click can be timed to the first one after it.
+class PaintWatch : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+double clickUntilPainted(QWidget *button, PaintWatch &watch)
+{
+    const int before = watch.paints;
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(button, Qt::LeftButton);
+    while (watch.paints == before && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return clock.nsecsElapsed() / 1e6;
+}
+
+void report(const char *what, std::vector<double> ms)
+{
+    if (ms.empty()) {
+        std::printf("  %s: no clicks (nothing on the page to click)\n", what);
+        return;
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("  %s: median %.2f ms, slowest %.2f ms (%zu clicks)\n", what, ms[ms.size() / 2], ms.back(), ms.size());
+}
+
+void measure(const QString &title, const QString &path, int cubesPerTopic)
+{
+    QPointer<TTIFoHlavni> form = Application()->CreateForm<TTIFoHlavni>(path);
+    form->Silent = true;
+    form->Show();
+    QTest::qWaitForWindowExposed(form);
+    // The pages that a click brings up; their first paint ends the click's time.
+    PaintWatch grid;
+    form->IPanOblast->installEventFilter(&grid);
+    PaintWatch page;
+    for (QWidget *panel : {form->IPanOtazkaHlavni, form->IPanTemaHlavni, form->IPanPribehHlavni})
+        panel->installEventFilter(&page);
+
+    std::vector<double> topicClicks;
+    std::vector<double> cubeClicks;
+    for (int t = 0; t < form->TopicButtons->Count(); ++t) {
+        topicClicks.push_back(clickUntilPainted(form->TopicButtons->Item(t), grid));
+        for (int c = 0; c < cubesPerTopic && c < form->CubeButtons->Count(); ++c) {
+            cubeClicks.push_back(clickUntilPainted(form->CubeButtons->Item(c), page));
+            form->IBtnZpet->Click();
+            QCoreApplication::processEvents();
+        }
+        form->IBtnZpet->Click();
+        QCoreApplication::processEvents();
+    }
+    std::printf("%s\n", qPrintable(title));
+    report("topic click to painted cube grid", topicClicks);
+    report("cube click to painted page", cubeClicks);
+    form->Free();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    measure(QStringLiteral("demo quiz"), QStringLiteral(DEMO_QUIZ), 5);
+
+    QTemporaryDir folder;
+    const QString big = folder.filePath(QStringLiteral("velky.dat"));
+    QFile file(big);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    for (int t = 0; t < 50; ++t) {
+        file.write(QByteArray("[T") + QByteArray::number(t) + "]\r\nSEZNAM_TYP=M\r\nPOCET_VODOROVNE=40\r\nPOCET_SVISLE=25\r\nMEZERA_VODOROVNE=2\r\nMEZERA_SVISLE=2\r\n"
+                   "POLE_DATA=OTAZKA_TEXT;ODPOVED_SPRAVNA;ODPOVED_0;ODPOVED_1;ODPOVED_2;ODPOVED_3;OTAZKA_ZDUVODNENI\r\n"
+                   "[2:DATA]\r\n");
+        for (int c = 1; c <= 1000; ++c)
+            file.write(QByteArray::number(c) + "=Otazka cislo " + QByteArray::number(c)
+                       + " je o necem?;B;Prvni moznost;Druha moznost;Treti moznost;Ctvrta moznost;"
+                         "Zduvodneni odpovedi je delsi text pod otazkou.\r\n");
+    }
+    file.close();
+    measure(QStringLiteral("50 × 1000 quiz"), big, 3);
+    TTBitBtn::FreeKindGlyphs();
+    return 0;
+}

@@ -1,0 +1,158 @@
+// Start-up to the first frame, measured from outside: the player on a content
+// file and a bare Qt Widgets window of the same size are started in turn, N
+// times each, and this X client reads the screen back until the colour of the
+// topic buttons appears in the lower third of the window's area (where the last
+// topic button lies; the bare window fills all of it). Prints the medians of the
+// time to that frame and of the peak resident memory (VmHWM) at that moment,
+// and the player's ratios to the bare window. Run it under an X server with
+// nothing else on the screen (make bench starts one with xvfb-run).
+//
+//   bench_startup PLAYER BARE_WINDOW [N]   (the demo beside PLAYER, then a
+//                                           generated 50 × 1000 cube quiz)
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include <signal.h>
+
+namespace {
+
+const QRgb ButtonColour = qRgb(255, 230, 0); // $00E6FF, the demo's TLACITKA_POZADI
+const QSize ClientSize(1016, 741);
+
+struct Sample {
+    double ms = -1;
+    long kilobytes = 0;
+};
+
+long peakResidentKb(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+bool buttonShown(QScreen *screen)
+{
+    const QRect area(screen->geometry().center() - QPoint(ClientSize.width() / 2, ClientSize.height() / 2), ClientSize);
+    const QRect lowerThird(area.left(), area.top() + area.height() * 2 / 3, area.width(), area.height() / 3);
+    const QImage image = screen->grabWindow(0, lowerThird.x(), lowerThird.y(), lowerThird.width(), lowerThird.height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); y += 2) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); x += 2) {
+            if ((line[x] & 0xFFFFFF) == (ButtonColour & 0xFFFFFF))
+                return true;
+        }
+    }
+    return false;
+}
+
+Sample measure(QScreen *screen, const QString &program, const QStringList &arguments)
+{
+    // The screen must be empty of the previous run first.
+    for (int i = 0; i < 200 && buttonShown(screen); ++i)
+        QThread::msleep(10);
+    QProcess process;
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, arguments);
+    Sample sample;
+    while (clock.elapsed() < 20000) {
+        if (buttonShown(screen)) {
+            sample.ms = clock.nsecsElapsed() / 1e6;
+            sample.kilobytes = peakResidentKb(process.processId());
+            break;
+        }
+        if (process.state() == QProcess::NotRunning)
+            break;
+    }
+    ::kill(pid_t(process.processId()), SIGKILL);
+    process.waitForFinished(5000);
+    return sample;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+void run(QScreen *screen, const QString &title, const QString &player, const QStringList &playerArguments,
+         const QString &bare, int n)
+{
+    std::vector<double> playerMs, bareMs, playerKb, bareKb;
+    for (int i = 0; i < n; ++i) {
+        const Sample p = measure(screen, player, playerArguments);
+        const Sample b = measure(screen, bare, {});
+        if (p.ms < 0 || b.ms < 0) {
+            std::fprintf(stderr, "bench_startup: %s: no first frame seen\n", qPrintable(title));
+            return;
+        }
+        playerMs.push_back(p.ms);
+        bareMs.push_back(b.ms);
+        playerKb.push_back(double(p.kilobytes));
+        bareKb.push_back(double(b.kilobytes));
+    }
+    const double pm = median(playerMs), bm = median(bareMs), pk = median(playerKb), bk = median(bareKb);
+    std::printf("%s (median of %d interleaved starts)\n", qPrintable(title), n);
+    std::printf("  first frame: player %.1f ms, bare window %.1f ms, ratio %.2f\n", pm, bm, pm / bm);
+    std::printf("  peak memory: player %.1f MB, bare window %.1f MB, ratio %.2f, above the bare window %.1f MB\n",
+                pk / 1024, bk / 1024, pk / bk, (pk - bk) / 1024);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    if (argc < 3) {
+        std::fputs("usage: bench_startup PLAYER BARE_WINDOW [N]\n", stderr);
+        return 2;
+    }
+    const QString player = QString::fromLocal8Bit(argv[1]);
+    const QString bare = QString::fromLocal8Bit(argv[2]);
+    const int n = argc > 3 ? std::max(1, atoi(argv[3])) : 15;
+    QScreen *screen = QGuiApplication::primaryScreen();
+
+    run(screen, QStringLiteral("demo quiz"), player, {}, bare, n);
+
+    // 50 topics × 1 000 question cubes, about 9 MB.
+    QTemporaryDir folder;
+    const QString big = folder.filePath(QStringLiteral("velky.dat"));
+    QFile file(big);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write("TLACITKA_POZADI=$00E6FF\r\nTLACITKO_AKTIVNI=$0080FF\r\n");
+    for (int t = 0; t < 50; ++t) {
+        file.write(QByteArray("[T\xE9ma ") + QByteArray::number(t) + "]\r\nSEZNAM_TYP=M\r\nPOCET_VODOROVNE=40\r\n"
+                   "POCET_SVISLE=25\r\nMEZERA_VODOROVNE=2\r\nMEZERA_SVISLE=2\r\nCHOVANI_TYP=OTAZKY\r\nPOLE_DATA=OTAZKA_TEXT;ODPOVED_SPRAVNA;ODPOVED_0;ODPOVED_1;"
+                   "ODPOVED_2;ODPOVED_3;OTAZKA_ZDUVODNENI\r\nODPOVEDI_BARVY=$00D7FF;$6060FF;$60D060;$FFB060\r\n[2:DATA]\r\n");
+        for (int c = 1; c <= 1000; ++c)
+            file.write(QByteArray::number(c) + "=Kter\xE1 odpov\xEC\xEF je spr\xE1vn\xE1 u ot\xE1zky \xE8\xEDslo "
+                       + QByteArray::number(c) + "?;B;Prvn\xED mo\x9Enost;Druh\xE1 mo\x9Enost;T\xF8" "et\xED mo\x9Enost;"
+                       "\xC8tvrt\xE1 mo\x9Enost;Zd\xF9vodn\xECn\xED odpov\xECdi je del\x9A\xED text pod ot\xE1zkou.\r\n");
+    }
+    file.close();
+    run(screen, QStringLiteral("50 × 1000 quiz (%1 MB)").arg(QFileInfo(big).size() / 1e6, 0, 'f', 1), player, {big},
+        bare, n);
+    return 0;
+}
