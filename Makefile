@@ -54,6 +54,7 @@ test-sanitize: deps
 STARTUP_RUNS ?= 15
 bench: build
 	@$(BUILD_DIR)/bench/bench_ttinistring
+	@$(BUILD_DIR)/bench/bench_coldload
 	@$(BUILD_DIR)/bench/bench_fitquestion
 	@QT_QPA_PLATFORM=offscreen scripts/with-sound-server $(BUILD_DIR)/bench/bench_storylatency
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/bench_clicklatency

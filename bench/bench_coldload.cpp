@@ -1,0 +1,147 @@
+// Cold load: each measurement runs in a fresh process, so it pays for the first
+// touch of new memory as the player does at start. A generated 50 × 1000 cube
+// quiz (about 9 MB) is loaded, then 50 000 cube lines are looked up, by the
+// settings store, by inih (its handler storing each key in a hash map) and by
+// QSettings in INI format (flat "section/key": the cost of parsing, not the
+// same meaning). Prints the medians over interleaved runs.
+//
+//   bench_coldload [RUNS]        (a run is one child process per parser)
+#include "ttinistring.h"
+
+#include <ini.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+constexpr int Topics = 50;
+constexpr int Cubes = 1000;
+constexpr int Lookups = 50000;
+
+QByteArray topicHeader(int t)
+{
+    return QByteArray("T\xE9ma ") + QByteArray::number(t);
+}
+
+void generate(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    for (int t = 0; t < Topics; ++t) {
+        file.write("[" + topicHeader(t) + "]\r\nSEZNAM_TYP=M\r\nPOCET_VODOROVNE=40\r\nPOCET_SVISLE=25\r\n"
+                   "POLE_DATA=OTAZKA_TEXT;ODPOVED_SPRAVNA;ODPOVED_0;ODPOVED_1;ODPOVED_2;ODPOVED_3;OTAZKA_ZDUVODNENI\r\n"
+                   "[2:DATA]\r\n");
+        for (int c = 1; c <= Cubes; ++c)
+            file.write(QByteArray::number(c) + "=Kter\xE1 odpov\xEC\xEF je spr\xE1vn\xE1 u ot\xE1zky \xE8\xEDslo "
+                       + QByteArray::number(c) + " v tomto t\xE9matu kv\xEDzu?;B;Prvn\xED mo\x9Enost odpov\xEBdi;"
+                       "Druh\xE1 mo\x9Enost odpov\xEBdi;T\xF8" "et\xED mo\x9Enost;\xC8tvrt\xE1 mo\x9Enost;"
+                       "Zd\xF9vodn\xECn\xED odpov\xECdi je del\x9A\xED text, kter\xFD se uk\xE1\x9Ee pod ot\xE1zkou.\r\n");
+    }
+}
+
+// The same pseudo-random cubes for every parser.
+std::vector<std::pair<int, int>> lookups()
+{
+    std::mt19937 random(1250);
+    std::vector<std::pair<int, int>> list;
+    for (int i = 0; i < Lookups; ++i)
+        list.emplace_back(int(random() % Topics), int(random() % Cubes) + 1);
+    return list;
+}
+
+// In the child: loads and looks up with one parser, prints "load_ms lookup_ms found".
+int child(const QString &parser, const QString &path)
+{
+    const auto wanted = lookups();
+    QElapsedTimer clock;
+    clock.start();
+    long found = 0;
+    double loadMs = 0;
+    if (parser == QLatin1String("store")) {
+        TTIniString store;
+        store.LoadFromFile(path);
+        loadMs = clock.nsecsElapsed() / 1e6;
+        clock.restart();
+        QStringList topics;
+        for (int t = 0; t < Topics; ++t)
+            topics.append(QString::fromLatin1(topicHeader(t)) + QStringLiteral(";DATA"));
+        for (const auto &[t, c] : wanted)
+            found += !store.ReadString(topics.at(t), QString::number(c), QString()).isEmpty();
+    } else if (parser == QLatin1String("inih")) {
+        std::unordered_map<std::string, std::string> keys;
+        ini_parse(path.toLocal8Bit().constData(),
+                  [](void *user, const char *section, const char *name, const char *value) {
+                      auto &map = *static_cast<std::unordered_map<std::string, std::string> *>(user);
+                      map.emplace(std::string(section) + '/' + name, value);
+                      return 1;
+                  },
+                  &keys);
+        loadMs = clock.nsecsElapsed() / 1e6;
+        clock.restart();
+        // Every topic's data section is "2:DATA" to inih: the keys are flat.
+        for (const auto &[t, c] : wanted)
+            found += keys.count("2:DATA/" + std::to_string(c));
+    } else {
+        QSettings settings(path, QSettings::IniFormat);
+        const QStringList groups = settings.childGroups();
+        loadMs = clock.nsecsElapsed() / 1e6;
+        clock.restart();
+        for (const auto &[t, c] : wanted)
+            found += settings.contains(QStringLiteral("2:DATA/%1").arg(c));
+        Q_UNUSED(groups);
+    }
+    std::printf("%.3f %.3f %ld\n", loadMs, clock.nsecsElapsed() / 1e6, found);
+    return 0;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "--child")
+        return child(QString::fromLatin1(argv[2]), QString::fromLocal8Bit(argv[3]));
+
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("velky.dat"));
+    generate(path);
+    const QStringList parsers{QStringLiteral("store"), QStringLiteral("inih"), QStringLiteral("qsettings")};
+    std::vector<std::vector<double>> load(3), lookup(3);
+    for (int run = 0; run < runs; ++run) {
+        for (int p = 0; p < 3; ++p) {
+            QProcess process;
+            process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), parsers[p], path});
+            process.waitForFinished(120000);
+            const QList<QByteArray> figures = process.readAllStandardOutput().trimmed().split(' ');
+            load[p].push_back(figures.value(0).toDouble());
+            lookup[p].push_back(figures.value(1).toDouble());
+        }
+    }
+    std::printf("cold load of %.1f MB and %d cube lookups, fresh process each (median of %d)\n",
+                QFileInfo(path).size() / 1e6, Lookups, runs);
+    for (int p = 0; p < 3; ++p)
+        std::printf("  %-10s load %8.2f ms   lookups %8.2f ms\n", qPrintable(parsers[p]), median(load[p]), median(lookup[p]));
+    std::printf("  store/inih: load %.2f×, lookups %.2f×; store/QSettings load %.2f×\n", median(load[0]) / median(load[1]),
+                median(lookup[0]) / median(lookup[1]), median(load[0]) / median(load[2]));
+    return 0;
+}
