@@ -62,9 +62,11 @@ bench: build
 	@cd $(BUILD_DIR)/src/player && xvfb-run -a -s "-screen 0 1280x1024x24" \
 		../../bench/bench_startup ./vortena ../../bench/bench_barewindow $(STARTUP_RUNS)
 
-# Runs the settings reader's fuzz target for FUZZ_SECONDS; findings land in
-# build-fuzz/ as crash-* files, to be kept under tests/content/fixtures/fuzz/.
+# Runs the settings reader's fuzz target for FUZZ_SECONDS, then the player's
+# for FUZZ_PLAYER_SECONDS; findings land in build-fuzz/ as crash-* (and
+# player-crash-*) files, to be kept as corpus files with their fixes.
 FUZZ_SECONDS ?= 600
+FUZZ_PLAYER_SECONDS ?= 1800
 FUZZ_DIR ?= build-fuzz
 fuzz:
 	@scripts/install-deps fuzz
@@ -74,6 +76,11 @@ fuzz:
 	@mkdir -p $(FUZZ_DIR)/corpus
 	$(FUZZ_DIR)/fuzz/fuzz_ttinistring -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -timeout=10 \
 		-artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/corpus tests/content/fixtures tests/content/fixtures/fuzz
+	@mkdir -p $(FUZZ_DIR)/corpus-player
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp \
+	$(FUZZ_DIR)/fuzz/fuzz_player -max_total_time=$(FUZZ_PLAYER_SECONDS) -max_len=16384 -timeout=20 -rss_limit_mb=4096 \
+		-artifact_prefix=$(FUZZ_DIR)/player- $(FUZZ_DIR)/corpus-player tests/player/fixtures/malformed \
+		tests/player/fixtures/check examples/demo
 
 clean:
 	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(SANITIZE_DIR)
