@@ -4,6 +4,14 @@
 #include "drawtext.h"
 #include "ttcustomlabel.h"
 
+TTPanel *TTPanel::Plain(TWinControl *parent, const QString &name)
+{
+    auto *panel = new TTPanel(parent);
+    panel->SetName(name);
+    panel->SetBevelOuter(bvNone);
+    return panel;
+}
+
 TTPanel::TTPanel(TWinControl *parent)
     : TPanel(parent)
 {

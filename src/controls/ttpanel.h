@@ -18,6 +18,8 @@ class TTPanel : public TPanel
 
 public:
     explicit TTPanel(TWinControl *parent);
+    // A named panel without the outer bevel, as the forms' designs lay them out.
+    static TTPanel *Plain(TWinControl *parent, const QString &name);
 
     bool CompactBevel() const { return m_compactBevel; }
     void SetCompactBevel(bool compact);

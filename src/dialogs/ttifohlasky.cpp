@@ -30,14 +30,10 @@ void TTIFoHlasky::buildDesign()
     SetClientSize(357, 205);
     IPanHlavni->SetHeight(165);
 
-    IPanObrazekZprava = new TTPanel(IPanHlavni);
-    IPanObrazekZprava->SetName(QStringLiteral("IPanObrazekZprava"));
-    IPanObrazekZprava->SetBevelOuter(bvNone);
+    IPanObrazekZprava = TTPanel::Plain(IPanHlavni, QStringLiteral("IPanObrazekZprava"));
     IPanObrazekZprava->SetAlign(alClient);
 
-    IPanObrazek = new TTPanel(IPanObrazekZprava);
-    IPanObrazek->SetName(QStringLiteral("IPanObrazek"));
-    IPanObrazek->SetBevelOuter(bvNone);
+    IPanObrazek = TTPanel::Plain(IPanObrazekZprava, QStringLiteral("IPanObrazek"));
     IPanObrazek->SetWidth(72);
     IPanObrazek->SetAlign(alLeft);
 
@@ -47,9 +43,7 @@ void TTIFoHlasky::buildDesign()
     IImgObrazek->SetCenter(true);
     IImgObrazek->SetTransparent(true);
 
-    IPanZprava = new TTPanel(IPanObrazekZprava);
-    IPanZprava->SetName(QStringLiteral("IPanZprava"));
-    IPanZprava->SetBevelOuter(bvNone);
+    IPanZprava = TTPanel::Plain(IPanObrazekZprava, QStringLiteral("IPanZprava"));
     IPanZprava->SetAlign(alClient);
     IPanZprava->SetFrameVisible(ddiRight | ddiTop | ddiBottom);
 
@@ -65,9 +59,7 @@ void TTIFoHlasky::buildDesign()
     for (int i = 0; i < 4; ++i)
         RowButton(i)->OnClick = [this](QObject *sender) { IBBTClick(sender); };
 
-    IPanDalsiInformaceHl = new TTPanel(IPanPomocny);
-    IPanDalsiInformaceHl->SetName(QStringLiteral("IPanDalsiInformaceHl"));
-    IPanDalsiInformaceHl->SetBevelOuter(bvNone);
+    IPanDalsiInformaceHl = TTPanel::Plain(IPanPomocny, QStringLiteral("IPanDalsiInformaceHl"));
     IPanDalsiInformaceHl->SetAlign(alClient);
     IPanDalsiInformaceHl->SetBorderWidth(5);
     IPanDalsiInformaceHl->SetVisible(false);

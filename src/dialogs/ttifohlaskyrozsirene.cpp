@@ -16,9 +16,7 @@ TTIFoHlaskyRozsirene::TTIFoHlaskyRozsirene(const TDValue &value)
 
 void TTIFoHlaskyRozsirene::buildDesign()
 {
-    IPanCheckBoxy = new TTPanel(IPanHlavni);
-    IPanCheckBoxy->SetName(QStringLiteral("IPanCheckBoxy"));
-    IPanCheckBoxy->SetBevelOuter(bvNone);
+    IPanCheckBoxy = TTPanel::Plain(IPanHlavni, QStringLiteral("IPanCheckBoxy"));
     IPanCheckBoxy->SetHeight(0);
     IPanCheckBoxy->SetAlign(alBottom);
 }

@@ -27,20 +27,14 @@ void TTIFoHlavniHlasky::buildDesign()
     SetBorderStyle(bsDialog);
     SetClientSize(350, 182);
 
-    IPanHlavni = new TTPanel(this);
-    IPanHlavni->SetName(QStringLiteral("IPanHlavni"));
-    IPanHlavni->SetBevelOuter(bvNone);
+    IPanHlavni = TTPanel::Plain(this, QStringLiteral("IPanHlavni"));
     IPanHlavni->SetAlign(alClient);
 
-    IPanPomocny = new TTPanel(this);
-    IPanPomocny->SetName(QStringLiteral("IPanPomocny"));
-    IPanPomocny->SetBevelOuter(bvNone);
+    IPanPomocny = TTPanel::Plain(this, QStringLiteral("IPanPomocny"));
     IPanPomocny->SetHeight(38);
     IPanPomocny->SetAlign(alBottom);
 
-    IPanTlacitka = new TTPanel(IPanPomocny);
-    IPanTlacitka->SetName(QStringLiteral("IPanTlacitka"));
-    IPanTlacitka->SetBevelOuter(bvNone);
+    IPanTlacitka = TTPanel::Plain(IPanPomocny, QStringLiteral("IPanTlacitka"));
     IPanTlacitka->SetHeight(38);
     IPanTlacitka->SetAlign(alBottom);
 

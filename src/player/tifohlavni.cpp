@@ -33,14 +33,6 @@ void setDesignedFont(TFont &font, int height, bool bold = true)
     font.SetStyle(bold ? TFontStyles(fsBold) : TFontStyles());
 }
 
-TTPanel *plainPanel(TWinControl *parent, const QString &name)
-{
-    auto *panel = new TTPanel(parent);
-    panel->SetName(name);
-    panel->SetBevelOuter(bvNone);
-    return panel;
-}
-
 TTBitBtn *footerButton(TWinControl *parent, const QString &name, const QString &caption, const QRect &bounds,
                       TAnchors anchors, int fontHeight)
 {
@@ -140,7 +132,7 @@ TTIFoHlavni::~TTIFoHlavni() = default;
 
 TTPanel *TTIFoHlavni::pagePanel(int page, const QString &name)
 {
-    TTPanel *panel = plainPanel(IXTBObrazovka->Page(page), name);
+    TTPanel *panel = TTPanel::Plain(IXTBObrazovka->Page(page), name);
     panel->SetAlign(alClient);
     panel->SetBorderWidth(50);
     panel->SetColor(Silver);
@@ -156,10 +148,10 @@ void TTIFoHlavni::buildDesign()
     SetConstraints({1016, 741, 0, 0});
     SetClientSize(1016, 741);
 
-    IPanHlavni = plainPanel(this, QStringLiteral("IPanHlavni"));
+    IPanHlavni = TTPanel::Plain(this, QStringLiteral("IPanHlavni"));
     IPanHlavni->SetAlign(alClient);
 
-    IPanHead = plainPanel(IPanHlavni, QStringLiteral("IPanHead"));
+    IPanHead = TTPanel::Plain(IPanHlavni, QStringLiteral("IPanHead"));
     IPanHead->SetHeight(86);
     IPanHead->SetBorderWidth(10);
     IPanHead->SetColor(clWhite);
@@ -182,7 +174,7 @@ void TTIFoHlavni::buildDesign()
     ILblInfo->SetBounds(1006 - 100, 10, 100, 66);
     ILblInfo->SetAlign(alRight);
 
-    IPanPaticka = plainPanel(IPanHlavni, QStringLiteral("IPanPaticka"));
+    IPanPaticka = TTPanel::Plain(IPanHlavni, QStringLiteral("IPanPaticka"));
     IPanPaticka->SetHeight(60);
     IPanPaticka->SetBorderWidth(5);
     IPanPaticka->SetColor(Silver);
@@ -201,7 +193,7 @@ void TTIFoHlavni::buildDesign()
     IIMPHlavni->OnPostClick = [this](QObject *sender, TMPBtnType button) { IIMPHlavniPostClick(sender, button); };
     IIMPHlavni->OnNotify = [this](QObject *sender) { IIMPHlavniNotify(sender); };
 
-    IPanZpetAlign = plainPanel(IPanPaticka, QStringLiteral("IPanZpetAlign"));
+    IPanZpetAlign = TTPanel::Plain(IPanPaticka, QStringLiteral("IPanZpetAlign"));
     IPanZpetAlign->SetWidth(75);
     IPanZpetAlign->SetParentColor(true);
     IPanZpetAlign->SetAlign(alRight);
@@ -219,7 +211,7 @@ void TTIFoHlavni::buildDesign()
         IXTBObrazovka->AddPage(QString::fromLatin1(caption));
 
     TWinControl *topics = IXTBObrazovka->Page(pgSeznam);
-    IPanSeznam = plainPanel(topics, QStringLiteral("IPanSeznam"));
+    IPanSeznam = TTPanel::Plain(topics, QStringLiteral("IPanSeznam"));
     IPanSeznam->SetColor(Silver);
     setDesignedFont(IPanSeznam->Font(), -27);
     IPanSeznam->SetBounds((topics->Width() - PanelWidth) / 2, (topics->Height() - PanelHeight) / 2, PanelWidth,
@@ -227,7 +219,7 @@ void TTIFoHlavni::buildDesign()
     IPanSeznam->SetAnchors({});
 
     TWinControl *cubes = IXTBObrazovka->Page(pgOblast);
-    IPanOblast = plainPanel(cubes, QStringLiteral("IPanOblast"));
+    IPanOblast = TTPanel::Plain(cubes, QStringLiteral("IPanOblast"));
     IPanOblast->SetParentColor(true);
     setDesignedFont(IPanOblast->Font(), -24);
     IPanOblast->SetBounds((cubes->Width() - PanelWidth) / 2, (cubes->Height() - PanelHeight) / 2, PanelWidth,
@@ -242,7 +234,7 @@ void TTIFoHlavni::buildDesign()
     buildQuestionPage();
     buildThemeAndStoryPages();
 
-    IPanZatemneni = plainPanel(IPanHlavni, QStringLiteral("IPanZatemneni"));
+    IPanZatemneni = TTPanel::Plain(IPanHlavni, QStringLiteral("IPanZatemneni"));
     IPanZatemneni->SetColor(clBlack);
     IPanZatemneni->SetVisible(false);
     IPanZatemneni->SetAlign(alClient);
@@ -257,7 +249,7 @@ void TTIFoHlavni::buildDesign()
 
 void TTIFoHlavni::buildQuestionPage()
 {
-    IPanOtazkaCislo = plainPanel(IPanOtazkaHlavni, QStringLiteral("IPanOtazkaCislo"));
+    IPanOtazkaCislo = TTPanel::Plain(IPanOtazkaHlavni, QStringLiteral("IPanOtazkaCislo"));
     IPanOtazkaCislo->SetWidth(60);
     IPanOtazkaCislo->SetBorderWidth(5);
     IPanOtazkaCislo->SetColor(Silver);
@@ -280,7 +272,7 @@ void TTIFoHlavni::buildQuestionPage()
     ILblC = markers[2];
     ILblD = markers[3];
 
-    IPanOtazkaTexty = plainPanel(IPanOtazkaHlavni, QStringLiteral("IPanOtazkaTexty"));
+    IPanOtazkaTexty = TTPanel::Plain(IPanOtazkaHlavni, QStringLiteral("IPanOtazkaTexty"));
     IPanOtazkaTexty->SetBorderWidth(5);
     IPanOtazkaTexty->SetParentColor(true);
     IPanOtazkaTexty->SetAlign(alClient);
