@@ -7,6 +7,7 @@
 
 #include "core/exceptions.h"
 
+#include <array>
 #include <cmath>
 
 TTIFoHlavniHlasky::TTIFoHlavniHlasky()
