@@ -77,7 +77,7 @@ fuzz:
 	$(FUZZ_DIR)/fuzz/fuzz_ttinistring -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -timeout=10 \
 		-artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/corpus tests/content/fixtures tests/content/fixtures/fuzz
 	@mkdir -p $(FUZZ_DIR)/corpus-player
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
 	$(FUZZ_DIR)/fuzz/fuzz_player -max_total_time=$(FUZZ_PLAYER_SECONDS) -max_len=16384 -timeout=20 -rss_limit_mb=4096 \
 		-artifact_prefix=$(FUZZ_DIR)/player- $(FUZZ_DIR)/corpus-player tests/player/fixtures/malformed \
 		tests/player/fixtures/check examples/demo
