@@ -1,11 +1,11 @@
 #include "contentcheck.h"
 
 #include "drawtext.h"
-#include "tcanvas.h"
 #include "recordingname.h"
 #include "showwalk.h"
 #include "startup.h"
 #include "tapplication.h"
+#include "tcanvas.h"
 #include "tcolor.h"
 #include "tcolorbutton.h"
 #include "textencoding.h"
