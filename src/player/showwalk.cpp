@@ -7,6 +7,7 @@
 
 #include "core/exceptions.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 TShowWalk::TShowWalk(TTIFoHlavni *form)
@@ -20,6 +21,9 @@ void TShowWalk::Press(TControl *control)
         control->Click();
     } catch (const Exception &) {
     }
+    // What the click posted is delivered, as the event loop would between two
+    // clicks; left queued, every widget freed later would search the whole queue.
+    QCoreApplication::sendPostedEvents();
 }
 
 void TShowWalk::BackTo(int page)
