@@ -3,6 +3,7 @@
 // been painted. Prints the median and the slowest of the clicks for the demo
 // quiz and for a generated 50 × 1000 cube quiz. Run it on the offscreen platform
 // (make bench does).
+#include "bigquiz.h"
 #include "tapplication.h"
 #include "tifohlavni.h"
 #include "tobjectlist.h"
@@ -11,7 +12,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -97,20 +97,9 @@ int main(int argc, char *argv[])
     measure(QStringLiteral("demo quiz"), QStringLiteral(DEMO_QUIZ), 5);
 
     QTemporaryDir folder;
-    const QString big = folder.filePath(QStringLiteral("velky.dat"));
-    QFile file(big);
-    if (!file.open(QIODevice::WriteOnly))
+    const QString big = BigQuiz::Write(folder.path());
+    if (big.isEmpty())
         return 1;
-    for (int t = 0; t < 50; ++t) {
-        file.write(QByteArray("[T") + QByteArray::number(t) + "]\r\nSEZNAM_TYP=M\r\nPOCET_VODOROVNE=40\r\nPOCET_SVISLE=25\r\nMEZERA_VODOROVNE=2\r\nMEZERA_SVISLE=2\r\n"
-                   "POLE_DATA=OTAZKA_TEXT;ODPOVED_SPRAVNA;ODPOVED_0;ODPOVED_1;ODPOVED_2;ODPOVED_3;OTAZKA_ZDUVODNENI\r\n"
-                   "[2:DATA]\r\n");
-        for (int c = 1; c <= 1000; ++c)
-            file.write(QByteArray::number(c) + "=Otazka cislo " + QByteArray::number(c)
-                       + " je o necem?;B;Prvni moznost;Druha moznost;Treti moznost;Ctvrta moznost;"
-                         "Zduvodneni odpovedi je delsi text pod otazkou.\r\n");
-    }
-    file.close();
     measure(QStringLiteral("50 × 1000 quiz"), big, 3);
     TTBitBtn::FreeKindGlyphs();
     return 0;

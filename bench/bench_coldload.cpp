@@ -1,11 +1,12 @@
 // Cold load: each measurement runs in a fresh process, so it pays for the first
 // touch of new memory as the player does at start. A generated 50 × 1000 cube
-// quiz (about 9 MB) is loaded, then 50 000 cube lines are looked up, by the
+// quiz (about 8 MB, bigquiz.h) is loaded, then 50 000 cube lines are looked up, by the
 // settings store, by inih (its handler storing each key in a hash map) and by
 // QSettings in INI format (flat "section/key": the cost of parsing, not the
 // same meaning). Prints the medians over interleaved runs.
 //
 //   bench_coldload [RUNS]        (a run is one child process per parser)
+#include "bigquiz.h"
 #include "ttinistring.h"
 
 #include <ini.h>
@@ -26,31 +27,10 @@
 
 namespace {
 
-constexpr int Topics = 50;
-constexpr int Cubes = 1000;
+using BigQuiz::Cubes;
+using BigQuiz::TopicHeader;
+using BigQuiz::Topics;
 constexpr int Lookups = 50000;
-
-QByteArray topicHeader(int t)
-{
-    return QByteArray("T\xE9ma ") + QByteArray::number(t);
-}
-
-void generate(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    for (int t = 0; t < Topics; ++t) {
-        file.write("[" + topicHeader(t) + "]\r\nSEZNAM_TYP=M\r\nPOCET_VODOROVNE=40\r\nPOCET_SVISLE=25\r\n"
-                   "POLE_DATA=OTAZKA_TEXT;ODPOVED_SPRAVNA;ODPOVED_0;ODPOVED_1;ODPOVED_2;ODPOVED_3;OTAZKA_ZDUVODNENI\r\n"
-                   "[2:DATA]\r\n");
-        for (int c = 1; c <= Cubes; ++c)
-            file.write(QByteArray::number(c) + "=Kter\xE1 odpov\xEC\xEF je spr\xE1vn\xE1 u ot\xE1zky \xE8\xEDslo "
-                       + QByteArray::number(c) + " v tomto t\xE9matu kv\xEDzu?;B;Prvn\xED mo\x9Enost odpov\xEBdi;"
-                       "Druh\xE1 mo\x9Enost odpov\xEBdi;T\xF8" "et\xED mo\x9Enost;\xC8tvrt\xE1 mo\x9Enost;"
-                       "Zd\xF9vodn\xECn\xED odpov\xECdi je del\x9A\xED text, kter\xFD se uk\xE1\x9Ee pod ot\xE1zkou.\r\n");
-    }
-}
 
 // The same pseudo-random cubes for every parser.
 std::vector<std::pair<int, int>> lookups()
@@ -77,7 +57,7 @@ int child(const QString &parser, const QString &path)
         clock.restart();
         QStringList topics;
         for (int t = 0; t < Topics; ++t)
-            topics.append(QString::fromLatin1(topicHeader(t)) + QStringLiteral(";DATA"));
+            topics.append(QString::fromLatin1(TopicHeader(t)) + QStringLiteral(";DATA"));
         for (const auto &[t, c] : wanted)
             found += !store.ReadString(topics.at(t), QString::number(c), QString()).isEmpty();
     } else if (parser == QLatin1String("inih")) {
@@ -123,8 +103,7 @@ int main(int argc, char *argv[])
 
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 9;
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("velky.dat"));
-    generate(path);
+    const QString path = BigQuiz::Write(folder.path());
     const QStringList parsers{QStringLiteral("store"), QStringLiteral("inih"), QStringLiteral("qsettings")};
     std::vector<std::vector<double>> load(3), lookup(3);
     for (int run = 0; run < runs; ++run) {

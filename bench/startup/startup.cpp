@@ -9,6 +9,8 @@
 //
 //   bench_startup PLAYER BARE_WINDOW [N]   (the demo beside PLAYER, then a
 //                                           generated 50 × 1000 cube quiz)
+#include "bigquiz.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -135,23 +137,10 @@ int main(int argc, char *argv[])
 
     run(screen, QStringLiteral("demo quiz"), player, {}, bare, n);
 
-    // 50 topics × 1 000 question cubes, about 9 MB.
     QTemporaryDir folder;
-    const QString big = folder.filePath(QStringLiteral("velky.dat"));
-    QFile file(big);
-    if (!file.open(QIODevice::WriteOnly))
+    const QString big = BigQuiz::Write(folder.path());
+    if (big.isEmpty())
         return 1;
-    file.write("TLACITKA_POZADI=$00E6FF\r\nTLACITKO_AKTIVNI=$0080FF\r\n");
-    for (int t = 0; t < 50; ++t) {
-        file.write(QByteArray("[T\xE9ma ") + QByteArray::number(t) + "]\r\nSEZNAM_TYP=M\r\nPOCET_VODOROVNE=40\r\n"
-                   "POCET_SVISLE=25\r\nMEZERA_VODOROVNE=2\r\nMEZERA_SVISLE=2\r\nCHOVANI_TYP=OTAZKY\r\nPOLE_DATA=OTAZKA_TEXT;ODPOVED_SPRAVNA;ODPOVED_0;ODPOVED_1;"
-                   "ODPOVED_2;ODPOVED_3;OTAZKA_ZDUVODNENI\r\nODPOVEDI_BARVY=$00D7FF;$6060FF;$60D060;$FFB060\r\n[2:DATA]\r\n");
-        for (int c = 1; c <= 1000; ++c)
-            file.write(QByteArray::number(c) + "=Kter\xE1 odpov\xEC\xEF je spr\xE1vn\xE1 u ot\xE1zky \xE8\xEDslo "
-                       + QByteArray::number(c) + "?;B;Prvn\xED mo\x9Enost;Druh\xE1 mo\x9Enost;T\xF8" "et\xED mo\x9Enost;"
-                       "\xC8tvrt\xE1 mo\x9Enost;Zd\xF9vodn\xECn\xED odpov\xECdi je del\x9A\xED text pod ot\xE1zkou.\r\n");
-    }
-    file.close();
     run(screen, QStringLiteral("50 × 1000 quiz (%1 MB)").arg(QFileInfo(big).size() / 1e6, 0, 'f', 1), player, {big},
         bare, n);
     return 0;

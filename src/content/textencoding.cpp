@@ -23,7 +23,7 @@ bool hasMultiByte(QByteArrayView bytes)
 
 } // namespace
 
-bool IsWellFormedUtf8(QByteArrayView bytes)
+qsizetype FirstInvalidUtf8(QByteArrayView bytes)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
     const qsizetype n = bytes.size();
@@ -50,17 +50,17 @@ bool IsWellFormedUtf8(QByteArrayView bytes)
             low = b == 0xF0 ? 0x90 : 0x80;
             high = b == 0xF4 ? 0x8F : 0xBF;
         } else {
-            return false;
+            return i;
         }
         if (n - i < length || p[i + 1] < low || p[i + 1] > high)
-            return false;
+            return i;
         for (int k = 2; k < length; ++k) {
             if (p[i + k] < 0x80 || p[i + k] > 0xBF)
-                return false;
+                return i;
         }
         i += length;
     }
-    return true;
+    return -1;
 }
 
 TTextEncoding DetectTextEncoding(QByteArrayView bytes)

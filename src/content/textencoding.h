@@ -24,6 +24,10 @@ TTextEncoding DetectTextEncoding(QByteArrayView bytes);
 // are not UTF-8 become U+FFFD.
 QString DecodeText(QByteArrayView bytes);
 
-// True when the bytes are well-formed UTF-8: shortest forms only, no
-// surrogates, nothing above U+10FFFF.
-bool IsWellFormedUtf8(QByteArrayView bytes);
+// The offset of the first byte where the bytes stop being well-formed UTF-8
+// (shortest forms only, no surrogates, nothing above U+10FFFF), or -1.
+qsizetype FirstInvalidUtf8(QByteArrayView bytes);
+inline bool IsWellFormedUtf8(QByteArrayView bytes)
+{
+    return FirstInvalidUtf8(bytes) < 0;
+}

@@ -228,25 +228,14 @@ void TTIFoHlasky::IBBTClick(QObject *sender)
     if (!button || button->Tag() != FDetailIndex || !FButtons || FDetailIndex < 0)
         return;
     const TDEntry &entry = FButtons->at(FDetailIndex);
-    const int top = frameGeometry().top();
     const bool opening = !IPanDalsiInformaceHl->Visible();
     const int change = opening ? DetailHeight : -DetailHeight;
-    if (opening)
-        IEMmDalsiInformace->SetText(FDetailText);
-    else
-        IEMmDalsiInformace->SetText(QString());
-    SetConstraints({0, 0, 0, 0});
+    IEMmDalsiInformace->SetText(opening ? FDetailText : QString());
+    // The window keeps its top edge; the minimum height from Prepare is the closed one.
     IPanPomocny->SetHeight(IPanPomocny->Height() + change);
     SetClientHeight(ClientHeight() + change);
-    if (!FDetailText.isEmpty())
-        SetConstraints({0, ClientHeight() - (opening ? DetailHeight : 0), 0, 0});
-    // The window grows and shrinks at its bottom edge.
-    move(x(), y() + (top - frameGeometry().top()));
-    if (opening)
-        button->SetCaption(entry.size() > 3 ? ReadTextOr(entry.at(3), LoadResString(SDetailClose))
-                                            : LoadResString(SDetailClose));
-    else
-        button->SetCaption(ReadTextOr(EntryValue(entry, 0), LoadResString(SDetailOpen)));
+    button->SetCaption(opening ? ReadTextOr(EntryValue(entry, 3), LoadResString(SDetailClose))
+                               : ReadTextOr(EntryValue(entry, 0), LoadResString(SDetailOpen)));
     IPanDalsiInformaceHl->SetVisible(opening);
     if (button->Default()) {
         ISTmOdpocet->SetEnabled(false);

@@ -133,7 +133,7 @@ private:
             warning(lineOf.Line(nul) - 1, QStringLiteral("bajt 0 (NUL): co je za ním, se nepřečte"));
         const TTextEncoding encoding = DetectTextEncoding(bytes);
         if (encoding == TTextEncoding::Windows1250) {
-            const qsizetype broken = firstBrokenUtf8(bytes);
+            const qsizetype broken = FirstInvalidUtf8(bytes);
             if (broken >= 0 && hasUtf8Letters(bytes)) {
                 warning(lineOf.Line(broken) - 1,
                         QStringLiteral("soubor vypadá jako UTF-8, ale tento bajt v UTF-8 být nemůže, a tak se čte celý "
@@ -151,35 +151,11 @@ private:
                                                      : QStringLiteral("bajty %1 nemají ve Windows-1250 žádný znak"))
                                       .arg(found.join(QStringLiteral(", "))));
         } else if (encoding == TTextEncoding::Utf8WithMark) {
-            const qsizetype broken = firstBrokenUtf8(bytes.sliced(3));
+            const qsizetype broken = FirstInvalidUtf8(bytes.sliced(3));
             if (broken >= 0)
                 warning(lineOf.Line(broken + 3) - 1,
                         QStringLiteral("soubor začíná značkou UTF-8, ale tento bajt v UTF-8 být nemůže: ukáže se jako �"));
         }
-    }
-
-    // Where the bytes stop being UTF-8, or -1.
-    static qsizetype firstBrokenUtf8(QByteArrayView bytes)
-    {
-        if (IsWellFormedUtf8(bytes))
-            return -1;
-        qsizetype good = 0;
-        qsizetype bad = bytes.size();
-        while (bad - good > 1) {
-            const qsizetype middle = (good + bad) / 2;
-            // A prefix may end inside a sequence; step back to its start.
-            qsizetype cut = middle;
-            while (cut > 0 && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80 && middle - cut < 3)
-                --cut;
-            if (IsWellFormedUtf8(bytes.first(cut)))
-                good = middle;
-            else
-                bad = middle;
-        }
-        qsizetype at = good;
-        while (at > 0 && (static_cast<unsigned char>(bytes[at]) & 0xC0) == 0x80 && good - at < 3)
-            --at;
-        return at;
     }
 
     // Two-byte sequences of Czech letters (lead bytes C3 to C5): what a UTF-8 editor writes.
@@ -536,12 +512,6 @@ private:
         return parts.join(QStringLiteral(", "));
     }
 
-    int configuredSize(const TTopic &topic, const QString &key, int defaultSize) const
-    {
-        const int size = m_ini->ReadInteger(topic.Name, key, defaultSize);
-        return size < 1 ? defaultSize : std::min(size, int(TTIFoHlavni::LargestFontSize));
-    }
-
     void checkFit(const TTopic &topic, int cube)
     {
         QStringList shrunk;
@@ -552,16 +522,16 @@ private:
         };
         switch (m_form->CurrentPage()) {
         case pgOtazka:
-            look(m_form->ILblOtazkaText, QStringLiteral("otázka"), configuredSize(topic, QStringLiteral("OTAZKA_VELIKOST"), 26));
+            look(m_form->ILblOtazkaText, QStringLiteral("otázka"), m_form->FontSizeSetting(topic.Name, QStringLiteral("OTAZKA_VELIKOST"), 26));
             look(m_form->ILblOdpovedA, QStringLiteral("odpovědi"),
-                 configuredSize(topic, QStringLiteral("ODPOVEDI_VELIKOST"), 24));
+                 m_form->FontSizeSetting(topic.Name, QStringLiteral("ODPOVEDI_VELIKOST"), 24));
             break;
         case pgTema:
-            look(m_form->ILblTemaText, QStringLiteral("téma"), configuredSize(topic, QStringLiteral("TEMA_VELIKOST"), 26));
+            look(m_form->ILblTemaText, QStringLiteral("téma"), m_form->FontSizeSetting(topic.Name, QStringLiteral("TEMA_VELIKOST"), 26));
             break;
         case pgPribeh:
             m_form->ILblPribehText->SetVisible(true);
-            look(m_form->ILblPribehText, QStringLiteral("příběh"), configuredSize(topic, QStringLiteral("TEXT_VELIKOST"), 24));
+            look(m_form->ILblPribehText, QStringLiteral("příběh"), m_form->FontSizeSetting(topic.Name, QStringLiteral("TEXT_VELIKOST"), 24));
             m_form->ILblPribehText->SetVisible(false);
             break;
         default:

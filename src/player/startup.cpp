@@ -133,16 +133,18 @@ TContentFile LocateContentFile(const QString &programFolder, const QString &cont
 {
     TContentFile result;
     result.Path = contentFile.isEmpty() ? SettingsPath(programFolder) : QFileInfo(contentFile).absoluteFilePath();
-    if (!QFileInfo::exists(result.Path)) {
-        result.Problem = contentFile.isEmpty() ? QStringLiteral("Nebyl nalezen soubor s nastavením!")
-                                               : QStringLiteral("Nebyl nalezen soubor s nastavením %1!")
-                                                     .arg(QDir::toNativeSeparators(result.Path));
+    const QString shownPath = QDir::toNativeSeparators(result.Path);
+    if (const QString problem = Windows1250Problem(); !problem.isEmpty()) {
+        result.Problem = result.Message = problem;
+        result.ExitCode = 1;
+    } else if (!QFileInfo::exists(result.Path)) {
+        result.Problem = result.Message = contentFile.isEmpty()
+            ? QStringLiteral("Nebyl nalezen soubor s nastavením!")
+            : QStringLiteral("Nebyl nalezen soubor s nastavením %1!").arg(shownPath);
         result.ExitCode = contentFile.isEmpty() ? 0 : 1;
-        return result;
-    }
-    if (const QString reason = unreadableReason(result.Path); !reason.isEmpty()) {
-        result.Problem = QStringLiteral("Soubor s nastavením %1 nelze přečíst: %2")
-                             .arg(QDir::toNativeSeparators(result.Path), reason);
+    } else if (const QString reason = unreadableReason(result.Path); !reason.isEmpty()) {
+        result.Problem = QStringLiteral("Soubor s nastavením %1 nelze přečíst: %2").arg(shownPath, reason);
+        result.Message = QStringLiteral("Soubor s nastavením %1 nelze přečíst.").arg(shownPath);
         result.Reason = reason;
         result.ExitCode = 1;
     }
@@ -157,17 +159,9 @@ int RunPlayer(const QString &programFolder, const TErrorDisplay &showError, cons
                                             : [](const QString &, const QString &text, const QString &detail) {
                                                   ShowErrorMessage(text, detail);
                                               };
-    if (const QString problem = Windows1250Problem(); !problem.isEmpty()) {
-        display(ErrorCaption, problem, QString());
-        return 1;
-    }
     const TContentFile content = LocateContentFile(programFolder, contentFile);
     if (!content.Problem.isEmpty()) {
-        // The reason goes to the details, so the message itself stays short.
-        const QString text = content.Reason.isEmpty()
-            ? content.Problem
-            : QStringLiteral("Soubor s nastavením %1 nelze přečíst.").arg(QDir::toNativeSeparators(content.Path));
-        display(ErrorCaption, text, content.Reason);
+        display(ErrorCaption, content.Message, content.Reason);
         return content.ExitCode;
     }
     TTIFoHlavni *form = Application()->CreateForm<TTIFoHlavni>(content.Path);
@@ -181,10 +175,6 @@ int RunPlayer(const QString &programFolder, const TErrorDisplay &showError, cons
 int RunRender(const QString &programFolder, const TCommandLine &commandLine)
 {
     QTextStream err(stderr);
-    if (const QString problem = Windows1250Problem(); !problem.isEmpty()) {
-        err << "vortena: " << problem << Qt::endl;
-        return 1;
-    }
     const TContentFile content = LocateContentFile(programFolder, commandLine.ContentFile);
     if (!content.Problem.isEmpty()) {
         err << "vortena: " << content.Problem << Qt::endl;
@@ -213,10 +203,6 @@ int RunRender(const QString &programFolder, const TCommandLine &commandLine)
 
 int RunCheck(const QString &programFolder, const QString &contentFile, QString &output, QString &errors)
 {
-    if (const QString problem = Windows1250Problem(); !problem.isEmpty()) {
-        errors = QStringLiteral("vortena: %1\n").arg(problem);
-        return 2;
-    }
     const TContentFile content = LocateContentFile(programFolder, contentFile);
     if (!content.Problem.isEmpty()) {
         errors = QStringLiteral("vortena: %1\n").arg(content.Problem);

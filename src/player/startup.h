@@ -37,12 +37,15 @@ inline constexpr QSize DesignedClientSize{1016, 741};
 inline constexpr QSize LargestRenderSize{7680, 4320};
 
 // The content file to open: the given one, or nastaveni.dat beside the
-// program; when it cannot be opened, why not and the exit code to end with
-// (0 for the missing default file, 1 otherwise).
+// program; when it cannot be opened (or the system cannot decode
+// Windows-1250), why not and the exit code to end with (0 for the missing
+// default file, 1 otherwise).
 struct TContentFile {
     QString Path;
+    // The whole story in one line, for a terminal; empty when the file can be opened.
     QString Problem;
-    // Why, when the file is there but cannot be read.
+    // For the error dialog: the message, and the reason as its detail text.
+    QString Message;
     QString Reason;
     int ExitCode = 0;
 };

@@ -311,11 +311,16 @@ void TTIFoHlavni::buildThemeAndStoryPages()
     ILblPribehText->SetVisible(false);
 }
 
-int TTIFoHlavni::fontSizeSetting(const QString &key, int defaultSize)
+int TTIFoHlavni::FontSizeSetting(const QString &topic, const QString &key, int defaultSize)
 {
     // No size is no setting; beyond a page's height a size only makes the fitting take longer.
-    const int size = Settings->ReadInteger(CurrentTopic, key, defaultSize);
+    const int size = Settings->ReadInteger(topic, key, defaultSize);
     return size < 1 ? defaultSize : std::min(size, LargestFontSize);
+}
+
+int TTIFoHlavni::fontSizeSetting(const QString &key, int defaultSize)
+{
+    return FontSizeSetting(CurrentTopic, key, defaultSize);
 }
 
 void TTIFoHlavni::FormCreate(QObject *)

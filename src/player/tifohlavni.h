@@ -117,6 +117,10 @@ public:
     // down to InfoFloorHeight pixels, then cut short with "…".
     void FitInfo();
 
+    // A font size of the topic's settings as the pages take it: below 1 the
+    // default, above LargestFontSize that.
+    int FontSizeSetting(const QString &topic, const QString &key, int defaultSize);
+
     // The cap of the cube grid: the topic's non-blank data lines (0: none).
     int CubeCap(const QString &topic);
 
