@@ -81,7 +81,6 @@ public:
     // blink's yellow phase.
     bool Save(const QString &file, const QString &topic, int cube, const QString &state, bool blinking = false)
     {
-        QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         if (blinking)
             holdYellowPhase();
