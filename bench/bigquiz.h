@@ -35,7 +35,7 @@ inline QString Write(const QString &folder)
         for (int c = 1; c <= Cubes; ++c)
             file.write(QByteArray::number(c) + "=Kter\xE1 odpov\xEC\xEF je spr\xE1vn\xE1 u ot\xE1zky \xE8\xEDslo "
                        + QByteArray::number(c) + "?;B;Prvn\xED mo\x9Enost;Druh\xE1 mo\x9Enost;T\xF8" "et\xED mo\x9Enost;"
-                       "\xC8tvrt\xE1 mo\x9Enost;Zd\xF9vodn\xECn\xED odpov\xECdi je del\x9A\xED text pod ot\xE1zkou.\r\n");
+                       "\xC8tvrt\xE1 mo\x9Enost;Zd\xF9vodn\xECn\xED odpov\xEC" "di je del\x9A\xED text pod ot\xE1zkou.\r\n");
     }
     return path;
 }

@@ -1,7 +1,7 @@
 #include "tstringlist.h"
 
 #include "exceptions.h"
-#include "textencoding.h"
+#include "textlinereader.h"
 
 #include <QCollator>
 #include <QFile>
@@ -180,18 +180,17 @@ QString TStringList::Text() const
 
 void TStringList::SetText(const QString &text)
 {
-    SetTextLines(text);
+    SetLines(SplitLines(text));
 }
 
-void TStringList::SetTextLines(const QString &text)
+void TStringList::SetLines(QList<QString> lines)
 {
     BeginUpdate();
     Changing();
-    const QList<QString> lines = SplitLines(text);
     m_items.clear();
     m_items.reserve(lines.size());
-    for (const QString &line : lines)
-        m_items.append(Item{line, nullptr});
+    for (QString &line : lines)
+        m_items.append(Item{std::move(line), nullptr});
     if (m_sorted)
         sortItems();
     LinesChanged();
@@ -202,12 +201,12 @@ void TStringList::SetTextLines(const QString &text)
 void TStringList::LoadFromFile(const QString &fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw EFOpenError(fileName);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    QList<QString> lines;
+    if (!ReadTextLines(file, lines))
         throw EFOpenError(fileName);
-    SetTextLines(DecodeText(bytes));
+    SetLines(std::move(lines));
 }
 
 void TStringList::sortItems()

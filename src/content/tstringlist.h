@@ -38,8 +38,8 @@ public:
 
     QString Text() const;
     void SetText(const QString &text);
-    // Reads the whole file, as UTF-8 or Windows-1250 (DecodeText); raises
-    // EFOpenError when it cannot.
+    // Reads the whole file, as UTF-8 or Windows-1250 (DecodeText), into the
+    // lines as SetText would split its text; raises EFOpenError when it cannot.
     void LoadFromFile(const QString &fileName);
 
     bool Sorted() const { return m_sorted; }
@@ -52,8 +52,8 @@ public:
     std::function<void()> OnChange;
 
 protected:
-    // Replaces all lines with those of the text; every loading path ends here.
-    virtual void SetTextLines(const QString &text);
+    // Replaces all lines; every loading path ends here.
+    virtual void SetLines(QList<QString> lines);
     virtual void Changing();
     virtual void Changed();
     // After every change of the lines, batched or not; for caches of derived lists.

@@ -118,9 +118,9 @@ void TTIniString::AssignText(const QString &text)
     SetText(text);
 }
 
-void TTIniString::SetTextLines(const QString &text)
+void TTIniString::SetLines(QList<QString> lines)
 {
-    TTStringList::SetTextLines(text);
+    TTStringList::SetLines(std::move(lines));
     RebuildSectionIndex();
 }
 

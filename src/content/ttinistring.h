@@ -62,7 +62,7 @@ public:
     static constexpr int MaxDepth = 31;
 
 protected:
-    void SetTextLines(const QString &text) override;
+    void SetLines(QList<QString> lines) override;
     void LinesChanged() override;
 
 private:

@@ -1,0 +1,108 @@
+#include "textencoding.h"
+#include "textlinereader.h"
+#include "tstringlist.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The lines of the whole file decoded at once: what reading in chunks must give.
+QList<QString> wholeTextLines(const QByteArray &bytes)
+{
+    return SplitLines(DecodeText(bytes));
+}
+
+// Chunks of one to seven bytes cut every break, mark and sequence somewhere.
+const QList<qsizetype> ChunkSizes{1, 2, 3, 4, 5, 7, 64 * 1024};
+
+} // namespace
+
+class tst_TextLineReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sameLinesAsTheWholeText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray utf8Letters = QString(300, QChar(0x0161)).toUtf8();
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("only breaks") << QByteArray("\r\n\r\n\n\r\r");
+        QTest::newRow("CR LF lines") << QByteArray("[Zemepis]\r\nA=1\r\nB=2\r\n");
+        QTest::newRow("lone CR, LF CR and CR CR LF") << QByteArray("a\rb\n\rc\r\r\nd");
+        QTest::newRow("no break at the end") << QByteArray("a\r\nlast");
+        QTest::newRow("Windows-1250") << QByteArray("P\xF8\xED\x6C\x69\x9A\r\n\x9Elu\x9Dou\xE8k\xFD");
+        QTest::newRow("UTF-8 letters on both sides of a break") << QByteArray("\xC5\xA1\r\n\xC3\xAD\n\xF0\x9F\x8E\xB2");
+        QTest::newRow("the mark, then lines") << QByteArray("\xEF\xBB\xBF[Zem\xC4\x9Bpis]\r\nA=1");
+        QTest::newRow("only the mark") << QByteArray("\xEF\xBB\xBF");
+        QTest::newRow("the mark, bytes UTF-8 lacks at line ends")
+            << QByteArray("\xEF\xBB\xBF" "A\xE8\r\nB\xC5\nC\xE0\x80\r\xF0\x9F");
+        QTest::newRow("half a mark, then ASCII") << QByteArray("\xEF\xBB" "A\r\nB");
+        QTest::newRow("long UTF-8, then a Windows-1250 byte") << utf8Letters + "\r\n\xE8";
+        QTest::newRow("long UTF-8, cut short at the end") << utf8Letters + "\r\nk\xC5";
+        QTest::newRow("long UTF-8 that stays UTF-8") << utf8Letters + "\r\n" + utf8Letters;
+        QTest::newRow("long ASCII, then UTF-8") << QByteArray(500, 'a') + "\r\n\xC5\xA1";
+        QTest::newRow("NUL in a line") << QByteArray("ab\0cd\r\nx", 8);
+        QTest::newRow("NUL after a CR") << QByteArray("a\r\0\nb", 5);
+        QTest::newRow("a Windows-1250 byte after the NUL") << QByteArray("\xC5\xA1\0\xE8", 4);
+    }
+
+    void sameLinesAsTheWholeText()
+    {
+        QFETCH(QByteArray, bytes);
+        const QList<QString> expected = wholeTextLines(bytes);
+        QCOMPARE(DecodeTextLines(bytes), expected);
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("content.dat")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        for (const qsizetype chunk : ChunkSizes) {
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QList<QString> lines{QStringLiteral("left over")};
+            QVERIFY(ReadTextLines(file, lines, chunk));
+            file.close();
+            QVERIFY2(lines == expected, qPrintable(QStringLiteral("chunks of %1 bytes").arg(chunk)));
+        }
+    }
+
+    // Every file the tests and the demo read, in small chunks.
+    void fixturesReadTheSame()
+    {
+        QStringList files{QStringLiteral(DEMO)};
+        for (const char *folder : {FIXTURES, PLAYER_FIXTURES}) {
+            QDirIterator it(QString::fromUtf8(folder), QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                files.append(it.next());
+        }
+        QVERIFY(files.size() > 50);
+        for (const QString &path : files) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QList<QString> expected = wholeTextLines(file.readAll());
+            for (const qsizetype chunk : {qsizetype(3), qsizetype(1000)}) {
+                QVERIFY(file.seek(0));
+                QList<QString> lines;
+                QVERIFY(ReadTextLines(file, lines, chunk));
+                QVERIFY2(lines == expected, qPrintable(path));
+            }
+        }
+    }
+
+    void folderFailsToRead()
+    {
+        QTemporaryDir folder;
+        QFile file(folder.path());
+        if (!file.open(QIODevice::ReadOnly))
+            QSKIP("this system does not open folders as files");
+        QList<QString> lines{QStringLiteral("left over")};
+        QVERIFY(!ReadTextLines(file, lines));
+        QVERIFY(lines.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_TextLineReader)
+#include "tst_textlinereader.moc"
