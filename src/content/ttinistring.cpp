@@ -16,10 +16,24 @@ QString fold(const QString &text)
 }
 
 // The key of a line: the text before its first "=", empty without one.
-QString lineKey(const QString &line)
+QStringView lineKey(const QString &line)
 {
     const qsizetype at = line.indexOf(u'=');
-    return at < 0 ? QString() : line.left(at);
+    return at < 0 ? QStringView() : QStringView(line).left(at);
+}
+
+bool isAscii(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+char16_t lowerAscii(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
 }
 
 int hexDigit(char16_t c)
@@ -291,6 +305,28 @@ void TTIniString::InsertSection(const QString &path, int depth, int line, TDRang
     }
 }
 
+bool TTIniString::KeyView::same(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (lowerAscii(a[i].unicode()) != lowerAscii(b[i].unicode()))
+            return false;
+    }
+    return true;
+}
+
+size_t TTIniString::KeyView::hashOf(QStringView text)
+{
+    size_t hash = size_t(text.size());
+    for (const QChar c : text)
+        hash = (hash ^ lowerAscii(c.unicode())) * 0x100000001b3ull;
+    // The multiplications carry nothing into the low bits that pick the bucket.
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdull;
+    return hash ^ (hash >> 33);
+}
+
 int TTIniString::findKeyLine(const TDRange &lines, const QString &key, int &walkedLast)
 {
     // The own lines of a range are indexed once, so reading a thousand keys of a
@@ -307,12 +343,20 @@ int TTIniString::findKeyLine(const TDRange &lines, const QString &key, int &walk
         index.pastTheEnd = index.walkedLast >= Count();
         index.lines.reserve(std::max(0, index.walkedLast - lines.First + 1));
         // Backwards, so that of a key written twice the first line is kept.
-        for (int l = std::min(index.walkedLast, Count() - 1); l >= lines.First; --l)
-            index.lines.insert(fold(lineKey(LineRef(l))), l);
-        it = m_keys.insert(rangeKey, index);
+        for (int l = std::min(index.walkedLast, Count() - 1); l >= lines.First; --l) {
+            const QStringView text = lineKey(LineRef(l));
+            if (isAscii(text)) {
+                index.lines.insert(KeyView{text}, l);
+            } else {
+                index.foldedKeys.append(text.toString().toCaseFolded());
+                index.lines.insert(KeyView{index.foldedKeys.constLast()}, l);
+            }
+        }
+        it = m_keys.insert(rangeKey, std::move(index));
     }
     walkedLast = it->walkedLast;
-    const int found = it->lines.value(fold(key), -1);
+    const QString folded = isAscii(key) ? QString() : fold(key);
+    const int found = it->lines.value(KeyView{folded.isNull() ? QStringView(key) : QStringView(folded)}, -1);
     if (found < 0 && it->pastTheEnd)
         throw EListError(Count());
     return found;
@@ -325,14 +369,18 @@ int TTIniString::FindKey(const QString &path, const QString &key, bool create)
     bool found;
     if (create) {
         found = findSection(path, lines, indices, 1, true);
-    } else if (const auto cached = m_sections.constFind(path); cached != m_sections.cend()) {
-        found = cached->found;
-        lines = cached->lines;
+        if (found && IsDisabledHeader(lines.First - 1))
+            return -1;
     } else {
-        found = findSection(path, lines, indices, 1, false);
-        m_sections.insert(path, Found{found, lines, indices});
+        auto cached = m_sections.constFind(path);
+        if (cached == m_sections.cend()) {
+            const bool inFile = findSection(path, lines, indices, 1, false);
+            cached = m_sections.insert(path, Found{inFile, inFile && IsDisabledHeader(lines.First - 1), lines, indices});
+        }
+        found = cached->found && !cached->disabled;
+        lines = cached->lines;
     }
-    if (!found || IsDisabledHeader(lines.First - 1))
+    if (!found)
         return -1;
 
     int walkedLast = lines.First - 1;

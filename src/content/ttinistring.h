@@ -71,13 +71,32 @@ private:
         QString name;
         QString foldedName;
     };
+    // A key as compared: pure ASCII text ignoring the case of its letters, or
+    // the case-folded copy of any other text. The hash is kept, so that probing
+    // a bucket of other keys does not read their lines.
+    struct KeyView {
+        explicit KeyView(QStringView key)
+            : text(key)
+            , hash(hashOf(key))
+        {
+        }
+        QStringView text;
+        size_t hash;
+        static bool same(QStringView a, QStringView b);
+        static size_t hashOf(QStringView text);
+        friend bool operator==(const KeyView &a, const KeyView &b) { return a.hash == b.hash && same(a.text, b.text); }
+        friend size_t qHash(const KeyView &key, size_t seed) { return key.hash ^ seed; }
+    };
     struct KeyIndex {
-        QHash<QString, int> lines;
+        QHash<KeyView, int> lines;
+        // The folded copies of the keys that are not pure ASCII, which their views read.
+        QList<QString> foldedKeys;
         int walkedLast = -1;
         bool pastTheEnd = false;
     };
     struct Found {
         bool found = false;
+        bool disabled = false;
         TDRange lines;
         TDRange indices;
     };
