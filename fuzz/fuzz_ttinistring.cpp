@@ -1,4 +1,6 @@
 #include "readeverything.h"
+#include "textencoding.h"
+#include "textlinereader.h"
 #include "ttinistring.h"
 #include "windows1250.h"
 
@@ -8,6 +10,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    // Decoding line by line must give the lines of the whole decoded text.
+    if (DecodeTextLines(bytes) != SplitLines(DecodeText(bytes)))
+        __builtin_trap();
+
     TTIniString ini(DecodeWindows1250(bytes));
     ReadEverything(ini);
 

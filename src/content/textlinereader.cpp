@@ -4,6 +4,7 @@
 #include "windows1250.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <optional>
 
@@ -180,7 +181,16 @@ public:
 private:
     void addLine(QByteArrayView bytes)
     {
-        m_lines.append(m_utf8 ? QString::fromUtf8(bytes) : DecodeWindows1250(bytes));
+        if (!m_utf8) {
+            m_lines.append(DecodeWindows1250(bytes));
+            return;
+        }
+        // Decoding drops a mark at the start of what it decodes, so the whole
+        // text loses one at its start only; a later line keeps its U+FEFF.
+        const auto flags = m_lines.isEmpty() ? QStringDecoder::Flag::Stateless
+                                             : QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom;
+        QStringDecoder decoder(QStringDecoder::Utf8, flags);
+        m_lines.append(decoder(bytes));
     }
 
     const bool m_utf8;

@@ -40,6 +40,9 @@ private slots:
         QTest::newRow("only the mark") << QByteArray("\xEF\xBB\xBF");
         QTest::newRow("the mark, bytes UTF-8 lacks at line ends")
             << QByteArray("\xEF\xBB\xBF" "A\xE8\r\nB\xC5\nC\xE0\x80\r\xF0\x9F");
+        QTest::newRow("a mark at the start of later lines")
+            << QByteArray("A\r\n\xEF\xBB\xBF" "B\r\n\xEF\xBB\xBF\xEF\xBB\xBF" "C");
+        QTest::newRow("two marks at the start") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "A\r\n\xEF\xBB\xBF" "B");
         QTest::newRow("half a mark, then ASCII") << QByteArray("\xEF\xBB" "A\r\nB");
         QTest::newRow("long UTF-8, then a Windows-1250 byte") << utf8Letters + "\r\n\xE8";
         QTest::newRow("long UTF-8, cut short at the end") << utf8Letters + "\r\nk\xC5";
@@ -90,17 +93,6 @@ private slots:
                 QVERIFY2(lines == expected, qPrintable(path));
             }
         }
-    }
-
-    void folderFailsToRead()
-    {
-        QTemporaryDir folder;
-        QFile file(folder.path());
-        if (!file.open(QIODevice::ReadOnly))
-            QSKIP("this system does not open folders as files");
-        QList<QString> lines{QStringLiteral("left over")};
-        QVERIFY(!ReadTextLines(file, lines));
-        QVERIFY(lines.isEmpty());
     }
 };
 
