@@ -39,6 +39,16 @@ qsizetype unfinishedTail(QByteArrayView bytes)
     return 0;
 }
 
+// The text ends at the first NUL byte; true when the chunk holds it.
+bool endAtNul(QByteArrayView &chunk)
+{
+    const qsizetype nul = chunk.indexOf('\0');
+    if (nul < 0)
+        return false;
+    chunk = chunk.first(nul);
+    return true;
+}
+
 bool hasHighByte(QByteArrayView bytes)
 {
     for (const char c : bytes) {
@@ -58,10 +68,7 @@ public:
     {
         if (m_known)
             return true;
-        if (const qsizetype nul = chunk.indexOf('\0'); nul >= 0) {
-            chunk = chunk.first(nul);
-            m_ended = true;
-        }
+        m_ended = endAtNul(chunk);
         if (const qsizetype missing = Utf8Mark.size() - m_head.size(); missing > 0)
             m_head.append(chunk.first(std::min(missing, chunk.size())));
         if (m_head.size() == Utf8Mark.size() && m_head == Utf8Mark)
@@ -133,10 +140,7 @@ public:
     {
         if (m_ended)
             return false;
-        if (const qsizetype nul = chunk.indexOf('\0'); nul >= 0) {
-            chunk = chunk.first(nul);
-            m_ended = true;
-        }
+        m_ended = endAtNul(chunk);
         const qsizetype mark = std::min(m_markLeft, chunk.size());
         chunk = chunk.sliced(mark);
         m_markLeft -= mark;
