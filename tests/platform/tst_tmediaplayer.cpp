@@ -129,12 +129,15 @@ private slots:
         player.Play();
         QTRY_VERIFY_WITH_TIMEOUT(monitor.Peak() > 3000, 3000); // the tone, 12000 at full scale
         player.Stop();
-        // What the sound server had buffered still plays out; then silence.
+        // What the sound server had buffered still plays out, with quiet gaps
+        // between its bursts; within two seconds a 300 ms stretch is silent.
         QElapsedTimer sinceStop;
         sinceStop.start();
-        QTRY_VERIFY_WITH_TIMEOUT(monitor.Peak() < 100, 2000);
-        qInfo("silent %lld ms after Stop", sinceStop.elapsed());
-        QVERIFY(peakOver(monitor, 300) < 100);
+        bool silent = false;
+        while (!silent && sinceStop.elapsed() < 2000)
+            silent = peakOver(monitor, 300) < 100;
+        qInfo("silent for 300 ms by %lld ms after Stop", sinceStop.elapsed());
+        QVERIFY(silent);
     }
 
     void buttonBar()
