@@ -2,13 +2,10 @@
 
 #include "exceptions.h"
 #include "tform.h"
+#include "tsoundbackend.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
 
 #include <cstdio>
 
@@ -85,17 +82,13 @@ void TApplication::MessageBeep(unsigned type)
     }
     m_beepsPlayed.append(name);
     const QString path = QStringLiteral(":/sounds/beep-%1.wav").arg(name);
-    // Without a sound device Qt's sound effect has nowhere to play: the bell it is.
-    if (!QFile::exists(path) || QMediaDevices::audioOutputs().isEmpty()) {
+    // Without a sound device, or the program's sound module, the bell it is.
+    TSoundBackend *backend = QFile::exists(path) ? SoundBackend() : nullptr;
+    if (!backend || !backend->HasOutput()) {
         QApplication::beep();
         return;
     }
-    QSoundEffect *&effect = m_beeps[name];
-    if (!effect) {
-        effect = new QSoundEffect(this);
-        effect->setSource(QUrl(QStringLiteral("qrc") + path));
-    }
-    effect->play();
+    backend->PlayEffect(QStringLiteral("qrc") + path);
 }
 
 void TApplication::HandleException(std::exception_ptr error) noexcept

@@ -3,7 +3,6 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -11,7 +10,6 @@
 #include <functional>
 #include <utility>
 
-class QSoundEffect;
 class TForm;
 
 // The application object: the forms it created, the main form whose closing ends
@@ -97,7 +95,6 @@ private:
     std::function<void(const QString &message)> m_errorDisplay;
     QList<int> m_helpRequests;
     QStringList m_beepsPlayed;
-    QHash<QString, QSoundEffect *> m_beeps;
 };
 
 inline TApplication *Application() { return TApplication::Instance(); }

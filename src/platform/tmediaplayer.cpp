@@ -5,19 +5,10 @@
 #include "tcanvas.h"
 
 #include <QApplication>
-#include <QAudioDevice>
-#include <QAudioOutput>
-#include <QBuffer>
-#include <QtEndian>
-#include <QEventLoop>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTimer>
-#include <QUrl>
 
 #include <bit>
 
@@ -121,49 +112,34 @@ void TMediaPlayer::Open()
         throw EMCIDeviceError(openError(m_fileName, QStringLiteral("soubor nelze číst")));
 
     PrepareBackend();
+    TSoundBackend *backend = SoundBackend();
+    if (!backend)
+        throw EMCIDeviceError(openError(m_fileName, SoundBackendProblem()));
     // Qt's player writes into nothing, and crashes, when there is no device to play on.
-    if (QMediaDevices::defaultAudioOutput().isNull())
+    if (!backend->HasOutput())
         throw EMCIDeviceError(openError(m_fileName, QStringLiteral("počítač nemá žádné zvukové zařízení")));
-    m_player = std::make_unique<QMediaPlayer>();
-    m_output = std::make_unique<QAudioOutput>();
-    m_player->setAudioOutput(m_output.get());
 
-    // Loading runs in the background; a local loop waits for its end, still
-    // painting, for a few seconds at most.
-    QEventLoop loop;
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, &loop, [&loop](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::InvalidMedia)
-            loop.quit();
-    });
-    QObject::connect(m_player.get(), &QMediaPlayer::errorOccurred, &loop, &QEventLoop::quit);
-    m_player->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
-    if (m_player->mediaStatus() != QMediaPlayer::LoadedMedia && m_player->error() == QMediaPlayer::NoError) {
-        timeout.start(OpenTimeoutMs);
-        loop.exec();
-    }
-
+    TSoundBackend::LoadResult result = TSoundBackend::LoadResult::NotAudio;
+    m_recording = backend->Load(file.absoluteFilePath(), OpenTimeoutMs, result);
     QString reason;
-    if (m_player->error() != QMediaPlayer::NoError || m_player->mediaStatus() == QMediaPlayer::InvalidMedia)
+    if (result == TSoundBackend::LoadResult::NotAudio)
         reason = QStringLiteral("není to zvukový záznam, nebo je poškozený");
-    else if (m_player->mediaStatus() != QMediaPlayer::LoadedMedia)
+    else if (result == TSoundBackend::LoadResult::TimedOut)
         reason = QStringLiteral("nenačetl se do %1 s").arg(OpenTimeoutMs / 1000);
-    else if (m_player->duration() <= 0)
+    else if (!m_recording || m_recording->Duration() <= 0)
         reason = QStringLiteral("záznam je prázdný");
     if (!reason.isEmpty()) {
         Close();
         throw EMCIDeviceError(openError(m_fileName, reason));
     }
-    QObject::connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+    m_recording->OnEnd = [this] {
         // Qt also reports the end again when a finished recording is wound back.
-        if (status == QMediaPlayer::EndOfMedia && m_playing) {
+        if (m_playing) {
             m_playing = false;
-            m_place = m_player->duration();
+            m_place = m_recording->Duration();
             playbackEnded();
         }
-    });
+    };
     m_open = true;
 }
 
@@ -173,36 +149,9 @@ void TMediaPlayer::PrepareBackend()
     if (prepared)
         return;
     prepared = true;
-    // Qt's GStreamer backend needs plugins that a plain desktop may lack, and
-    // then crashes; its FFmpeg backend ships with Qt Multimedia itself.
-    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    if (QMediaDevices::defaultAudioOutput().isNull())
-        return;
-    // The first playback of a process sets up the sound server's stream, which
-    // takes over a second; a few milliseconds of silence, played in the
-    // background, set it up before a presenter's first story.
-    static QByteArray silence = [] {
-        QByteArray wav("RIFF\0\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x22\x56\0\0\x01\0\x08\0data\0\0\0\0", 44);
-        const QByteArray samples(441, char(0x80));
-        qToLittleEndian<quint32>(quint32(36 + samples.size()), wav.data() + 4);
-        qToLittleEndian<quint32>(quint32(samples.size()), wav.data() + 40);
-        return wav + samples;
-    }();
-    auto *player = new QMediaPlayer(qApp);
-    auto *output = new QAudioOutput(player);
-    auto *buffer = new QBuffer(&silence, player);
-    buffer->open(QIODevice::ReadOnly);
-    output->setVolume(0);
-    player->setAudioOutput(output);
-    QObject::connect(player, &QMediaPlayer::mediaStatusChanged, player, [player](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::LoadedMedia)
-            player->play();
-        else if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
-            player->deleteLater();
-    });
-    QObject::connect(player, &QMediaPlayer::errorOccurred, player, &QObject::deleteLater);
-    player->setSourceDevice(buffer, QUrl(QStringLiteral("silence.wav")));
+    TSoundBackend *backend = SoundBackend();
+    if (backend && backend->HasOutput())
+        backend->WarmUp();
 }
 
 void TMediaPlayer::Close()
@@ -211,8 +160,7 @@ void TMediaPlayer::Close()
     m_playing = false;
     m_place.reset();
     m_notifyPending = false;
-    m_player.reset();
-    m_output.reset();
+    m_recording.reset();
 }
 
 bool TMediaPlayer::IsOpen() const
@@ -229,7 +177,7 @@ void TMediaPlayer::Play()
     m_notifyPending = m_notify;
     m_place.reset();
     m_playing = true;
-    m_player->play();
+    m_recording->Play();
 }
 
 void TMediaPlayer::Stop()
@@ -237,9 +185,9 @@ void TMediaPlayer::Stop()
     if (!m_open)
         return;
     // A stopped device keeps its place; rewinding is a command of its own.
-    m_place = m_player->position();
+    m_place = m_recording->Position();
     m_playing = false;
-    m_player->pause();
+    m_recording->Pause();
     playbackEnded();
 }
 
@@ -248,7 +196,7 @@ void TMediaPlayer::Rewind()
     if (!m_open)
         return;
     m_place = 0;
-    m_player->setPosition(0);
+    m_recording->SetPosition(0);
 }
 
 qint64 TMediaPlayer::Position() const
@@ -257,26 +205,26 @@ qint64 TMediaPlayer::Position() const
         return 0;
     // Qt reports a new place only once playback moves; a stopped device stands
     // where it was stopped, wound to or ran out.
-    if (m_place && m_player->playbackState() != QMediaPlayer::PlayingState)
+    if (m_place && m_recording->PlaybackState() != TSoundRecording::State::Playing)
         return *m_place;
-    return m_player->position();
+    return m_recording->Position();
 }
 
 qint64 TMediaPlayer::Length() const
 {
-    return m_open ? m_player->duration() : 0;
+    return m_open ? m_recording->Duration() : 0;
 }
 
 TMPModes TMediaPlayer::Mode() const
 {
     if (!m_open)
         return mpNotReady;
-    switch (m_player->playbackState()) {
-    case QMediaPlayer::PlayingState: return mpPlaying;
-    case QMediaPlayer::PausedState: return mpStopped;
-    case QMediaPlayer::StoppedState: break;
+    switch (m_recording->PlaybackState()) {
+    case TSoundRecording::State::Playing: return mpPlaying;
+    case TSoundRecording::State::Paused: return mpStopped;
+    case TSoundRecording::State::Stopped: break;
     }
-    return m_player->mediaStatus() == QMediaPlayer::LoadedMedia ? mpOpen : mpStopped;
+    return m_recording->IsLoaded() ? mpOpen : mpStopped;
 }
 
 void TMediaPlayer::playbackEnded()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exceptions.h"
+#include "tsoundbackend.h"
 #include "twincontrol.h"
 
 #include <QString>
@@ -8,9 +9,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-class QAudioOutput;
-class QMediaPlayer;
 
 // The buttons of the media player's bar, left to right.
 enum TMPBtnType { btPlay, btPause, btStop, btNext, btPrev, btStep, btBack, btRecord, btEject };
@@ -93,8 +91,7 @@ private:
     void click(TMPBtnType button);
     void playbackEnded();
 
-    std::unique_ptr<QMediaPlayer> m_player;
-    std::unique_ptr<QAudioOutput> m_output;
+    std::unique_ptr<TSoundRecording> m_recording;
     QString m_fileName;
     TButtonSet m_visibleButtons = AllMPButtons;
     TButtonSet m_enabledButtons = AllMPButtons;

@@ -46,6 +46,8 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("executable");
         QTest::newRow("the player") << "bin/vortena" << true;
+        // Where the installed player looks for it, relative to its own folder.
+        QTest::newRow("the sound module") << QDir::cleanPath(QStringLiteral("bin/" SOUND_MODULE_FROM_BIN)) << false;
         QTest::newRow("the demo quiz") << "share/vortena/nastaveni.dat" << false;
         QTest::newRow("a demo recording") << "share/vortena/PRIBEH/4.wav" << false;
         QTest::newRow("the menu entry") << "share/applications/vortena.desktop" << false;
@@ -61,6 +63,16 @@ private slots:
         const QFileInfo info(installed(file));
         QVERIFY2(info.isFile() && info.size() > 0, qPrintable(info.filePath()));
         QCOMPARE(info.isExecutable(), executable);
+    }
+
+    // The sound libraries are loaded with the module on first use, not at every start.
+    void playerStartsWithoutTheSoundLibraries()
+    {
+        QString output;
+        QCOMPARE(run(QStringLiteral("ldd"), {installed(QStringLiteral("bin/vortena"))}, &output), 0);
+        QVERIFY2(output.contains(QLatin1String("libQt6Widgets")), qPrintable(output));
+        QVERIFY2(!output.contains(QLatin1String("libQt6Multimedia")), qPrintable(output));
+        QVERIFY2(!output.contains(QLatin1String("libpulse")), qPrintable(output));
     }
 
     void desktopEntryIsValid()
