@@ -61,13 +61,13 @@ public:
     using Widths = QHash<size_t, Entry>;
 
     // The widths of one font; valid until the next call.
-    Widths &forFont(const QString &fontKey)
+    Widths &forFont(const QFont &font)
     {
         if (m_entries > MaxEntries) {
             m_fonts.clear();
             m_entries = 0;
         }
-        return m_fonts[fontKey];
+        return m_fonts[font];
     }
 
     int width(Widths &widths, const QFontMetrics &fm, QStringView text)
@@ -88,7 +88,9 @@ public:
 
 private:
     static constexpr int MaxEntries = 100000;
-    QHash<QString, Widths> m_fonts;
+    // Keyed by the font itself: its hash is cheap, where QFont::key() writes
+    // out every property on each call.
+    QHash<QFont, Widths> m_fonts;
     int m_entries = 0;
 };
 
@@ -101,9 +103,9 @@ WidthCache &widthCache()
 class Measurer
 {
 public:
-    Measurer(const QFontMetrics &fm, const QString &fontKey, bool expandTabs)
+    Measurer(const QFontMetrics &fm, const QFont &font, bool expandTabs)
         : m_fm(fm)
-        , m_widths(widthCache().forFont(fontKey))
+        , m_widths(widthCache().forFont(font))
         , m_tabWidth(expandTabs ? std::max(1, 8 * fm.averageCharWidth()) : 0)
     {
     }
@@ -265,7 +267,7 @@ int DrawText(TCanvas &canvas, const QString &source, TRect &rect, unsigned flags
     }
 
     const QFontMetrics fm = canvas.Metrics();
-    const Measurer measurer(fm, canvas.QtFont().key(), flags & DT_EXPANDTABS);
+    const Measurer measurer(fm, canvas.QtFont(), flags & DT_EXPANDTABS);
     const QList<Line> lines = layoutLines(prepared.text, flags, rect.Width(), measurer);
     const int lineHeight = fm.ascent() + fm.descent();
     const int textHeight = int(lines.size()) * lineHeight;
