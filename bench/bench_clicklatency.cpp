@@ -63,7 +63,8 @@ void measure(const QString &title, const QString &path, int cubesPerTopic)
     QPointer<TTIFoHlavni> form = Application()->CreateForm<TTIFoHlavni>(path);
     form->Silent = true;
     form->Show();
-    QTest::qWaitForWindowExposed(form);
+    if (!QTest::qWaitForWindowExposed(form))
+        std::fprintf(stderr, "the window was not shown; the figures below mean nothing\n");
     // The pages that a click brings up; their first paint ends the click's time.
     PaintWatch grid;
     form->IPanOblast->installEventFilter(&grid);

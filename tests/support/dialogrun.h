@@ -28,7 +28,9 @@ inline void WhileShown(std::function<void(TTIFoHlasky *)> during)
     QTimer::singleShot(0, [during] {
         QTRY_VERIFY_WITH_TIMEOUT(ShownDialog() != nullptr, 3000);
         QPointer<TTIFoHlasky> dialog = ShownDialog();
-        QTest::qWaitForWindowActive(dialog);
+        // Not every platform activates windows; the checks in during test the dialog itself.
+        if (!QTest::qWaitForWindowActive(dialog))
+            qInfo("the dialog was not activated");
         during(dialog);
         QTimer::singleShot(5000, [dialog] {
             if (dialog && dialog->isVisible())
