@@ -4,7 +4,8 @@
 // topic buttons appears in the lower third of the window's area (where the last
 // topic button lies; the bare window fills all of it). Prints the medians of the
 // time to that frame and of the peak resident memory (VmHWM) at that moment,
-// and the player's ratios to the bare window. Run it under an X server with
+// and the player's ratios to the bare window; and also to the bare window
+// drawing one word, as loading the fonts is part of any window with text. Run it under an X server with
 // nothing else on the screen (make bench starts one with xvfb-run).
 //
 //   bench_startup PLAYER BARE_WINDOW [N]   (the demo beside PLAYER, then a
@@ -101,11 +102,12 @@ double median(std::vector<double> values)
 void run(QScreen *screen, const QString &title, const QString &player, const QStringList &playerArguments,
          const QString &bare, int n)
 {
-    std::vector<double> playerMs, bareMs, playerKb, bareKb;
+    std::vector<double> playerMs, bareMs, playerKb, bareKb, textMs, textKb;
     for (int i = 0; i < n; ++i) {
         const Sample p = measure(screen, player, playerArguments);
         const Sample b = measure(screen, bare, {});
-        if (p.ms < 0 || b.ms < 0) {
+        const Sample t = measure(screen, bare, {QStringLiteral("--text")});
+        if (p.ms < 0 || b.ms < 0 || t.ms < 0) {
             std::fprintf(stderr, "bench_startup: %s: no first frame seen\n", qPrintable(title));
             return;
         }
@@ -113,12 +115,17 @@ void run(QScreen *screen, const QString &title, const QString &player, const QSt
         bareMs.push_back(b.ms);
         playerKb.push_back(double(p.kilobytes));
         bareKb.push_back(double(b.kilobytes));
+        textMs.push_back(t.ms);
+        textKb.push_back(double(t.kilobytes));
     }
     const double pm = median(playerMs), bm = median(bareMs), pk = median(playerKb), bk = median(bareKb);
     std::printf("%s (median of %d interleaved starts)\n", qPrintable(title), n);
     std::printf("  first frame: player %.1f ms, bare window %.1f ms, ratio %.2f\n", pm, bm, pm / bm);
     std::printf("  peak memory: player %.1f MB, bare window %.1f MB, ratio %.2f, above the bare window %.1f MB\n",
                 pk / 1024, bk / 1024, pk / bk, (pk - bk) / 1024);
+    const double tm = median(textMs), tk = median(textKb);
+    std::printf("  against the bare window drawing one word (%.1f ms, %.1f MB): ratio %.2f, memory %.2f\n", tm,
+                tk / 1024, pm / tm, pk / tk);
 }
 
 } // namespace
