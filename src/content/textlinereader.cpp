@@ -177,24 +177,29 @@ public:
 
     void finish()
     {
-        if (!m_carry.isEmpty())
-            addLine(m_carry);
+        // A text that ends without a break has one more line, unless all that
+        // is left is a mark that decoding drops from the start of the text.
+        if (!m_carry.isEmpty()) {
+            QString last = decode(m_carry);
+            if (!last.isEmpty())
+                m_lines.append(std::move(last));
+        }
         m_carry.clear();
     }
 
 private:
-    void addLine(QByteArrayView bytes)
+    void addLine(QByteArrayView bytes) { m_lines.append(decode(bytes)); }
+
+    QString decode(QByteArrayView bytes) const
     {
-        if (!m_utf8) {
-            m_lines.append(DecodeWindows1250(bytes));
-            return;
-        }
+        if (!m_utf8)
+            return DecodeWindows1250(bytes);
         // Decoding drops a mark at the start of what it decodes, so the whole
         // text loses one at its start only; a later line keeps its U+FEFF.
         const auto flags = m_lines.isEmpty() ? QStringDecoder::Flag::Stateless
                                              : QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom;
         QStringDecoder decoder(QStringDecoder::Utf8, flags);
-        m_lines.append(decoder(bytes));
+        return decoder(bytes);
     }
 
     const bool m_utf8;

@@ -43,6 +43,8 @@ private slots:
         QTest::newRow("a mark at the start of later lines")
             << QByteArray("A\r\n\xEF\xBB\xBF" "B\r\n\xEF\xBB\xBF\xEF\xBB\xBF" "C");
         QTest::newRow("two marks at the start") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "A\r\n\xEF\xBB\xBF" "B");
+        QTest::newRow("a second mark and nothing else") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF");
+        QTest::newRow("a second mark, then a break") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\r\nA");
         QTest::newRow("half a mark, then ASCII") << QByteArray("\xEF\xBB" "A\r\nB");
         QTest::newRow("long UTF-8, then a Windows-1250 byte") << utf8Letters + "\r\n\xE8";
         QTest::newRow("long UTF-8, cut short at the end") << utf8Letters + "\r\nk\xC5";
