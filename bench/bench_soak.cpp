@@ -38,11 +38,10 @@ int main(int argc, char *argv[])
     double afterSecond = 0;
     double last = 0;
     for (int round = 1; round <= 20; ++round) {
-        TShowWalk(form).Run([&form](const TShowWalk::TStep &step) {
-            if (step.Cube > 0) {
-                for (int press = 0; press < 2 && form->IBtnOdpoved->Visible(); ++press)
-                    TShowWalk::Press(form->IBtnOdpoved);
-            }
+        TShowWalk walk(form);
+        walk.Run([&walk](const TShowWalk::TStep &step) {
+            if (step.Cube > 0)
+                walk.RevealAll();
             QCoreApplication::processEvents();
             return true;
         });

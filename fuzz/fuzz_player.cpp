@@ -49,10 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     form->Silent = true;
     form->Show();
     int cubes = 0;
-    TShowWalk(form).Run([&](const TShowWalk::TStep &step) {
+    TShowWalk walk(form);
+    walk.Run([&](const TShowWalk::TStep &step) {
         if (step.Cube > 0) {
-            for (int press = 0; press < 2 && form->IBtnOdpoved->Visible(); ++press)
-                TShowWalk::Press(form->IBtnOdpoved);
+            walk.RevealAll();
             ++cubes;
         }
         return cubes < 50;

@@ -257,8 +257,7 @@ int DrawText(TCanvas &canvas, const QString &source, TRect &rect, unsigned flags
         return 0;
     }
 
-    Prepared prepared = stripPrefixes(source.size() > MaxLaidOutCharacters ? source.left(MaxLaidOutCharacters) : source,
-                                      flags & DT_NOPREFIX);
+    Prepared prepared = stripPrefixes(source.left(MaxLaidOutCharacters), flags & DT_NOPREFIX);
     if (flags & DT_SINGLELINE) {
         for (QChar &c : prepared.text) {
             if (isBreak(c))

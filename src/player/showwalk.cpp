@@ -26,6 +26,12 @@ void TShowWalk::Press(TControl *control)
     QCoreApplication::sendPostedEvents();
 }
 
+void TShowWalk::RevealAll()
+{
+    for (int press = 0; press < 2 && m_form->IBtnOdpoved->Visible(); ++press)
+        Press(m_form->IBtnOdpoved);
+}
+
 void TShowWalk::BackTo(int page)
 {
     for (int step = 0; step < 6 && m_form->CurrentPage() != page; ++step)

@@ -32,6 +32,9 @@ public:
     // A click as the event dispatch runs it, going on past a page's error (the
     // page stays as the audience would see it behind the message).
     static void Press(TControl *control);
+    // Presses "?" as a presenter does on an opened cube: while it shows, at
+    // most twice (the answer, then the justification).
+    void RevealAll();
     void BackTo(int page);
 
 private:
