@@ -68,6 +68,7 @@ public:
 
 private:
     void changed();
+    QFont buildQFont() const;
 
     int m_height = -11;
     QString m_name = QStringLiteral("MS Sans Serif");

@@ -5,6 +5,10 @@
 #include <QFontMetrics>
 #include <QTest>
 
+#include <functional>
+
+Q_DECLARE_METATYPE(std::function<void(TFont &)>)
+
 class tst_TFont : public QObject
 {
     Q_OBJECT
@@ -118,6 +122,40 @@ private slots:
         const QFontMetrics largerMetrics(larger);
         QVERIFY(largerMetrics.ascent() + largerMetrics.descent() > height);
         QVERIFY(qfont.pixelSize() < height); // the cell holds leading above the characters
+    }
+
+    // Fonts are built once per set of properties and shared; a property that
+    // the shared font did not tell apart would draw one font's text in another.
+    void qfontFollowsEveryPropertyItDraws_data()
+    {
+        QTest::addColumn<std::function<void(TFont &)>>("change");
+        QTest::addColumn<bool>("sameQFont");
+        using Change = std::function<void(TFont &)>;
+        QTest::newRow("face name") << Change([](TFont &f) { f.SetName(QStringLiteral("Courier New")); }) << false;
+        QTest::newRow("pixel height") << Change([](TFont &f) { f.SetHeight(-20); }) << false;
+        QTest::newRow("cell height of the same magnitude")
+            << Change([](TFont &f) { f.SetHeight(-f.Height()); }) << false;
+        QTest::newRow("bold") << Change([](TFont &f) { f.SetStyle(fsBold); }) << false;
+        QTest::newRow("italic") << Change([](TFont &f) { f.SetStyle(fsItalic); }) << false;
+        QTest::newRow("underline") << Change([](TFont &f) { f.SetStyle(fsUnderline); }) << false;
+        QTest::newRow("strike-out") << Change([](TFont &f) { f.SetStyle(fsStrikeOut); }) << false;
+        QTest::newRow("fixed pitch") << Change([](TFont &f) { f.SetPitch(fpFixed); }) << false;
+        QTest::newRow("colour only") << Change([](TFont &f) { f.SetColor(clRed); }) << true;
+        QTest::newRow("character set only") << Change([](TFont &f) { f.SetCharset(238); }) << true;
+    }
+
+    void qfontFollowsEveryPropertyItDraws()
+    {
+        QFETCH(std::function<void(TFont &)>, change);
+        QFETCH(bool, sameQFont);
+        TFont original;
+        original.SetName(QStringLiteral("Verdana"));
+        original.SetHeight(-24);
+        const QFont before = original.ToQFont();
+        TFont changed(original);
+        change(changed);
+        QCOMPARE(changed.ToQFont() == before, sameQFont);
+        QCOMPARE(original.ToQFont(), before);
     }
 
     void notifiesOnRealChangesOnly()
