@@ -221,7 +221,9 @@ void drawLine(QPainter &painter, const TCanvas &canvas, const Prepared &prepared
             return;
         const QString piece = text.mid(pieceStart, upTo - pieceStart);
         painter.drawText(QPoint(pen, baseline), piece);
-        pen += painter.fontMetrics().horizontalAdvance(piece);
+        // Measuring is shaping again; the last piece has nothing after it to place.
+        if (upTo < end)
+            pen += painter.fontMetrics().horizontalAdvance(piece);
         pieceStart = upTo;
     };
     for (qsizetype i = line.start; i < end; ++i) {
