@@ -123,10 +123,10 @@ void BuildButtonGrid(TWinControl *panel, const TControlClass &buttonClass, TCont
             if (left + buttonWidth <= 0 || left >= w)
                 continue;
 
-            TControl *control = buttonClass();
+            TControl *control = buttonClass(panel);
             ++built;
-            control->SetName(QStringLiteral("KOSTKA_%1_%2").arg(j).arg(g));
-            control->SetParent(panel);
+            // Joined, not formatted: a big grid names a thousand buttons per click.
+            control->SetName(QLatin1String("KOSTKA_") + QString::number(j) + u'_' + QString::number(g));
             control->SetBounds(clampToInt(left), clampToInt(top),
                                clampToInt(std::min<qint64>(buttonWidth, QWIDGETSIZE_MAX)),
                                clampToInt(std::min<qint64>(buttonHeight, QWIDGETSIZE_MAX)));
@@ -135,7 +135,7 @@ void BuildButtonGrid(TWinControl *panel, const TControlClass &buttonClass, TCont
             if (auto *button = qobject_cast<TButton *>(control)) {
                 const int i = int(number);
                 button->SetCaption(captions && captions->Count() >= i ? captions->Strings(i - 1)
-                                                                       : QStringLiteral("%1.").arg(i));
+                                                                       : QString::number(i) + u'.');
                 button->SetParentFont(true);
                 button->SetTag(i);
                 button->OnClick = onClick;

@@ -9,8 +9,8 @@
 class TStringList;
 class TWinControl;
 
-// Creates one button, without a parent; the grid places it.
-using TControlClass = std::function<TControl *()>;
+// Creates one button inside the given panel; the grid names and places it.
+using TControlClass = std::function<TControl *(TWinControl *parent)>;
 
 using TControlList = TObjectList<TControl>;
 

@@ -354,7 +354,7 @@ void TTIFoHlavni::FormShow(QObject *)
             break;
         IPanSeznam->Font().SetSize(IPanSeznam->Font().Size() - 1);
     }
-    BuildButtonGrid(IPanSeznam, [] { return new TColorButton(nullptr); }, TopicButtons.get(), ButtonHoverColor,
+    BuildButtonGrid(IPanSeznam, [](TWinControl *parent) { return new TColorButton(parent); }, TopicButtons.get(), ButtonHoverColor,
                     ButtonBackColor, TopicNames.get(), false, 1, std::max(gap, 0), 50, topics, 1,
                     [this](QObject *sender) { PASeznam_Click(sender); });
     ShowPage(pgSeznam);
@@ -473,8 +473,10 @@ void TTIFoHlavni::FormResize(QObject *)
 
 int TTIFoHlavni::CubeCap(const QString &topic)
 {
+    // The lines themselves, not their text joined and split again: a big topic
+    // is counted on every click of its button.
     TStringList lines;
-    lines.SetText(Settings->ReadSectionText(topic + QStringLiteral(";DATA"), QString(), true, false));
+    Settings->ReadSectionLines(topic + QStringLiteral(";DATA"), lines, false, false, true);
     int count = 0;
     for (int i = 0; i < lines.Count(); ++i)
         count += lines.Strings(i).trimmed().isEmpty() ? 0 : 1;
@@ -508,7 +510,7 @@ void TTIFoHlavni::PASeznam_Click(QObject *sender)
     if (BehaviourType == QLatin1String("PRIBEH") && !Silent)
         TMediaPlayer::PrepareBackend();
 
-    BuildButtonGrid(IPanOblast, [] { return new TColorButton(nullptr); }, CubeButtons.get(), ButtonHoverColor,
+    BuildButtonGrid(IPanOblast, [](TWinControl *parent) { return new TColorButton(parent); }, CubeButtons.get(), ButtonHoverColor,
                     ButtonBackColor, &captions, pyramid, startRow, verticalGap, horizontalGap, rows, columns,
                     [this](QObject *cube) { PAOblast_Click(cube); }, CubeCap(topic));
     ShowPage(pgOblast);

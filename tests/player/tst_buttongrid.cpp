@@ -16,9 +16,9 @@ Q_DECLARE_METATYPE(QList<Placed>)
 
 namespace {
 
-TControl *colourButton()
+TControl *colourButton(TWinControl *parent)
 {
-    return new TColorButton(nullptr);
+    return new TColorButton(parent);
 }
 
 struct Grid {
