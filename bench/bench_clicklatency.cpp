@@ -90,6 +90,24 @@ void measure(const QString &title, const QString &path, int cubesPerTopic)
     form->Free();
 }
 
+// Qt posts two events for every widget it creates and shows (its polish request
+// and its first update), and each post wakes the event loop with a write to a
+// file descriptor; on a virtual machine a system call can cost many times what
+// it costs on bare hardware. So the cost of one post is printed beside the
+// clicks, to tell how much of a big grid's time is the machine's.
+void reportPostCost()
+{
+    constexpr int Posts = 20000;
+    QObject receiver;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < Posts; ++i)
+        QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+    const double postUs = clock.nsecsElapsed() / 1e3 / Posts;
+    QCoreApplication::sendPostedEvents(&receiver, QEvent::User);
+    std::printf("one posted event: %.2f µs to post; a widget that is created and shown posts two\n", postUs);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -102,6 +120,7 @@ int main(int argc, char *argv[])
     if (big.isEmpty())
         return 1;
     measure(QStringLiteral("50 × 1000 quiz"), big, 3);
+    reportPostCost();
     TTBitBtn::FreeKindGlyphs();
     return 0;
 }
