@@ -63,12 +63,18 @@ public:
     // The widths of one font; valid until the next call.
     Widths &forFont(const QFont &font)
     {
-        if (m_entries > MaxEntries) {
+        // Counting characters as well as entries: every line of a long text is
+        // an entry of its own, up to 32 KB each. A full cache takes nothing more
+        // until the next text starts it afresh.
+        if (m_entries > MaxEntries || m_characters + MaxLaidOutCharacters > MaxMeasuredCharactersKept) {
             m_fonts.clear();
             m_entries = 0;
+            m_characters = 0;
         }
         return m_fonts[font];
     }
+
+    qsizetype characters() const { return m_characters; }
 
     int width(Widths &widths, const QFontMetrics &fm, QStringView text)
     {
@@ -79,9 +85,10 @@ public:
             return it->width;
         const QString copy = text.toString();
         const int w = fm.horizontalAdvance(copy);
-        if (it == widths.cend()) {
+        if (it == widths.cend() && m_characters + copy.size() <= MaxMeasuredCharactersKept) {
             widths.insert(hash, Entry{copy, w});
             ++m_entries;
+            m_characters += copy.size();
         }
         return w;
     }
@@ -92,6 +99,7 @@ private:
     // out every property on each call.
     QHash<QFont, Widths> m_fonts;
     int m_entries = 0;
+    qsizetype m_characters = 0;
 };
 
 WidthCache &widthCache()
@@ -312,6 +320,11 @@ int DrawText(TCanvas &canvas, const QString &source, TRect &rect, unsigned flags
     }
     painter->restore();
     return textHeight;
+}
+
+qsizetype MeasuredCharactersKept()
+{
+    return widthCache().characters();
 }
 
 bool IsAccel(QChar ch, const QString &caption)

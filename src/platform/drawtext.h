@@ -45,5 +45,11 @@ constexpr unsigned DT_NOPREFIX = 0x800;
 int DrawText(TCanvas &canvas, const QString &text, TRect &rect, unsigned flags);
 constexpr qsizetype MaxLaidOutCharacters = 16384;
 
+// DrawText keeps the widths it measured, for all fonts together, up to this
+// many characters of measured text; then it starts afresh.
+constexpr qsizetype MaxMeasuredCharactersKept = qsizetype(1) << 21;
+// The characters of measured text kept now.
+qsizetype MeasuredCharactersKept();
+
 // True when the caption marks ch as its accelerator with "&" (case-insensitive).
 bool IsAccel(QChar ch, const QString &caption);

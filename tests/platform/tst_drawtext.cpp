@@ -131,6 +131,49 @@ private slots:
         QCOMPARE(r.height, lineHeight());
     }
 
+    // Measured widths are kept for the next paint, but long texts must not pile
+    // up: each line of one is up to 32 KB, and a page of them is measured again
+    // at every size it is fitted to.
+    void measuredTextsStayBounded_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<unsigned>("flags");
+        QTest::addColumn<int>("texts");
+        QTest::newRow("single lines of the longest laid out")
+            << QString(MaxLaidOutCharacters, u'x') << unsigned(DT_SINGLELINE) << 400;
+        QTest::newRow("wrapped words with tabs, measured as growing lines")
+            << QStringLiteral("slovo\tdalší ").repeated(MaxLaidOutCharacters / 12)
+            << unsigned(DT_WORDBREAK | DT_EXPANDTABS) << 20;
+    }
+
+    void measuredTextsStayBounded()
+    {
+        QFETCH(QString, line);
+        QFETCH(unsigned, flags);
+        QFETCH(int, texts);
+        TCanvas canvas;
+        canvas.Font().Assign(testFont());
+        TRect first{0, 0, 300, 0};
+        DrawText(canvas, QStringLiteral("0 ") + line, first, flags | DT_CALCRECT);
+        for (int i = 1; i <= texts; ++i) {
+            TRect rect{0, 0, 300, 0};
+            DrawText(canvas, QString::number(i) + u' ' + line, rect, flags | DT_CALCRECT);
+            QVERIFY2(MeasuredCharactersKept() <= MaxMeasuredCharactersKept, qPrintable(QString::number(i)));
+        }
+        // Starting afresh changes no result, and the cache takes new texts again.
+        TRect again{0, 0, 300, 0};
+        DrawText(canvas, QStringLiteral("0 ") + line, again, flags | DT_CALCRECT);
+        QCOMPARE(again.Right, first.Right);
+        QCOMPARE(again.Bottom, first.Bottom);
+        const qsizetype kept = MeasuredCharactersKept();
+        const QString unseen = QString::fromLatin1(QTest::currentDataTag());
+        TRect word{0, 0, 300, 0};
+        DrawText(canvas, unseen, word, DT_SINGLELINE | DT_CALCRECT);
+        const qsizetype now = MeasuredCharactersKept();
+        QVERIFY2(now == kept + unseen.size() || now == unseen.size(),
+                 qPrintable(QStringLiteral("%1 then %2").arg(kept).arg(now)));
+    }
+
     void tabs_data()
     {
         QTest::addColumn<QString>("text");
