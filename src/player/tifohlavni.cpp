@@ -101,6 +101,12 @@ QImage logoPicture()
     return DecodeJpeg(file.readAll());
 }
 
+// The class of both grids' buttons.
+TControl *newGridButton(TWinControl *panel)
+{
+    return new TColorButton(panel);
+}
+
 } // namespace
 
 void ReadCubeCaptions(TTIniString &settings, const QString &topic, TStringList &captions)
@@ -354,8 +360,8 @@ void TTIFoHlavni::FormShow(QObject *)
             break;
         IPanSeznam->Font().SetSize(IPanSeznam->Font().Size() - 1);
     }
-    BuildButtonGrid(IPanSeznam, [](TWinControl *parent) { return new TColorButton(parent); }, TopicButtons.get(), ButtonHoverColor,
-                    ButtonBackColor, TopicNames.get(), false, 1, std::max(gap, 0), 50, topics, 1,
+    BuildButtonGrid(IPanSeznam, newGridButton, TopicButtons.get(), ButtonHoverColor, ButtonBackColor,
+                    TopicNames.get(), false, 1, std::max(gap, 0), 50, topics, 1,
                     [this](QObject *sender) { PASeznam_Click(sender); });
     ShowPage(pgSeznam);
 }
@@ -510,8 +516,8 @@ void TTIFoHlavni::PASeznam_Click(QObject *sender)
     if (BehaviourType == QLatin1String("PRIBEH") && !Silent)
         TMediaPlayer::PrepareBackend();
 
-    BuildButtonGrid(IPanOblast, [](TWinControl *parent) { return new TColorButton(parent); }, CubeButtons.get(), ButtonHoverColor,
-                    ButtonBackColor, &captions, pyramid, startRow, verticalGap, horizontalGap, rows, columns,
+    BuildButtonGrid(IPanOblast, newGridButton, CubeButtons.get(), ButtonHoverColor, ButtonBackColor,
+                    &captions, pyramid, startRow, verticalGap, horizontalGap, rows, columns,
                     [this](QObject *cube) { PAOblast_Click(cube); }, CubeCap(topic));
     ShowPage(pgOblast);
 }
