@@ -5,8 +5,9 @@
 // topic button lies; the bare window fills all of it). Prints the medians of the
 // time to that frame and of the peak resident memory (VmHWM) at that moment,
 // and the player's ratios to the bare window; and also to the bare window
-// drawing one word, as loading the fonts is part of any window with text. Run it under an X server with
-// nothing else on the screen (make bench starts one with xvfb-run).
+// drawing one word, as loading the fonts is part of any window with text. Run
+// it under an X server with nothing else on the screen (make bench starts one
+// with xvfb-run).
 //
 //   bench_startup PLAYER BARE_WINDOW [N]   (the demo beside PLAYER, then a
 //                                           generated 50 × 1000 cube quiz)

@@ -147,36 +147,23 @@ size_t qHash(const QFontKey &key, size_t seed = 0)
     return qHashMulti(seed, key.name, key.height, key.style, key.pitch);
 }
 
-// Every control paints with a font built from its TFont, and a new QFont looks
-// its face up in the font database again, for each metric and each text drawn;
-// copies of one QFont share what it has looked up. Equal TFonts get copies of
-// one QFont.
-class FontCache
-{
-public:
-    template <typename Build>
-    QFont get(const QFontKey &key, Build build)
-    {
-        if (const auto it = m_fonts.constFind(key); it != m_fonts.cend())
-            return *it;
-        // A program uses few fonts; the limit only bounds one that sizes text
-        // to every window size it is given.
-        if (m_fonts.size() >= MaxFonts)
-            m_fonts.clear();
-        return *m_fonts.insert(key, build());
-    }
-
-private:
-    static constexpr qsizetype MaxFonts = 512;
-    QHash<QFontKey, QFont> m_fonts;
-};
-
 } // namespace
 
 QFont TFont::ToQFont() const
 {
-    static FontCache cache;
-    return cache.get(QFontKey{m_name, m_height, int(m_style.toInt()), int(m_pitch)}, [this] { return buildQFont(); });
+    // Every control paints with a font built from its TFont, and a new QFont
+    // looks its face up in the font database again, for each metric and each
+    // text drawn; copies of one QFont share what it has looked up. A program
+    // uses few fonts; the limit only bounds one that sizes text to every
+    // window size it is given.
+    static QHash<QFontKey, QFont> fonts;
+    constexpr qsizetype MaxFonts = 512;
+    const QFontKey key{m_name, m_height, int(m_style.toInt()), int(m_pitch)};
+    if (const auto it = fonts.constFind(key); it != fonts.cend())
+        return *it;
+    if (fonts.size() >= MaxFonts)
+        fonts.clear();
+    return *fonts.insert(key, buildQFont());
 }
 
 QFont TFont::buildQFont() const

@@ -118,7 +118,7 @@ void ReadCubeCaptions(TTIniString &settings, const QString &topic, TStringList &
     if (k < 0)
         return;
     TTStringList lines(true);
-    lines.SetText(settings.ReadSectionText(topic + QStringLiteral(";DATA"), QString(), true, false));
+    settings.ReadSectionLines(topic + QStringLiteral(";DATA"), lines, false, false, true);
     for (int i = 0; i < lines.Count(); ++i)
         captions.Add(FieldOfText(lines.ValueAt(i), QStringLiteral(";"), k));
 }
@@ -479,8 +479,6 @@ void TTIFoHlavni::FormResize(QObject *)
 
 int TTIFoHlavni::CubeCap(const QString &topic)
 {
-    // The lines themselves, not their text joined and split again: a big topic
-    // is counted on every click of its button.
     TStringList lines;
     Settings->ReadSectionLines(topic + QStringLiteral(";DATA"), lines, false, false, true);
     int count = 0;
