@@ -120,18 +120,22 @@ void TMediaPlayer::Open()
         throw EMCIDeviceError(openError(m_fileName, QStringLiteral("počítač nemá žádné zvukové zařízení")));
 
     TSoundBackend::LoadResult result = TSoundBackend::LoadResult::NotAudio;
-    m_recording = backend->Load(file.absoluteFilePath(), OpenTimeoutMs, result);
+    const quint64 generation = m_generation;
+    std::unique_ptr<TSoundRecording> recording = backend->Load(file.absoluteFilePath(), OpenTimeoutMs, result);
+    // The wait handles input: a Close, or another Open, while it lasted has
+    // called this one off, and what it loaded is not wanted any more.
+    if (generation != m_generation)
+        Abort();
     QString reason;
     if (result == TSoundBackend::LoadResult::NotAudio)
         reason = QStringLiteral("není to zvukový záznam, nebo je poškozený");
     else if (result == TSoundBackend::LoadResult::TimedOut)
         reason = QStringLiteral("nenačetl se do %1 s").arg(OpenTimeoutMs / 1000);
-    else if (!m_recording || m_recording->Duration() <= 0)
+    else if (!recording || recording->Duration() <= 0)
         reason = QStringLiteral("záznam je prázdný");
-    if (!reason.isEmpty()) {
-        Close();
+    if (!reason.isEmpty())
         throw EMCIDeviceError(openError(m_fileName, reason));
-    }
+    m_recording = std::move(recording);
     m_recording->OnEnd = [this] {
         // Qt also reports the end again when a finished recording is wound back.
         if (m_playing) {
@@ -156,6 +160,7 @@ void TMediaPlayer::PrepareBackend()
 
 void TMediaPlayer::Close()
 {
+    ++m_generation;
     m_open = false;
     m_playing = false;
     m_place.reset();

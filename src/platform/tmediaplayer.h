@@ -30,7 +30,9 @@ public:
 // classic bar of media buttons, only the visible ones, in the order of
 // TMPBtnType; a click on an enabled one carries out its action, then OnPostClick.
 // Open waits until the recording is loaded or has failed, so it behaves as a
-// synchronous device; a failure raises EMCIDeviceError. Play with Notify set
+// synchronous device; a failure raises EMCIDeviceError. The wait handles input,
+// and a Close (or another Open) during it calls the open off: it ends in a
+// silent abort, with nothing open. Play with Notify set
 // calls OnNotify once that playback has ended, by its end or by Stop.
 class TMediaPlayer : public TWinControl
 {
@@ -100,6 +102,8 @@ private:
     bool m_notify = false;
     bool m_notifyPending = false;
     bool m_open = false;
+    // Counts the closes, so that an open can tell one happened while it waited.
+    quint64 m_generation = 0;
     std::optional<qint64> m_place;
     bool m_playing = false;
     int m_pressed = -1;

@@ -87,7 +87,12 @@ void TTIFoHlavni::FitQuestion()
     const QList<TTLabel *> shrinking{ILblOtazkaText, ILblOdpovedA, ILblOdpovedB, ILblOdpovedC, ILblOdpovedD,
                                      ILblOtazkaCislo, ILblA, ILblB, ILblC, ILblD};
     FitFonts([&column] { return SumTextHeights(column); },
-             [this] { return IPanOtazkaTexty->ClientHeight() - 2 * IPanOtazkaTexty->BorderWidth(); }, shrinking);
+             [this] { return IPanOtazkaTexty->ClientHeight() - 2 * IPanOtazkaTexty->BorderWidth(); }, shrinking,
+             {ILblOtazkaText, ILblOdpovedA, ILblOdpovedB, ILblOdpovedC, ILblOdpovedD});
+    // The narrow left column gives way alone: a three-digit number or a marker
+    // such as "Pravda" must not make the question and its answers smaller.
+    FitWidths({ILblOtazkaCislo});
+    FitWidths({ILblA, ILblB, ILblC, ILblD});
 
     // The number's font changed without telling the label, so its height is set here.
     ILblOtazkaCislo->SetHeight(MeasureTextHeight(ILblOtazkaCislo));

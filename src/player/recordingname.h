@@ -6,9 +6,11 @@
 
 // The file name of a story's recording from the topic's MASKA_AUDIO pattern and
 // the cube number. The pattern comes from the content file, so it is read here
-// and never handed to a formatter: it may hold one number, written %d, %Nd or
-// %0Nd (N up to 9), and %% for a percent sign. Anything else, or a second
-// number, gives nothing and a Czech reason in error.
+// and never handed to a formatter: it may hold one number, %d or %u, with the
+// flags - (left-justified) and 0 (zeros), a width and a precision of up to 9
+// (%3d, %.3d, %5.3d, %-3d, %03d), and %% for a percent sign. A precision pads
+// with zeros, a width with spaces, and %0Nd with zeros as well. Anything else,
+// or a second number, gives nothing and a Czech reason in error.
 std::optional<QString> FormatRecordingName(const QString &pattern, int cube, QString *error = nullptr);
 
 // Where the recording named name lies: backslashes are folder separators; a

@@ -42,7 +42,7 @@ void TTIFoHlavni::FitStory()
     ILblPribehAnotace->Font().SetSize(fontSizeSetting(QStringLiteral("ANOTACE_VELIKOST"), 26));
     ILblPribehText->Font().SetSize(fontSizeSetting(QStringLiteral("TEXT_VELIKOST"), 24));
     // The annotation is one line: narrower until it fits the width alone.
-    FitFonts([] { return 0; }, [] { return 0; }, {ILblPribehAnotace});
+    FitWidths({ILblPribehAnotace});
     ILblPribehAnotace->SetHeight(MeasureTextHeight(ILblPribehAnotace));
 
     const QList<TControl *> column{ILblPribehAnotace, IBvlPribehMezera, ILblPribehText};
@@ -59,8 +59,12 @@ void TTIFoHlavni::RevealStory()
     IBtnOdpoved->SetVisible(false);
     ILblPribehText->SetVisible(true);
     IIMPHlavni->SetVisible(true);
-    if (!m_recordingProblem.isEmpty()) {
+    // Without a recording there is nothing to press: the one message says why.
+    auto noRecording = [this] {
         IIMPHlavni->SetEnabledButtons(IIMPHlavni->EnabledButtons() & ~(MPButton(btPlay) | MPButton(btStop)));
+    };
+    if (!m_recordingProblem.isEmpty()) {
+        noRecording();
         throw Exception(m_recordingProblem);
     }
     const bool autorun = Settings->ReadBool(CurrentTopic, QStringLiteral("AUTORUN_AUDIO"), true);
@@ -69,7 +73,18 @@ void TTIFoHlavni::RevealStory()
         return;
     }
     // A recording that cannot be opened is reported; text and player stay shown.
-    IIMPHlavni->Open();
+    try {
+        IIMPHlavni->Open();
+    } catch (const EMCIDeviceError &) {
+        noRecording();
+        throw;
+    }
+    // The open waited and handled input meanwhile: a page left by then is not
+    // followed by its sound.
+    if (CurrentPage() != pgPribeh || !IIMPHlavni->Visible()) {
+        IIMPHlavni->Close();
+        return;
+    }
     if (autorun) {
         SetPlayerButtons(true);
         IIMPHlavni->SetNotify(true);

@@ -76,7 +76,18 @@ bool anyTooWide(const QList<TTLabel *> &labels)
 void FitFonts(const std::function<int()> &measure, const std::function<int()> &available,
               const QList<TTLabel *> &labels)
 {
-    while (measure() > available() || anyTooWide(labels)) {
+    FitFonts(measure, available, labels, labels);
+}
+
+void FitWidths(const QList<TTLabel *> &labels)
+{
+    FitFonts([] { return 0; }, [] { return 0; }, labels);
+}
+
+void FitFonts(const std::function<int()> &measure, const std::function<int()> &available,
+              const QList<TTLabel *> &labels, const QList<TTLabel *> &widthChecked)
+{
+    while (measure() > available() || anyTooWide(widthChecked)) {
         QList<TTLabel *> shrinkable;
         for (TTLabel *label : labels) {
             if (label->Font().Size() > 1)

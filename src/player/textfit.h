@@ -25,8 +25,17 @@ int SumTextHeights(const QList<TControl *> &controls);
 void ShrinkFonts(const QList<TTLabel *> &labels);
 
 // Shrinks the labels a point at a time while measure() exceeds available(), or
-// while a visible label's widest word (its whole line, unwrapped) is wider than
-// the label; all are asked again after every step. A label at 1 point shrinks
-// no further while the others go on; the loop ends when all are at 1 point.
+// while a visible label of widthChecked has a word (an unwrapped label: its
+// whole line) wider than itself; all are asked again after every step. A label
+// at 1 point shrinks no further while the others go on; the loop ends when all
+// are at 1 point.
+void FitFonts(const std::function<int()> &measure, const std::function<int()> &available,
+              const QList<TTLabel *> &labels, const QList<TTLabel *> &widthChecked);
+
+// FitFonts where every label's width counts.
 void FitFonts(const std::function<int()> &measure, const std::function<int()> &available,
               const QList<TTLabel *> &labels);
+
+// Shrinks the labels together, a point at a time, until each visible one is as
+// wide as its text (an unwrapped label: its whole line) or wider.
+void FitWidths(const QList<TTLabel *> &labels);

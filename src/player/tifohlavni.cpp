@@ -401,6 +401,8 @@ void TTIFoHlavni::PAZpet_Click(QObject *sender)
     if (page == pgPribeh) {
         if (IIMPHlavni->Mode() == mpPlaying || IIMPHlavni->Mode() == mpOpen)
             IIMPHlavni->Stop();
+        else if (!IIMPHlavni->IsOpen())
+            IIMPHlavni->Close(); // calls off an open still waiting for its recording
         SetPlayerButtons(false);
     }
     int target = page == pgZduvodneni ? pgOtazka : page < pgOtazka ? page - 1 : pgOblast;

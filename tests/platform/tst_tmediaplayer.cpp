@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -74,6 +75,41 @@ private slots:
         QVERIFY(player.Mode() == mpOpen || player.Mode() == mpStopped);
         player.Open(); // closes the first, opens again
         QVERIFY(player.IsOpen());
+    }
+
+    void anOpenCalledOffWhileItWaits_data()
+    {
+        QTest::addColumn<bool>("reopen"); // false: a Close, true: another Open
+        QTest::newRow("a close during the wait") << false;
+        QTest::newRow("another open during the wait") << true;
+    }
+
+    void anOpenCalledOffWhileItWaits()
+    {
+        QFETCH(bool, reopen);
+        TMediaPlayer player(nullptr);
+        player.SetFileName(fixture("tone.wav"));
+        bool ranDuringTheWait = false;
+        bool innerOpened = false;
+        QTimer::singleShot(0, &player, [&] {
+            ranDuringTheWait = !player.IsOpen();
+            if (!reopen) {
+                player.Close();
+                return;
+            }
+            player.Open();
+            innerOpened = player.IsOpen();
+        });
+        QVERIFY_THROWS_EXCEPTION(EAbort, player.Open());
+        QVERIFY2(ranDuringTheWait, "the recording loaded without waiting; the call-off was not exercised");
+        // The later open stands; a close leaves nothing open.
+        QCOMPARE(player.IsOpen(), reopen);
+        QCOMPARE(innerOpened, reopen);
+        if (reopen) {
+            player.Play();
+            QCOMPARE(player.Mode(), mpPlaying);
+            player.Stop();
+        }
     }
 
     void playsToTheEndAndNotifies()

@@ -150,7 +150,7 @@ private slots:
         QTest::newRow("three, then two, then four") << QStringList{"Čísla", "Dvě značky", "Malé písmeno"};
         QTest::newRow("answers that are empty") << QStringList{"Barvy/3"};
         QTest::newRow("two markers, then empty answers") << QStringList{"Dvě značky", "Barvy/3"};
-        QTest::newRow("texts shrunk for a two-digit number") << QStringList{"Malé písmeno/12", "Dlouhá"};
+        QTest::newRow("a two-digit number, then long texts") << QStringList{"Malé písmeno/12", "Dlouhá"};
     }
 
     void rowsKeepTheirOrder()
@@ -297,6 +297,58 @@ private slots:
         const QFontMetrics metrics(number->Font().ToQFont());
         QVERIFY(number->Height() >= metrics.ascent() + metrics.descent());
         QVERIFY(metrics.horizontalAdvance(number->Caption()) <= number->ClientWidth());
+    }
+
+    void numberAndMarkersFitTheirColumnAlone_data()
+    {
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<int>("cube");
+
+        for (const char *topic : {"Cube numbers", "Yes or no", "True or false"}) {
+            for (int cube : {1, 9, 10, 99, 100})
+                QTest::addRow("%s, cube %d", topic, cube) << QString::fromLatin1(topic) << cube;
+        }
+    }
+
+    void numberAndMarkersFitTheirColumnAlone()
+    {
+        QFETCH(QString, topic);
+        QFETCH(int, cube);
+
+        // The texts are short enough to fit at the topic's sizes whatever the
+        // number and the markers are; those alone give way to the narrow column.
+        QuestionWindow w;
+        w.open(topic, cube);
+        QCOMPARE(w.form->ILblOtazkaText->Font().Size(), 26);
+        for (int i = 0; i < 4; ++i) {
+            if (w.answer(i)->Visible())
+                QCOMPARE(w.answer(i)->Font().Size(), 24);
+        }
+
+        TTLabel *number = w.form->ILblOtazkaCislo;
+        const QFontMetrics numberFont(number->Font().ToQFont());
+        QVERIFY2(numberFont.horizontalAdvance(number->Caption()) <= number->ClientWidth(),
+                 qPrintable(QStringLiteral("number %1 at %2 pt").arg(number->Caption()).arg(number->Font().Size())));
+        QVERIFY(number->Height() >= numberFont.ascent() + numberFont.descent());
+        // Shrunk only as far as it had to: one point larger it would not fit.
+        if (number->Font().Size() < 26) {
+            number->Font().SetSize(number->Font().Size() + 1);
+            QVERIFY(QFontMetrics(number->Font().ToQFont()).horizontalAdvance(number->Caption()) > number->ClientWidth());
+        }
+
+        int markerSize = -1;
+        for (int i = 0; i < 4; ++i) {
+            TTLabel *m = w.marker(i);
+            if (!m->Visible())
+                continue;
+            QVERIFY(markerSize < 0 || m->Font().Size() == markerSize); // the markers keep one size
+            markerSize = m->Font().Size();
+            const QFontMetrics markerFont(m->Font().ToQFont());
+            QVERIFY2(markerFont.horizontalAdvance(m->Caption()) <= m->ClientWidth(),
+                     qPrintable(QStringLiteral("marker %1 at %2 pt").arg(m->Caption()).arg(markerSize)));
+            QVERIFY(m->Left() >= 0 && m->Left() + m->Width() <= w.form->IPanOtazkaCislo->ClientWidth());
+        }
+        QVERIFY(markerSize > 0);
     }
 
     void aDarkDesktopChangesNothing()

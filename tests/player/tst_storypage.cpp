@@ -7,6 +7,7 @@
 #include "tifohlavni.h"
 #include "ttbevel.h"
 #include "ttbitbtn.h"
+#include "ttimage.h"
 #include "ttlabel.h"
 #include "ttmediaplayer.h"
 #include "ttpanel.h"
@@ -17,6 +18,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -46,6 +48,16 @@ struct StoryWindow : FixtureWindow {
     void clickPlayer(TMPBtnType button)
     {
         QTest::mouseClick(form->IIMPHlavni, Qt::LeftButton, {}, form->IIMPHlavni->ButtonRect(button).center());
+    }
+    // Leaves the story page: "zpět", the logo or a close request.
+    void leave(const QString &how)
+    {
+        if (how == QLatin1String("logo"))
+            QTest::mouseClick(form->IDImLogo, Qt::LeftButton);
+        else if (how == QLatin1String("close"))
+            form->close();
+        else
+            QTest::mouseClick(form->IBtnZpet, Qt::LeftButton);
     }
     bool playEnabled() const { return form->IIMPHlavni->EnabledButtons() & MPButton(btPlay); }
     bool stopEnabled() const { return form->IIMPHlavni->EnabledButtons() & MPButton(btStop); }
@@ -169,16 +181,68 @@ private slots:
         QVERIFY(w.form->IIMPHlavni->Position() < 300); // the new recording, from its start
     }
 
+    void leavingStopsThePlayback_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("page");
+        QTest::newRow("zpět") << "zpět" << int(pgOblast);
+        QTest::newRow("the logo") << "logo" << int(pgSeznam);
+        QTest::newRow("a close request") << "close" << int(pgOblast);
+    }
+
     void leavingStopsThePlayback()
     {
+        QFETCH(QString, how);
+        QFETCH(int, page);
         StoryWindow w;
         w.reveal(QStringLiteral("Příběhy"));
         QCOMPARE(w.form->IIMPHlavni->Mode(), mpPlaying);
-        w.click(w.form->IBtnZpet);
-        QCOMPARE(w.form->CurrentPage(), int(pgOblast));
+        w.leave(how);
+        QCOMPARE(w.form->CurrentPage(), page);
+        QVERIFY(w.form->isVisible());
         QVERIFY(w.form->IIMPHlavni->Mode() != mpPlaying);
         QVERIFY(w.playEnabled() && !w.stopEnabled());
         QVERIFY(!w.form->IIMPHlavni->Visible()); // the page switch hid it
+    }
+
+    void leavingDuringTheOpenPlaysNothing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("page");
+        QTest::newRow("zpět") << "zpět" << int(pgOblast);
+        QTest::newRow("the logo") << "logo" << int(pgSeznam);
+        QTest::newRow("a close request") << "close" << int(pgOblast);
+    }
+
+    void leavingDuringTheOpenPlaysNothing()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, page);
+        StoryWindow w;
+        w.open(QStringLiteral("Příběhy"), 1);
+        // A clicker's double press: the second arrives while the reveal waits
+        // for its recording.
+        bool arrivedDuringTheOpen = false;
+        QTimer::singleShot(0, w.form, [&] {
+            arrivedDuringTheOpen = w.form->CurrentPage() == pgPribeh && !w.form->IIMPHlavni->IsOpen();
+            w.leave(how);
+        });
+        w.click(w.form->IBtnOdpoved);
+        QVERIFY2(arrivedDuringTheOpen, "the recording opened without waiting; the case was not exercised");
+        QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join(u'\n')));
+        QCOMPARE(w.form->CurrentPage(), page);
+        QVERIFY(w.form->IIMPHlavni->Mode() != mpPlaying);
+        QVERIFY(!w.form->IIMPHlavni->IsOpen());
+        QVERIFY(!w.form->IIMPHlavni->Visible());
+        // Nor does it start later, once the sound server has caught up.
+        QTest::qWait(300);
+        QVERIFY(w.form->IIMPHlavni->Mode() != mpPlaying);
+        // The next story opens and plays as usual.
+        if (page == pgOblast) {
+            w.reveal(QStringLiteral("Příběhy"));
+            QVERIFY(w.errors.isEmpty());
+            QCOMPARE(w.form->IIMPHlavni->Mode(), mpPlaying);
+        }
     }
 
     void recordingProblems_data()
@@ -200,6 +264,16 @@ private slots:
         // The page stays usable: text and player shown, nothing playing.
         QVERIFY(w.form->ILblPribehText->Visible());
         QVERIFY(w.form->IIMPHlavni->Visible());
+        QVERIFY(w.form->IIMPHlavni->Mode() != mpPlaying);
+        // Nothing to press, so a second click where "?" stood says nothing more.
+        QVERIFY(!w.playEnabled() && !w.stopEnabled());
+        const QPoint whereTheButtonStood = w.form->IBtnOdpoved->geometry().center();
+        QWidget *under = w.form->IPanPaticka->childAt(whereTheButtonStood);
+        QCOMPARE(under, static_cast<QWidget *>(w.form->IIMPHlavni));
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(w.form->IPanPaticka, whereTheButtonStood));
+        w.clickPlayer(btPlay);
+        w.clickPlayer(btStop);
+        QCOMPARE(w.errors.size(), 1);
         QVERIFY(w.form->IIMPHlavni->Mode() != mpPlaying);
         w.click(w.form->IBtnZpet);
         QCOMPARE(w.form->CurrentPage(), int(pgOblast));
