@@ -98,7 +98,8 @@ void TTIFoHlavniHlasky::PlaceButtons()
     const int n = int(FButtons->size());
     if (n == 0)
         throw EListError(0);
-    const int windowWidth = frameGeometry().width();
+    // The form is not on the screen yet, so its outer width is the one it will have.
+    const int windowWidth = OuterSize().width();
     bool defaultChosen = false;
     for (int i = 0; i < n; ++i) {
         const TDEntry &entry = FButtons->at(i);
@@ -135,7 +136,7 @@ void TTIFoHlavniHlasky::PlaceForm()
     const QPoint anchor = FAnchor->mapToGlobal(QPoint(0, 0));
     const int screenWidth = Screen()->Width();
     const int screenHeight = Screen()->Height();
-    const QSize outer = frameGeometry().size();
+    const QSize outer = OuterSize();
     SetPosition(poDesigned);
     SetLeft(screenWidth - anchor.x() > outer.width() ? anchor.x() + FPosX
                                                      : anchor.x() + FAnchor->width() - outer.width() - FPosX);

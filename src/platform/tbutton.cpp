@@ -45,6 +45,14 @@ void TButton::Click()
     TWinControl::Click();
 }
 
+bool TButton::DialogChar(QChar ch)
+{
+    if (!IsAccel(ch, Caption()) || !CanFocus())
+        return false;
+    Click();
+    return true;
+}
+
 void TButton::setDown(bool down)
 {
     if (m_down == down)

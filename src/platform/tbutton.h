@@ -5,8 +5,9 @@
 // A push button that draws itself through DrawItem() with the item state of an
 // owner-drawn button. It clicks on a left-button release over it and on Space;
 // the form clicks it for Enter while it has the focus, or, as its default button,
-// while no other button has the focus; Escape clicks the cancel button. A click
-// hands ModalResult to the form.
+// while no other button has the focus; Escape clicks the cancel button; the
+// letter that "&" marks in its caption clicks it as well. A click hands
+// ModalResult to the form.
 class TButton : public TWinControl
 {
     Q_OBJECT
@@ -27,6 +28,8 @@ public:
     bool Down() const { return m_down; }
 
     void Click() override;
+    // Clicks the button when ch is its caption's accelerator and it could take the focus.
+    bool DialogChar(QChar ch) override;
 
     // The form tells every button where the focus went; the button works out
     // whether it would answer Enter now and passes that to SetButtonStyle.

@@ -10,6 +10,8 @@
 #include <QScopeGuard>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 TForm::TForm()
     : TWinControl(nullptr)
 {
@@ -242,6 +244,25 @@ void TForm::focusChanged(QWidget *old, QWidget *now)
     QWidget *focused = now && now->window() == this ? now : nullptr;
     for (TButton *button : findChildren<TButton *>())
         button->FocusChanged(focused);
+}
+
+QSize TForm::OuterSize() const
+{
+    if (m_borderStyle == bsNone)
+        return size();
+    // A desktop tells a window's frame only once it has put one around it.
+    auto framed = [](const QWidget *window) { return window->frameGeometry().size() != window->size(); };
+    const QWidget *model = framed(this) ? this : nullptr;
+    if (!model) {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto other = std::find_if(windows.cbegin(), windows.cend(), [&framed](const QWidget *window) {
+            return window->isVisible() && framed(window);
+        });
+        model = other == windows.cend() ? nullptr : *other;
+    }
+    if (!model)
+        return size() + QSize(2 * ClassicFrameWidth, ClassicCaptionHeight + 2 * ClassicFrameWidth);
+    return size() + model->frameGeometry().size() - model->size();
 }
 
 void TForm::DispatchKeyDown(TWinControl *target, QKeyEvent &event)

@@ -57,6 +57,14 @@ public:
     // the form is closed (mrCancel), hides it and returns ModalResult.
     int ShowModal();
 
+    // The window's size with the desktop's frame around it. Until the desktop has
+    // framed this window, the frame of another window of the program is taken,
+    // or else the classic dialog frame: ClassicFrameWidth on every side and a
+    // caption bar ClassicCaptionHeight high. A form without a border has none.
+    QSize OuterSize() const;
+    static constexpr int ClassicFrameWidth = 3;
+    static constexpr int ClassicCaptionHeight = 19;
+
     void Show();
     void Close();
     bool Active() const { return isActiveWindow(); }

@@ -6,12 +6,16 @@
 #include "ttbitbtn.h"
 #include "ttcustomlabel.h"
 #include "ttimage.h"
+#include "ttpanel.h"
 
 #include "core/exceptions.h"
 
 #include <QTest>
 
 namespace {
+
+// The modal result the test closes a dialog with that the keys left open.
+constexpr int StillOpen = 99;
 
 struct Seen {
     QString caption;
@@ -121,6 +125,51 @@ private slots:
         ShowStandardMessage(4, QStringLiteral("Smazat?"), QPoint(-1, -1), 0, nullptr, QStringLiteral("Podrobnosti"), 3, 0,
                             nullptr, std::nullopt, false);
         QCOMPARE(*seen, QStringLiteral("&Detail >>"));
+    }
+
+    void buttonsAnswerTheirUnderlinedLetter_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("keys"); // letters pressed in turn; "+" before one holds Alt
+        QTest::addColumn<int>("result"); // StillOpen: no key closed it
+        QTest::addColumn<bool>("detailShown");
+        QTest::newRow("Alt+A is Ano") << 4 << "+a" << 1 << false;
+        QTest::newRow("Alt+N is Ne") << 4 << "+n" << 2 << false;
+        QTest::newRow("N alone is Ne: nothing takes text") << 4 << "n" << 2 << false;
+        QTest::newRow("Alt+O is OK") << 0 << "+o" << 1 << false;
+        QTest::newRow("Alt+D opens the detail, then Alt+N is Ne") << 6 << "+d+n" << 2 << true;
+        QTest::newRow("a letter of no button does nothing") << 4 << "+x" << StillOpen << false;
+    }
+
+    void buttonsAnswerTheirUnderlinedLetter()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, keys);
+        QFETCH(int, result);
+        QFETCH(bool, detailShown);
+        auto detail = std::make_shared<bool>(false);
+        WhileShown([keys, detail](TTIFoHlasky *dialog) {
+            QPointer<TTIFoHlasky> guarded(dialog);
+            auto open = [&guarded] { return guarded && guarded->isVisible() && guarded->ModalResult() == 0; };
+            for (qsizetype i = 0; i < keys.size() && open(); ++i) {
+                const bool alt = keys.at(i) == u'+';
+                if (alt)
+                    ++i;
+                // Typed where the user types: into the focused control of the dialog.
+                QWidget *focused = QApplication::focusWidget();
+                QWidget *target = focused && focused->window() == dialog ? focused : dialog;
+                const auto key = Qt::Key(Qt::Key_A + (keys.at(i).unicode() - u'a'));
+                QTest::keyClick(target, key, alt ? Qt::AltModifier : Qt::NoModifier);
+                if (guarded && guarded->IPanDalsiInformaceHl->Visible())
+                    *detail = true;
+            }
+            if (open())
+                guarded->SetModalResult(StillOpen);
+        });
+        const int answer = ShowStandardMessage(type, QStringLiteral("Pokračovat?"), QPoint(-1, -1), 0, nullptr,
+                                               QStringLiteral("Podrobnosti"), 0, 0, nullptr, std::nullopt, false);
+        QCOMPARE(answer, result);
+        QCOMPARE(*detail, detailShown);
     }
 
     void fixedFontIsTheMessagesOnly_data()

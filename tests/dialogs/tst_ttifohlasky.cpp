@@ -186,17 +186,21 @@ private slots:
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("shown");
-        QTest::newRow("one") << 1 << 1;
-        QTest::newRow("two") << 2 << 2;
-        QTest::newRow("three") << 3 << 3;
-        QTest::newRow("four") << 4 << 4;
-        QTest::newRow("five: the fifth is dropped") << 5 << 4;
+        // The short message leaves the client as wide as the row asks for,
+        // count × 85 + 10; the gaps count the classic frame of 2 × 3 pixels too.
+        QTest::addColumn<QList<int>>("lefts");
+        QTest::newRow("one") << 1 << 1 << QList<int>{11};
+        QTest::newRow("two") << 2 << 2 << QList<int>{10, 96};
+        QTest::newRow("three") << 3 << 3 << QList<int>{10, 95, 180};
+        QTest::newRow("four") << 4 << 4 << QList<int>{10, 94, 179, 263};
+        QTest::newRow("five: the fifth is dropped") << 5 << 4 << QList<int>{27, 128, 230, 331};
     }
 
     void placeButtons()
     {
         QFETCH(int, count);
         QFETCH(int, shown);
+        QFETCH(QList<int>, lefts);
         TMessageDialogParams params;
         params.Message = QStringLiteral("Zpráva");
         params.Buttons = buttons(count);
@@ -205,6 +209,7 @@ private slots:
         Prepared p(params);
         TTIFoHlasky *d = p.dialog;
         QCOMPARE(d->FButtons->size(), shown);
+        QCOMPARE(d->ClientWidth(), count * 85 + 10);
         for (int i = 0; i < 4; ++i) {
             TTBitBtn *button = d->RowButton(i);
             QCOMPARE(button->Visible(), i < shown);
@@ -212,7 +217,7 @@ private slots:
                 continue;
             QCOMPARE(button->Caption(), QStringLiteral("B%1").arg(i + 1));
             QCOMPARE(button->ModalResult(), i + 1);
-            QCOMPARE(button->Left(), TTIFoHlavniHlasky::ButtonLeft(d->frameGeometry().width(), shown, 75, i));
+            QCOMPARE(button->Left(), lefts.at(i));
             QCOMPARE(button->Default(), count >= 2 && i == 1);
             QCOMPARE(button->Enabled(), !(count <= 4 && i == count - 1));
         }
@@ -255,7 +260,10 @@ private slots:
         params.Position = QPoint(7, 5);
         Prepared p(params);
         const QPoint a = anchorControl->mapToGlobal(QPoint(0, 0));
-        const QSize outer = p.dialog->frameGeometry().size();
+        // Not yet framed itself, the dialog takes the frame the host got, or the
+        // classic one (3 pixels each side, a 19-pixel caption) where it got none.
+        const QSize hostFrame = host->frameGeometry().size() - host->size();
+        const QSize outer = p.dialog->size() + (hostFrame.isEmpty() ? QSize(6, 25) : hostFrame);
         QCOMPARE(Screen()->Width() - a.x() > outer.width(), fromTheLeft);
         QCOMPARE(Screen()->Height() - a.y() > outer.height(), below);
         QCOMPARE(p.dialog->Left(), fromTheLeft ? a.x() + 7 : a.x() + 50 - outer.width() - 7);

@@ -155,6 +155,30 @@ private slots:
         form->Free();
     }
 
+    void outerSizeBeforeTheDesktopFramesIt()
+    {
+        TForm *form = Application()->CreateForm<TForm>();
+        form->SetClientSize(300, 200);
+        // Nothing of the program framed yet: the classic dialog frame.
+        QCOMPARE(form->OuterSize(), QSize(306, 225));
+        form->SetBorderStyle(bsNone);
+        QCOMPARE(form->OuterSize(), QSize(300, 200));
+        form->SetBorderStyle(bsDialog);
+
+        // Once another window is framed, its frame is the one this form will get.
+        TForm *framed = Application()->CreateForm<TForm>();
+        framed->SetClientSize(200, 100);
+        framed->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(framed));
+        const QSize frame = framed->frameGeometry().size() - framed->size();
+        if (frame.isEmpty())
+            qInfo("this platform frames no window; only the classic frame was checked");
+        else
+            QCOMPARE(form->OuterSize(), QSize(300, 200) + frame);
+        framed->Free();
+        form->Free();
+    }
+
     void sizeConstraintsHold()
     {
         TForm *form = Application()->CreateForm<TForm>();

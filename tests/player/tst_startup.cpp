@@ -106,8 +106,10 @@ private slots:
         QCOMPARE(seen->caption, QStringLiteral("Chyba"));
         QCOMPARE(seen->message, QString::fromUtf8("Nebyl nalezen soubor s nastavením!"));
         QCOMPARE(seen->buttons, QStringList{QStringLiteral("&OK")});
-        // One button, centred but for the row's 1.6 px.
-        QVERIFY(qAbs(seen->buttonLeft + seen->buttonWidth / 2 - seen->clientWidth / 2) <= 2);
+        // One button, 1.4 px right of the client's centre: centred in the outer
+        // width (a 3-pixel frame each side) but for the row's 1.6 px, then rounded.
+        const double offset = seen->buttonLeft + seen->buttonWidth / 2.0 - seen->clientWidth / 2.0;
+        QVERIFY2(offset >= 1.4 - 0.5 && offset <= 1.4 + 0.5, qPrintable(QString::number(offset)));
         QCOMPARE(seen->picture.convertToFormat(QImage::Format_RGB32),
                  QImage(QStringLiteral(":/pictures/RAZGCHYBA.bmp")).convertToFormat(QImage::Format_RGB32));
         QCOMPARE(Application()->BeepsPlayed().last(), QStringLiteral("warning"));
