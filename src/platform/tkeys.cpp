@@ -2,9 +2,23 @@
 
 #include <QKeyEvent>
 
+namespace {
+
+// The key codes of the number row on X11 and Wayland (evdev's codes plus 8):
+// "1" to "9", then "0". Keys made up without a native code carry 0.
+constexpr quint32 NumberRowFirst = 10;
+constexpr quint32 NumberRowZero = 19;
+
+} // namespace
+
 int VirtualKeyFromQt(const QKeyEvent &event)
 {
     const int key = event.key();
+    const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
+    if (keypad && key >= Qt::Key_0 && key <= Qt::Key_9)
+        return VK_NUMPAD0 + (key - Qt::Key_0);
+    if (const quint32 scanCode = event.nativeScanCode(); !keypad && scanCode >= NumberRowFirst && scanCode <= NumberRowZero)
+        return scanCode == NumberRowZero ? '0' : int('1' + (scanCode - NumberRowFirst));
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
         return key; // Qt's codes for these are their upper-case ASCII values.
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24)

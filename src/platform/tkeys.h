@@ -24,6 +24,8 @@ enum TVirtualKey : int {
     VK_DOWN = 0x28,
     VK_INSERT = 0x2D,
     VK_DELETE = 0x2E,
+    VK_NUMPAD0 = 0x60,
+    VK_NUMPAD9 = 0x69,
     VK_F1 = 0x70,
     VK_F11 = 0x7A,
     VK_OEM_PERIOD = 0xBE,
@@ -33,7 +35,10 @@ enum TShiftFlag { ssShift = 0x1, ssAlt = 0x2, ssCtrl = 0x4 };
 Q_DECLARE_FLAGS(TShiftState, TShiftFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TShiftState)
 
-// The key code of a Qt key event: letters and digits as their upper-case
-// character code, named keys as above, 0 for keys without a code.
+// The key code of a Qt key event: letters as their upper-case character code,
+// following the layout; the number row's keys as the digits '0' to '9' by
+// their place on the keyboard, whatever the layout types on them (the Czech
+// one types + ě š …); the keypad's digits as VK_NUMPAD0 to VK_NUMPAD9; named
+// keys as above; 0 for keys without a code.
 int VirtualKeyFromQt(const QKeyEvent &event);
 TShiftState ShiftStateFromQt(const QKeyEvent &event);

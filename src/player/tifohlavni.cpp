@@ -606,8 +606,11 @@ bool TTIFoHlavni::presenterKey(int key, TShiftState shift)
     default:
         break;
     }
-    if (key >= '1' && key <= '9' && CurrentPage() == pgSeznam && TopicButtons && key - '1' < TopicButtons->Count()) {
-        TopicButtons->Item(key - '1')->Click();
+    const int digit = key >= '1' && key <= '9' ? key - '0'
+        : key > VK_NUMPAD0 && key <= VK_NUMPAD9 ? key - VK_NUMPAD0
+                                                 : 0;
+    if (digit > 0 && CurrentPage() == pgSeznam && TopicButtons && digit <= TopicButtons->Count()) {
+        TopicButtons->Item(digit - 1)->Click();
         return true;
     }
     return false;

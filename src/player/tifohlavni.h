@@ -142,9 +142,10 @@ protected:
 
 private:
     // Page Down, Right, Space: "?"; Page Up, Left, Backspace: "zpět"; Home: the
-    // topics; B or ".": blank the page area and back; 1 to 9 on the topic page:
-    // that topic; F11: full screen and back, Esc leaving it. A key whose button
-    // is hidden does nothing. True when the key was taken.
+    // topics; B or ".": blank the page area and back; 1 to 9 on the topic page,
+    // from the number row on any layout or the keypad: that topic; F11: full
+    // screen and back, Esc leaving it. A key whose button is hidden does
+    // nothing. True when the key was taken.
     bool presenterKey(int key, TShiftState shift);
     void buildDesign();
     void buildQuestionPage();

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QHash>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -333,6 +334,47 @@ private slots:
         QVERIFY(!w.form->IIMPHlavni->Visible());
         QCOMPARE(w.form->ISTmSpravna->Enabled(), blinking);
         QCOMPARE(w.form->ILblInfo->Caption().isEmpty(), page == 0);
+    }
+
+    void digitKeysOnEveryLayout_data()
+    {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<int>("key"); // what Qt reports: the character the layout types
+        QTest::addColumn<int>("scanCode"); // the key's place: X11 and Wayland key codes
+        QTest::addColumn<bool>("keypad");
+
+        // The Czech layout's number row types these without Shift.
+        const QString czech = QStringLiteral("+ěščřžýáí");
+        for (int n = 1; n <= 9; ++n) {
+            QTest::addRow("Czech number row %d", n) << n << int(czech.at(n - 1).toUpper().unicode()) << 9 + n << false;
+        }
+        QTest::newRow("French number row 1 types &") << 1 << int(Qt::Key_Ampersand) << 10 << false;
+        QTest::newRow("German number row 3 types 3") << 3 << int(Qt::Key_3) << 12 << false;
+        QTest::newRow("Czech with Shift types the digit") << 4 << int(Qt::Key_4) << 13 << false;
+        // Keypad 1 to 9: key codes 87 to 89, 83 to 85, 79 to 81.
+        const int keypadCodes[] = {87, 88, 89, 83, 84, 85, 79, 80, 81};
+        for (int n = 1; n <= 9; ++n)
+            QTest::addRow("keypad %d", n) << n << int(Qt::Key_0 + n) << keypadCodes[n - 1] << true;
+    }
+
+    void digitKeysOnEveryLayout()
+    {
+        QFETCH(int, topic);
+        QFETCH(int, key);
+        QFETCH(int, scanCode);
+        QFETCH(bool, keypad);
+
+        Window w(QStringLiteral("questions.dat")); // fifteen topics
+        QVERIFY(QTest::qWaitForWindowActive(w.form));
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : w.form.data();
+        const Qt::KeyboardModifiers modifiers = keypad ? Qt::KeypadModifier : Qt::NoModifier;
+        const QString text = key < 0x10000 ? QString(QChar(key)).toLower() : QString();
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, modifiers, quint32(scanCode), 0, 0, text);
+            QApplication::sendEvent(target, &event);
+        }
+        QCOMPARE(w.form->CurrentPage(), int(pgOblast));
+        QCOMPARE(w.form->CurrentTopicNumber, topic);
     }
 
     void blankingAndFullScreen()
