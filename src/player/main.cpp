@@ -1,4 +1,5 @@
 #include "startup.h"
+#include "tczechqttranslator.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -26,7 +27,15 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const TCommandLine commandLine = ParseCommandLine(arguments);
+    TCommandLine commandLine;
+    {
+        // Qt's words in the usage and in its errors are translated only while an
+        // application object exists, and the kind the program needs depends on
+        // the options: a plain one reads them.
+        QCoreApplication reading(argc, argv);
+        TCzechQtTranslator::Install();
+        commandLine = ParseCommandLine(arguments);
+    }
     if (commandLine.ExitCode) {
         std::fputs(commandLine.Output.toLocal8Bit().constData(), *commandLine.ExitCode == 0 ? stdout : stderr);
         return *commandLine.ExitCode;
@@ -36,10 +45,14 @@ int main(int argc, char *argv[])
     if (render || commandLine.Check)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     else if (!displayReachable()) {
-        std::fputs("vortena: no display to open a window on (DISPLAY is not set)\n", stderr);
+        std::fputs(QStringLiteral("vortena: není obrazovka, na které otevřít okno (proměnná DISPLAY není nastavená)\n")
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
         return 1;
     }
     QApplication app(argc, argv);
+    TCzechQtTranslator::Install();
     QApplication::setApplicationName(QStringLiteral("vortena"));
     // The menu entry's name, so a desktop matches the window to its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("vortena"));

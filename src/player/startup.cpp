@@ -78,9 +78,12 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
     // The usage names the program as it is known, however it was started (and
     // before an application object could name it).
     QString usage = parser.helpText();
-    const qsizetype name = usage.indexOf(QStringLiteral("Usage: ")) + 7;
-    const qsizetype nameEnd = usage.indexOf(QStringLiteral(" [options]"), name);
-    if (name >= 7 && nameEnd > name)
+    const QString usagePrefix = QCoreApplication::translate("QCommandLineParser", "Usage: %1").arg(QString());
+    const QString options = u' ' + QCoreApplication::translate("QCommandLineParser", "[options]");
+    const qsizetype prefix = usage.indexOf(usagePrefix);
+    const qsizetype name = prefix + usagePrefix.size();
+    const qsizetype nameEnd = usage.indexOf(options, name);
+    if (prefix >= 0 && nameEnd > name)
         usage.replace(name, nameEnd - name, QStringLiteral("vortena"));
     if (!parser.parse(arguments)) {
         result.ExitCode = 2;

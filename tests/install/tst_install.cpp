@@ -85,6 +85,28 @@ private slots:
         QCOMPARE(output.trimmed(), QString());
     }
 
+    void installedPlayerSpeaksCzech_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("czech");
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "Použití: vortena [volby] [SOUBOR]";
+        QTest::newRow("an unknown option") << QStringList{"--bogus"} << 2 << "Neznámá volba";
+    }
+
+    // Qt's own words too, in a real process started as a user starts it.
+    void installedPlayerSpeaksCzech()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, czech);
+        QString output;
+        QCOMPARE(run(installed(QStringLiteral("bin/vortena")), arguments, &output), exitCode);
+        QVERIFY2(output.contains(czech), qPrintable(output));
+        for (const char *english : {"Usage", "Options", "Arguments", "[options]", "Unknown option"})
+            QVERIFY2(!output.contains(QLatin1String(english)), qPrintable(output));
+    }
+
     void installedPlayerRunsTheDemo()
     {
         QString output;

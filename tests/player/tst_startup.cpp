@@ -1,6 +1,7 @@
 #include "dialogrun.h"
 #include "startup.h"
 #include "tapplication.h"
+#include "tczechqttranslator.h"
 #include "tifohlavni.h"
 #include "tstringlist.h"
 #include "ttbitbtn.h"
@@ -174,6 +175,47 @@ private slots:
         QVERIFY(!mainWindowExists());
     }
 
+    void initTestCase()
+    {
+        // As the program does at start, so that Qt's own words are Czech here too.
+        TCzechQtTranslator::Install();
+    }
+
+    void qtSpeaksCzech_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("withCatalogue"); // false: Qt's Czech catalogue is not installed
+        QTest::addColumn<QString>("czech"); // part of what is printed
+
+        for (bool catalogue : {true, false}) {
+            const char *where = catalogue ? "with Qt's catalogue" : "without Qt's catalogue";
+            QTest::addRow("help, %s", where) << QStringList{"--help"} << catalogue << "Použití: vortena [volby] [SOUBOR]";
+            QTest::addRow("an unknown option, %s", where) << QStringList{"--bogus"} << catalogue << "Neznámá volba";
+            QTest::addRow("two unknown options, %s", where) << QStringList{"--a", "--b"} << catalogue << "Neznámé volby";
+            QTest::addRow("a missing value, %s", where) << QStringList{"--render"} << catalogue << "hodnota";
+            QTest::addRow("an unexpected value, %s", where) << QStringList{"--fullscreen=1"} << catalogue << "hodnota";
+        }
+    }
+
+    void qtSpeaksCzech()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, withCatalogue);
+        QFETCH(QString, czech);
+
+        QTemporaryDir empty;
+        TCzechQtTranslator translator(nullptr, withCatalogue ? QString() : empty.path());
+        QCOMPARE(translator.HasCatalogue(), withCatalogue);
+        QCoreApplication::installTranslator(&translator);
+        const TCommandLine parsed = ParseCommandLine(QStringList{QStringLiteral("vortena")} + arguments);
+        QCoreApplication::removeTranslator(&translator);
+
+        QVERIFY2(parsed.Output.contains(czech), qPrintable(parsed.Output));
+        for (const char *english : {"Usage", "Options", "Arguments", "[options]", "Unknown option", "Missing value",
+                                    "Unexpected value", "Displays"})
+            QVERIFY2(!parsed.Output.contains(QLatin1String(english)), qPrintable(parsed.Output));
+    }
+
     void commandLine_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -185,9 +227,9 @@ private slots:
         QTest::newRow("nothing: the file beside the program") << QStringList{} << -1 << "" << "" << false;
         QTest::newRow("a content file") << QStringList{"kviz.dat"} << -1 << "" << "kviz.dat" << false;
         QTest::newRow("full screen") << QStringList{"--fullscreen", "kviz.dat"} << -1 << "" << "kviz.dat" << true;
-        QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: vortena [options] [SOUBOR]" << "" << false;
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "Použití: vortena [volby] [SOUBOR]" << "" << false;
         QTest::newRow("version") << QStringList{"--version"} << 0 << "vortena 0.1" << "" << false;
-        QTest::newRow("an unknown option: the usage") << QStringList{"--bogus"} << 2 << "Usage: vortena" << "" << false;
+        QTest::newRow("an unknown option: the usage") << QStringList{"--bogus"} << 2 << "Použití: vortena" << "" << false;
         QTest::newRow("two files: the usage") << QStringList{"a.dat", "b.dat"} << 2 << "jen jeden soubor" << "" << false;
     }
 
