@@ -30,8 +30,8 @@ PREFIX ?= /usr/local
 install: build
 	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
-# The sound tests play into a null sink of a PulseAudio server that the script
-# starts when none is running.
+# The tests run with a PulseAudio server of their own, whose null sink is its
+# default and the sound tests' ear; a desktop's server is never used or touched.
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen $(CURDIR)/scripts/with-sound-server \
 		ctest --output-on-failure --parallel $(JOBS)
