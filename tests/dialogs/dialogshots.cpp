@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -60,7 +61,14 @@ int main(int argc, char *argv[])
 
     shoot(
         folder, QStringLiteral("dialog-confirmation-details"), 600,
-        [](TTIFoHlasky *dialog) { dialog->RowButton(dialog->FDetailIndex)->Click(); },
+        [](TTIFoHlasky *dialog) {
+            // Opened as a user opens it, by the underlined letter of "&Detail >>".
+            QWidget *focused = QApplication::focusWidget() ? QApplication::focusWidget() : dialog;
+            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent key(type, Qt::Key_D, Qt::AltModifier, QStringLiteral("d"));
+                QApplication::sendEvent(focused, &key);
+            }
+        },
         [] {
             ShowStandardMessage(4, QString::fromUtf8("Začít kolo znovu? Odehrané kostky se znovu ukážou."),
                                 QPoint(-1, -1), 0x20, nullptr,
