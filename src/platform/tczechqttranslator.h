@@ -22,6 +22,7 @@ public:
 
     QString translate(const char *context, const char *sourceText, const char *disambiguation = nullptr,
                       int n = -1) const override;
+    // Our own texts are there even without Qt's catalogue.
     bool isEmpty() const override { return false; }
 
 private:

@@ -32,8 +32,8 @@ public:
 // Open waits until the recording is loaded or has failed, so it behaves as a
 // synchronous device; a failure raises EMCIDeviceError. The wait handles input,
 // and a Close (or another Open) during it calls the open off: it ends in a
-// silent abort, with nothing open. Play with Notify set
-// calls OnNotify once that playback has ended, by its end or by Stop.
+// silent abort, with nothing open. Play with Notify set calls OnNotify once
+// that playback has ended, by its end or by Stop.
 class TMediaPlayer : public TWinControl
 {
     Q_OBJECT

@@ -75,8 +75,7 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
                                  QStringLiteral("[SOUBOR]"));
 
     TCommandLine result;
-    // The usage names the program as it is known, however it was started (and
-    // before an application object could name it).
+    // The usage names the program as it is known, however it was started.
     QString usage = parser.helpText();
     const QString usagePrefix = QCoreApplication::translate("QCommandLineParser", "Usage: %1").arg(QString());
     const QString options = u' ' + QCoreApplication::translate("QCommandLineParser", "[options]");

@@ -606,9 +606,11 @@ bool TTIFoHlavni::presenterKey(int key, TShiftState shift)
     default:
         break;
     }
-    const int digit = key >= '1' && key <= '9' ? key - '0'
-        : key > VK_NUMPAD0 && key <= VK_NUMPAD9 ? key - VK_NUMPAD0
-                                                 : 0;
+    int digit = 0;
+    if (key >= '1' && key <= '9')
+        digit = key - '0';
+    else if (key > VK_NUMPAD0 && key <= VK_NUMPAD9)
+        digit = key - VK_NUMPAD0;
     if (digit > 0 && CurrentPage() == pgSeznam && TopicButtons && digit <= TopicButtons->Count()) {
         TopicButtons->Item(digit - 1)->Click();
         return true;

@@ -79,6 +79,16 @@ struct StoryWindow : FixtureWindow {
     int column() const { return SumTextHeights({form->ILblPribehAnotace, form->IBvlPribehMezera, form->ILblPribehText}); }
 };
 
+// The ways off the story page, and the page each leads to.
+void addWaysToLeave()
+{
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("page");
+        QTest::newRow("zpět") << "zpět" << int(pgOblast);
+        QTest::newRow("the logo") << "logo" << int(pgSeznam);
+        QTest::newRow("a close request") << "close" << int(pgOblast);
+}
+
 } // namespace
 
 class tst_StoryPage : public QObject
@@ -181,14 +191,7 @@ private slots:
         QVERIFY(w.form->IIMPHlavni->Position() < 300); // the new recording, from its start
     }
 
-    void leavingStopsThePlayback_data()
-    {
-        QTest::addColumn<QString>("how");
-        QTest::addColumn<int>("page");
-        QTest::newRow("zpět") << "zpět" << int(pgOblast);
-        QTest::newRow("the logo") << "logo" << int(pgSeznam);
-        QTest::newRow("a close request") << "close" << int(pgOblast);
-    }
+    void leavingStopsThePlayback_data() { addWaysToLeave(); }
 
     void leavingStopsThePlayback()
     {
@@ -205,14 +208,7 @@ private slots:
         QVERIFY(!w.form->IIMPHlavni->Visible()); // the page switch hid it
     }
 
-    void leavingDuringTheOpenPlaysNothing_data()
-    {
-        QTest::addColumn<QString>("how");
-        QTest::addColumn<int>("page");
-        QTest::newRow("zpět") << "zpět" << int(pgOblast);
-        QTest::newRow("the logo") << "logo" << int(pgSeznam);
-        QTest::newRow("a close request") << "close" << int(pgOblast);
-    }
+    void leavingDuringTheOpenPlaysNothing_data() { addWaysToLeave(); }
 
     void leavingDuringTheOpenPlaysNothing()
     {
