@@ -27,6 +27,20 @@ int peakOver(SoundMonitor &monitor, int ms)
     return peak;
 }
 
+// Milliseconds until a whole 300 ms stretch is silent, or -1 when none is within
+// limitMs: what a sound server has buffered plays out with quiet gaps between
+// its bursts, so one quiet read is not yet silence.
+qint64 msUntilSilence(SoundMonitor &monitor, int limitMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < limitMs) {
+        if (peakOver(monitor, 300) < 100)
+            return timer.elapsed();
+    }
+    return -1;
+}
+
 } // namespace
 
 class tst_TMediaPlayer : public QObject
@@ -158,6 +172,8 @@ private slots:
         if (!SoundMonitor::Available())
             QSKIP("no sound server with a null sink: run the suite through make test");
         SoundMonitor monitor;
+        // The tail of the tone an earlier test stopped may still be playing out.
+        QVERIFY(msUntilSilence(monitor, 2000) >= 0);
         TMediaPlayer player(nullptr);
         player.SetFileName(fixture("tone.wav"));
         player.Open();
@@ -165,15 +181,10 @@ private slots:
         player.Play();
         QTRY_VERIFY_WITH_TIMEOUT(monitor.Peak() > 3000, 3000); // the tone, 12000 at full scale
         player.Stop();
-        // What the sound server had buffered still plays out, with quiet gaps
-        // between its bursts; within two seconds a 300 ms stretch is silent.
-        QElapsedTimer sinceStop;
-        sinceStop.start();
-        bool silent = false;
-        while (!silent && sinceStop.elapsed() < 2000)
-            silent = peakOver(monitor, 300) < 100;
-        qInfo("silent for 300 ms by %lld ms after Stop", sinceStop.elapsed());
-        QVERIFY(silent);
+        // What the sound server had buffered still plays out; then it is silent.
+        const qint64 silentAfter = msUntilSilence(monitor, 2000);
+        qInfo("silent for 300 ms by %lld ms after Stop", silentAfter);
+        QVERIFY(silentAfter >= 0);
     }
 
     void buttonBar()
