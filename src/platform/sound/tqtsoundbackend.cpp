@@ -12,15 +12,64 @@
 #include <QUrl>
 #include <QtEndian>
 
+#include <cstdio>
+#include <cstdlib>
+#include <stdlib.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace {
+
+// Qt Multimedia closes its connection to the sound server in an exit handler
+// while its thread that talks to the server may still be dispatching, and
+// libpulse then aborts ("Assertion 'pa_atomic_load(&(pd)->_ref) >= 1' failed",
+// about one run in forty under load). Registered after Qt Multimedia has set
+// up what it tears down, this runs first and ends the process before it: all
+// that the program writes is written by the time it exits.
+void endBeforeSoundTeardown(int status, void *)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    // The leak check would have run last of all.
+    __lsan_do_leak_check();
+#endif
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+// Each kind of use may set up more of Qt Multimedia, so each registers the
+// handler once, after it, and the end of the application object once more,
+// after all that it played; the latest registered runs first.
+enum TSoundUse : unsigned { suDevices = 1, suRecording = 2, suWarmUp = 4, suEffect = 8 };
+
+void endBeforeSoundTeardownAfter(TSoundUse use)
+{
+    static unsigned registered = 0;
+    if (registered == 0) {
+        if (QCoreApplication *application = QCoreApplication::instance())
+            QObject::connect(application, &QObject::destroyed, [] { on_exit(endBeforeSoundTeardown, nullptr); });
+    }
+    if (registered & use)
+        return;
+    registered |= use;
+    on_exit(endBeforeSoundTeardown, nullptr);
+}
+
+} // namespace
+
 bool TQtSoundBackend::HasOutput() const
 {
-    return !QMediaDevices::defaultAudioOutput().isNull();
+    const bool has = !QMediaDevices::defaultAudioOutput().isNull();
+    endBeforeSoundTeardownAfter(suDevices);
+    return has;
 }
 
 std::unique_ptr<TSoundRecording> TQtSoundBackend::Load(const QString &absolutePath, int timeoutMs, LoadResult &result)
 {
     auto recording = std::make_unique<TQtSoundRecording>();
     result = recording->Load(absolutePath, timeoutMs);
+    endBeforeSoundTeardownAfter(suRecording);
     if (result != LoadResult::Loaded)
         recording.reset();
     return recording;
@@ -52,6 +101,7 @@ void TQtSoundBackend::WarmUp()
     });
     QObject::connect(player, &QMediaPlayer::errorOccurred, player, &QObject::deleteLater);
     player->setSourceDevice(buffer, QUrl(QStringLiteral("silence.wav")));
+    endBeforeSoundTeardownAfter(suWarmUp);
 }
 
 void TQtSoundBackend::PlayEffect(const QString &url)
@@ -62,6 +112,7 @@ void TQtSoundBackend::PlayEffect(const QString &url)
         effect->setSource(QUrl(url));
     }
     effect->play();
+    endBeforeSoundTeardownAfter(suEffect);
 }
 
 QObject *TQtSoundBackend::owner()
