@@ -27,6 +27,7 @@ enum TVirtualKey : int {
     VK_NUMPAD0 = 0x60,
     VK_NUMPAD9 = 0x69,
     VK_F1 = 0x70,
+    VK_F5 = 0x74,
     VK_F11 = 0x7A,
     VK_OEM_PERIOD = 0xBE,
 };

@@ -598,6 +598,10 @@ bool TTIFoHlavni::presenterKey(int key, TShiftState shift)
     case VK_F11:
         isFullScreen() ? showNormal() : showFullScreen();
         return true;
+    case VK_F5:
+        // A presentation clicker's start button: the show, never out of it.
+        showFullScreen();
+        return true;
     case VK_ESCAPE:
         if (!isFullScreen())
             return false;

@@ -144,8 +144,9 @@ private:
     // Page Down, Right, Space: "?"; Page Up, Left, Backspace: "zpět"; Home: the
     // topics; B or ".": blank the page area and back; 1 to 9 on the topic page,
     // from the number row on any layout or the keypad: that topic; F11: full
-    // screen and back, Esc leaving it. A key whose button is hidden does
-    // nothing. True when the key was taken.
+    // screen and back, F5 and Shift+F5 (a clicker's start): full screen, Esc (its
+    // stop) leaving it. A key whose button is hidden does nothing. True when
+    // the key was taken.
     bool presenterKey(int key, TShiftState shift);
     void buildDesign();
     void buildQuestionPage();

@@ -396,6 +396,37 @@ private slots:
         QCOMPARE(w.form->CurrentPage(), int(pgOblast)); // Esc only left the full screen
     }
 
+    void clickerStartAndStop_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("fullAfterTwo"); // full screen after the key twice
+        QTest::newRow("F11 goes to full screen and back") << int(Qt::Key_F11) << int(Qt::NoModifier) << false;
+        QTest::newRow("a clicker's start, F5, only enters") << int(Qt::Key_F5) << int(Qt::NoModifier) << true;
+        QTest::newRow("a clicker's start, Shift+F5, only enters") << int(Qt::Key_F5) << int(Qt::ShiftModifier) << true;
+    }
+
+    void clickerStartAndStop()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, fullAfterTwo);
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(w.form));
+        auto press = [&w, key, modifiers] {
+            QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : w.form.data();
+            QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        };
+        press();
+        QTRY_VERIFY(w.form->isFullScreen());
+        press();
+        QTRY_COMPARE(w.form->isFullScreen(), fullAfterTwo);
+        // The clicker's stop button sends Esc.
+        w.pressKey(QStringLiteral("esc"));
+        QTRY_VERIFY(!w.form->isFullScreen());
+        QCOMPARE(w.form->CurrentPage(), int(pgSeznam));
+    }
+
     void thirdCloseRequestCloses()
     {
         Window w;
