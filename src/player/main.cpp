@@ -70,5 +70,6 @@ int main(int argc, char *argv[])
     }
     if (render)
         return RunRender(QCoreApplication::applicationDirPath(), commandLine);
-    return RunPlayer(QCoreApplication::applicationDirPath(), {}, commandLine.ContentFile, commandLine.FullScreen);
+    return RunPlayer(QCoreApplication::applicationDirPath(), {}, commandLine.ContentFile, commandLine.FullScreen,
+                     commandLine.Choose);
 }

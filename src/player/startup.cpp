@@ -13,9 +13,12 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTextStream>
+#include <QUrl>
 
 #include <cstdio>
 #include <unistd.h>
@@ -64,6 +67,10 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(fullScreen);
+    const QCommandLineOption choose(QStringLiteral("choose"),
+                                    QStringLiteral("Bez SOUBORU a bez nastaveni.dat ve složce programu nabídne výběr "
+                                                   "kvízu (spuštění z nabídky)."));
+    parser.addOption(choose);
     const QCommandLineOption check(QStringLiteral("check"),
                                    QStringLiteral("Bez okna zkontroluje soubor a vypíše jeho chyby a varování "
                                                   "(SOUBOR:ŘÁDEK: error: …); konec 0 bez chyb, 1 s chybami, 2 "
@@ -98,6 +105,9 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
     } else if (parser.positionalArguments().size() > 1) {
         result.ExitCode = 2;
         result.Output = QStringLiteral("vortena: jen jeden soubor s obsahem\n\n%1").arg(usage);
+    } else if (parser.isSet(choose) && (parser.isSet(render) || parser.isSet(check))) {
+        result.ExitCode = 2;
+        result.Output = QStringLiteral("vortena: --choose nejde spojit s --render ani --check\n\n%1").arg(usage);
     } else if (parser.isSet(check) && (parser.isSet(render) || parser.isSet(fullScreen))) {
         result.ExitCode = 2;
         result.Output = QStringLiteral("vortena: --check nejde spojit s --render ani --fullscreen\n\n%1").arg(usage);
@@ -107,6 +117,7 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
     } else {
         result.ContentFile = parser.positionalArguments().value(0);
         result.FullScreen = parser.isSet(fullScreen);
+        result.Choose = parser.isSet(choose);
         result.Check = parser.isSet(check);
         result.RenderFolder = parser.value(render);
         result.RenderSize = DesignedClientSize;
@@ -153,15 +164,43 @@ TContentFile LocateContentFile(const QString &programFolder, const QString &cont
     return result;
 }
 
+QString InstalledDemoFolder(const QString &programFolder)
+{
+    return QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral("../share/vortena")));
+}
+
+QString ChooseContentFile(const QString &programFolder)
+{
+    // A documents folder that does not exist would stand in the dialog as a file name.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QFileDialog dialog(nullptr, QStringLiteral("Otevřít kvíz"), QFileInfo(documents).isDir() ? documents : QDir::homePath());
+    dialog.setObjectName(QStringLiteral("IFoVyberKvizu"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilters({QStringLiteral("Kvízy (*.dat)"), QStringLiteral("Všechny soubory (*)")});
+    const QString demo = InstalledDemoFolder(programFolder);
+    if (QFileInfo(demo).isDir())
+        dialog.setSidebarUrls(dialog.sidebarUrls() << QUrl::fromLocalFile(demo));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 int RunPlayer(const QString &programFolder, const TErrorDisplay &showError, const QString &contentFile,
-              bool fullScreen)
+              bool fullScreen, bool choose)
 {
     InstallMessageDialogs();
     const TErrorDisplay display = showError ? showError
                                             : [](const QString &, const QString &text, const QString &detail) {
                                                   ShowErrorMessage(text, detail);
                                               };
-    const TContentFile content = LocateContentFile(programFolder, contentFile);
+    QString named = contentFile;
+    if (choose && named.isEmpty() && !QFileInfo::exists(SettingsPath(programFolder))) {
+        named = ChooseContentFile(programFolder);
+        if (named.isEmpty())
+            return 0;
+    }
+    const TContentFile content = LocateContentFile(programFolder, named);
     if (!content.Problem.isEmpty()) {
         display(ErrorCaption, content.Message, content.Reason);
         return content.ExitCode;

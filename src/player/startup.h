@@ -19,6 +19,9 @@ struct TCommandLine {
     // The content file to open; empty for nastaveni.dat beside the program.
     QString ContentFile;
     bool FullScreen = false;
+    // Set for asking which quiz to play when no file is named and none lies
+    // beside the program (a start from the desktop's menu).
+    bool Choose = false;
     // Set for checking the content file and printing its problems.
     bool Check = false;
     // Set for rendering the show's pages into this folder, at RenderSize.
@@ -59,9 +62,19 @@ TContentFile LocateContentFile(const QString &programFolder, const QString &cont
 // program's error dialog when it is empty, which also shows every error that
 // reaches the event loop.
 // A content file given names itself in the messages. fullScreen shows the
-// window full screen.
+// window full screen. With choose, no file named and none beside the program,
+// the user chooses one (ChooseContentFile) instead of the error; choosing none
+// returns 0.
 int RunPlayer(const QString &programFolder, const TErrorDisplay &showError = {}, const QString &contentFile = {},
-              bool fullScreen = false);
+              bool fullScreen = false, bool choose = false);
+
+// Asks for the quiz to play with the desktop's open-file dialog ("Otevřít kvíz"),
+// starting in the user's documents and offering the installed demo's folder;
+// empty when the user chose none.
+QString ChooseContentFile(const QString &programFolder);
+
+// Where the installed demo quiz lies for a program in programFolder.
+QString InstalledDemoFolder(const QString &programFolder);
 
 // Renders every page of the show into the command line's folder without
 // showing a window; progress and errors go to standard error. 0 when every

@@ -12,6 +12,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTimer>
 #include <QDir>
 #include <QTemporaryDir>
@@ -229,6 +232,9 @@ private slots:
         QTest::newRow("full screen") << QStringList{"--fullscreen", "kviz.dat"} << -1 << "" << "kviz.dat" << true;
         QTest::newRow("help") << QStringList{"--help"} << 0 << "Použití: vortena [volby] [SOUBOR]" << "" << false;
         QTest::newRow("version") << QStringList{"--version"} << 0 << "vortena 0.1" << "" << false;
+        QTest::newRow("choose with a file") << QStringList{"--choose", "kviz.dat"} << -1 << "" << "kviz.dat" << false;
+        QTest::newRow("choose and render: the usage") << QStringList{"--choose", "--render", "x"} << 2 << "--choose" << ""
+                                                      << false;
         QTest::newRow("an unknown option: the usage") << QStringList{"--bogus"} << 2 << "Použití: vortena" << "" << false;
         QTest::newRow("two files: the usage") << QStringList{"a.dat", "b.dat"} << 2 << "jen jeden soubor" << "" << false;
     }
@@ -257,6 +263,100 @@ private slots:
         QCOMPARE(shown.size(), 1);
         QVERIFY(shown[0].text.contains(file));
         QVERIFY(!mainWindowExists());
+    }
+
+    void chooseAQuiz_data()
+    {
+        QTest::addColumn<bool>("named"); // a file named on the command line
+        QTest::addColumn<bool>("beside"); // nastaveni.dat beside the program
+        QTest::addColumn<QString>("answer"); // to the dialog: "choose", "cancel"; "" when none may appear
+        QTest::addColumn<QString>("topic"); // what plays; empty: nothing, the program ends with 0
+
+        QTest::newRow("a named file plays, no dialog") << true << false << "" << "Jmenovaný";
+        QTest::newRow("the file beside the program plays, no dialog") << false << true << "" << "U programu";
+        QTest::newRow("none: the chosen file plays") << false << false << "choose" << "Vybraný";
+        QTest::newRow("none: Cancel ends") << false << false << "cancel" << "";
+    }
+
+    void chooseAQuiz()
+    {
+        QFETCH(bool, named);
+        QFETCH(bool, beside);
+        QFETCH(QString, answer);
+        QFETCH(QString, topic);
+
+        QTemporaryDir program;
+        QTemporaryDir content;
+        auto quiz = [](const QString &path, const QString &name) {
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write((u'[' + name + QStringLiteral("]\r\n")).toUtf8());
+        };
+        quiz(content.filePath(QStringLiteral("jmenovany.dat")), QStringLiteral("Jmenovaný"));
+        quiz(content.filePath(QStringLiteral("vybrany.dat")), QStringLiteral("Vybraný"));
+        if (beside)
+            quiz(SettingsPath(program.path()), QStringLiteral("U programu"));
+
+        struct Seen {
+            QString title;
+            QStringList filters;
+            QStringList topics;
+            QStringList complaints;
+            QList<QObject *> answered;
+        } seen;
+        QTimer watch;
+        watch.setInterval(20);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                // The dialog's own complaint, "Soubor se nepodařilo nalézt", would be a fault here.
+                if (auto *box = qobject_cast<QMessageBox *>(window); box && box->isVisible()) {
+                    seen.complaints.append(box->text());
+                    QMetaObject::invokeMethod(box, "reject", Qt::QueuedConnection);
+                    return;
+                }
+                auto *dialog = qobject_cast<QFileDialog *>(window);
+                if (!dialog || !dialog->isVisible() || seen.answered.contains(dialog))
+                    continue;
+                seen.answered.append(dialog);
+                seen.title = dialog->windowTitle();
+                seen.filters = dialog->nameFilters();
+                if (answer == QLatin1String("choose")) {
+                    // Typed into its file name box, as a user may type a whole path.
+                    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                    QVERIFY(name);
+                    name->setText(content.filePath(QStringLiteral("vybrany.dat")));
+                    // Queued, as its Open button's click arrives, so the watch goes on meanwhile.
+                    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+                } else {
+                    QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+                }
+                return;
+            }
+            if (auto *form = qobject_cast<TTIFoHlavni *>(Application()->MainForm()); form && form->isVisible()) {
+                for (int i = 0; i < form->TopicNames->Count(); ++i)
+                    seen.topics.append(form->TopicNames->Strings(i));
+                form->Close();
+            }
+        });
+        watch.start();
+        QList<Shown> errors;
+        const int code = RunPlayer(
+            program.path(), [&](const QString &caption, const QString &text, const QString &detail) {
+                errors.append({caption, text, detail});
+            },
+            named ? content.filePath(QStringLiteral("jmenovany.dat")) : QString(), false, true);
+        watch.stop();
+
+        QCOMPARE(code, 0);
+        QVERIFY(errors.isEmpty());
+        QCOMPARE(seen.complaints, QStringList());
+        QCOMPARE(seen.answered.size(), answer.isEmpty() ? 0 : 1);
+        if (!answer.isEmpty()) {
+            QCOMPARE(seen.title, QStringLiteral("Otevřít kvíz"));
+            QCOMPARE(seen.filters, (QStringList{QStringLiteral("Kvízy (*.dat)"), QStringLiteral("Všechny soubory (*)")}));
+        }
+        QCOMPARE(seen.topics, topic.isEmpty() ? QStringList() : QStringList{topic});
+        QCOMPARE(mainWindowExists(), false);
     }
 
     void contentFileElsewhere()
