@@ -338,6 +338,14 @@ bool TForm::event(QEvent *event)
     switch (event->type()) {
     case QEvent::WindowActivate: Application()->Guard([this] { Activate(); }); break;
     case QEvent::WindowDeactivate: Application()->Guard([this] { Deactivate(); }); break;
+    case QEvent::WindowStateChange: {
+        // A full-screen window takes the screen's size, even a screen smaller
+        // than the window's minimum; the minimum returns with the window.
+        const bool fixed = m_borderStyle == bsSingle || m_borderStyle == bsDialog || m_borderStyle == bsToolWindow;
+        if (!fixed)
+            setMinimumSize(isFullScreen() ? QSize(0, 0) : QSize(Constraints().MinWidth, Constraints().MinHeight));
+        break;
+    }
     default: break;
     }
     return TWinControl::event(event);

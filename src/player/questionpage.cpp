@@ -86,7 +86,8 @@ void TTIFoHlavni::FitQuestion()
     const QList<TControl *> column{ILblOtazkaText, IBvlOtazkaMezera, ILblOdpovedA, ILblOdpovedB, ILblOdpovedC, ILblOdpovedD};
     const QList<TTLabel *> shrinking{ILblOtazkaText, ILblOdpovedA, ILblOdpovedB, ILblOdpovedC, ILblOdpovedD,
                                      ILblOtazkaCislo, ILblA, ILblB, ILblC, ILblD};
-    FitFonts([&column] { return SumTextHeights(column); },
+    const int answerGap = Scaled(DesignedAnswerGap);
+    FitFonts([&column, answerGap] { return SumTextHeights(column, answerGap); },
              [this] { return IPanOtazkaTexty->ClientHeight() - 2 * IPanOtazkaTexty->BorderWidth(); }, shrinking,
              {ILblOtazkaText, ILblOdpovedA, ILblOdpovedB, ILblOdpovedC, ILblOdpovedD});
     // The narrow left column gives way alone: a three-digit number or a marker
@@ -98,7 +99,7 @@ void TTIFoHlavni::FitQuestion()
     ILblOtazkaCislo->SetHeight(MeasureTextHeight(ILblOtazkaCislo));
     ILblOtazkaText->SetHeight(MeasureTextHeight(ILblOtazkaText));
     for (int i = 0; i < 4; ++i) {
-        answer(i)->SetHeight(MeasureTextHeight(answer(i)));
+        answer(i)->SetHeight(MeasureTextHeight(answer(i), nullptr, answerGap));
         TTLabel *markerLabel = marker(i);
         markerLabel->SetAutoSize(false);
         markerLabel->SetAlign(alNone);

@@ -146,6 +146,8 @@ TRenderResult RenderShow(const QString &contentPath, const QString &folder, cons
     }
     QPointer<TTIFoHlavni> form = Application()->CreateForm<TTIFoHlavni>(contentPath);
     form->Silent = true;
+    // What a projector of that size shows in full screen.
+    form->SetFullScreenLayout(true);
     form->SetClientSize(clientSize.width(), clientSize.height());
     form->Show();
 

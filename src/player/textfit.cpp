@@ -10,7 +10,7 @@ void MakeControlArray(TDControlArray &array, const QList<TControl *> &controls)
     array = controls;
 }
 
-int MeasureTextHeight(TControl *control, int *width)
+int MeasureTextHeight(TControl *control, int *width, int answerGap)
 {
     if (auto *label = qobject_cast<TTLabel *>(control)) {
         TRect rect = label->ClientRect();
@@ -26,7 +26,7 @@ int MeasureTextHeight(TControl *control, int *width)
         const QString name = label->Name();
         if (name == QLatin1String("ILblOdpovedA") || name == QLatin1String("ILblOdpovedB")
             || name == QLatin1String("ILblOdpovedC"))
-            height += 10;
+            height += answerGap;
         return height;
     }
     if (auto *bevel = qobject_cast<TTBevel *>(control))
@@ -34,13 +34,13 @@ int MeasureTextHeight(TControl *control, int *width)
     return 0;
 }
 
-int SumTextHeights(const QList<TControl *> &controls)
+int SumTextHeights(const QList<TControl *> &controls, int answerGap)
 {
     int sum = 0;
     for (TControl *control : controls) {
         if (qobject_cast<TTLabel *>(control) && !control->Visible())
             continue;
-        sum += MeasureTextHeight(control);
+        sum += MeasureTextHeight(control, nullptr, answerGap);
     }
     return sum;
 }

@@ -12,14 +12,17 @@ using TDControlArray = QList<TControl *>;
 
 void MakeControlArray(TDControlArray &array, const QList<TControl *> &controls);
 
+// The space below each of the first three answer labels, as designed.
+constexpr int DesignedAnswerGap = 10;
+
 // The height a control takes in a fitted column: a label's text measured with
-// the flags it draws with, at its client width (10 pixels more for the first
+// the flags it draws with, at its client width (answerGap more for the first
 // three answer labels, the gap below them), a bevel's own height, anything
 // else 0. With width given, a label also gives its text's width there.
-int MeasureTextHeight(TControl *control, int *width = nullptr);
+int MeasureTextHeight(TControl *control, int *width = nullptr, int answerGap = DesignedAnswerGap);
 
 // MeasureTextHeight summed over the controls; hidden labels do not count.
-int SumTextHeights(const QList<TControl *> &controls);
+int SumTextHeights(const QList<TControl *> &controls, int answerGap = DesignedAnswerGap);
 
 // Makes each label's own font one point smaller and has it repainted.
 void ShrinkFonts(const QList<TTLabel *> &labels);

@@ -2,6 +2,7 @@
 
 #include "drawtext.h"
 #include "jpegdecoder.h"
+#include "showscale.h"
 #include "tcanvas.h"
 #include "ttbevel.h"
 #include "ttbitbtn.h"
@@ -22,8 +23,6 @@
 namespace {
 
 constexpr TColor Silver = clSilver;
-constexpr int PanelWidth = 700;
-constexpr int PanelHeight = 550;
 
 void setDesignedFont(TFont &font, int height, bool bold = true)
 {
@@ -33,12 +32,11 @@ void setDesignedFont(TFont &font, int height, bool bold = true)
     font.SetStyle(bold ? TFontStyles(fsBold) : TFontStyles());
 }
 
-TTBitBtn *footerButton(TWinControl *parent, const QString &name, const QString &caption, const QRect &bounds,
-                      TAnchors anchors, int fontHeight)
+TTBitBtn *footerButton(TWinControl *parent, const QString &name, const QString &caption, TAnchors anchors,
+                      int fontHeight)
 {
     auto *button = new TTBitBtn(parent);
     button->SetName(name);
-    button->SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
     button->SetAnchors(anchors);
     button->SetCaption(caption);
     button->SetParentFont(false);
@@ -70,13 +68,13 @@ void stackOnTop(TControl *control)
     control->SetAlign(alTop);
 }
 
-// The horizontal line, 20 pixels high, between a page's heading and its text.
+// The horizontal line between a page's heading and its text.
 TTBevel *gapLine(TWinControl *parent, const QString &name)
 {
     auto *bevel = new TTBevel(parent);
     bevel->SetName(name);
     bevel->SetShape(bsHorzLine);
-    bevel->SetHeight(20);
+    bevel->SetHeight(Designed::GapLineHeight);
     stackOnTop(bevel);
     return bevel;
 }
@@ -85,7 +83,7 @@ TTBevel *gapLine(TWinControl *parent, const QString &name)
 // both ways, filling the page inside its border.
 TTLabel *pageText(TWinControl *page, const QString &name)
 {
-    TTLabel *label = designedLabel(page, name, -35, taCenter, true);
+    TTLabel *label = designedLabel(page, name, -Designed::HeadingFont, taCenter, true);
     label->SetAutoSize(false);
     label->SetLayout(tlCenter);
     label->SetColor(Silver);
@@ -140,7 +138,6 @@ TTPanel *TTIFoHlavni::pagePanel(int page, const QString &name)
 {
     TTPanel *panel = TTPanel::Plain(IXTBObrazovka->Page(page), name);
     panel->SetAlign(alClient);
-    panel->SetBorderWidth(50);
     panel->SetColor(Silver);
     return panel;
 }
@@ -151,21 +148,19 @@ void TTIFoHlavni::buildDesign()
     SetCaption(QStringLiteral("vortena"));
     SetColor(clBtnFace);
     SetPosition(poScreenCenter);
-    SetConstraints({1016, 741, 0, 0});
-    SetClientSize(1016, 741);
+    SetConstraints({Designed::ClientSize.width(), Designed::ClientSize.height(), 0, 0});
+    SetClientSize(Designed::ClientSize.width(), Designed::ClientSize.height());
 
     IPanHlavni = TTPanel::Plain(this, QStringLiteral("IPanHlavni"));
     IPanHlavni->SetAlign(alClient);
 
     IPanHead = TTPanel::Plain(IPanHlavni, QStringLiteral("IPanHead"));
-    IPanHead->SetHeight(86);
-    IPanHead->SetBorderWidth(10);
     IPanHead->SetColor(clWhite);
     IPanHead->SetAlign(alTop);
 
     IDImLogo = new TTImage(IPanHead);
     IDImLogo->SetName(QStringLiteral("IDImLogo"));
-    IDImLogo->SetBounds(10, 10, 360, 66);
+    IDImLogo->SetBounds(Designed::HeadBorder, Designed::HeadBorder, Designed::LogoWidth, Designed::LogoHeight);
     IDImLogo->SetStretch(true);
     IDImLogo->setCursor(Qt::PointingHandCursor);
     IDImLogo->SetPicture(logoPicture());
@@ -174,24 +169,22 @@ void TTIFoHlavni::buildDesign()
 
     ILblInfo = new TTLabel(IPanHead);
     ILblInfo->SetName(QStringLiteral("ILblInfo"));
-    setDesignedFont(ILblInfo->Font(), -InfoDesignedHeight);
+    setDesignedFont(ILblInfo->Font(), -Designed::InfoHeight);
     ILblInfo->SetAlignment(taLeftJustify);
     ILblInfo->SetLayout(tlCenter);
-    ILblInfo->SetBounds(1006 - 100, 10, 100, 66);
+    ILblInfo->SetBounds(Designed::ClientSize.width() - Designed::HeadBorder - 100, Designed::HeadBorder, 100,
+                        Designed::LogoHeight);
     ILblInfo->SetAlign(alRight);
 
     IPanPaticka = TTPanel::Plain(IPanHlavni, QStringLiteral("IPanPaticka"));
-    IPanPaticka->SetHeight(60);
-    IPanPaticka->SetBorderWidth(5);
     IPanPaticka->SetColor(Silver);
     IPanPaticka->SetAlign(alBottom);
 
-    IBtnOdpoved = footerButton(IPanPaticka, QStringLiteral("IBtnOdpoved"), QStringLiteral("?"), QRect(5, 5, 55, 50),
-                               akLeft | akBottom, -29);
+    IBtnOdpoved = footerButton(IPanPaticka, QStringLiteral("IBtnOdpoved"), QStringLiteral("?"), akLeft | akBottom,
+                               -Designed::AnswerButtonFont);
 
     IIMPHlavni = new TTMediaPlayer(IPanPaticka);
     IIMPHlavni->SetName(QStringLiteral("IIMPHlavni"));
-    IIMPHlavni->SetBounds(64, 5, 57, 50);
     IIMPHlavni->SetVisibleButtons(MPButton(btPlay) | MPButton(btStop));
     IIMPHlavni->SetEnabledButtons(MPButton(btPlay) | MPButton(btStop));
     IIMPHlavni->SetAutoEnable(false);
@@ -200,12 +193,11 @@ void TTIFoHlavni::buildDesign()
     IIMPHlavni->OnNotify = [this](QObject *sender) { IIMPHlavniNotify(sender); };
 
     IPanZpetAlign = TTPanel::Plain(IPanPaticka, QStringLiteral("IPanZpetAlign"));
-    IPanZpetAlign->SetWidth(75);
     IPanZpetAlign->SetParentColor(true);
     IPanZpetAlign->SetAlign(alRight);
 
-    IBtnZpet = footerButton(IPanZpetAlign, QStringLiteral("IBtnZpet"), QStringLiteral("zpět"), QRect(0, 0, 75, 50),
-                            akTop | akRight, -24);
+    IBtnZpet = footerButton(IPanZpetAlign, QStringLiteral("IBtnZpet"), QStringLiteral("zpět"), akTop | akRight,
+                            -Designed::BackButtonFont);
     IBtnZpet->SetDefault(true);
     IBtnZpet->OnClick = [this](QObject *sender) { PAZpet_Click(sender); };
 
@@ -219,17 +211,13 @@ void TTIFoHlavni::buildDesign()
     TWinControl *topics = IXTBObrazovka->Page(pgSeznam);
     IPanSeznam = TTPanel::Plain(topics, QStringLiteral("IPanSeznam"));
     IPanSeznam->SetColor(Silver);
-    setDesignedFont(IPanSeznam->Font(), -27);
-    IPanSeznam->SetBounds((topics->Width() - PanelWidth) / 2, (topics->Height() - PanelHeight) / 2, PanelWidth,
-                          PanelHeight);
+    setDesignedFont(IPanSeznam->Font(), -Designed::TopicFont);
     IPanSeznam->SetAnchors({});
 
     TWinControl *cubes = IXTBObrazovka->Page(pgOblast);
     IPanOblast = TTPanel::Plain(cubes, QStringLiteral("IPanOblast"));
     IPanOblast->SetParentColor(true);
-    setDesignedFont(IPanOblast->Font(), -24);
-    IPanOblast->SetBounds((cubes->Width() - PanelWidth) / 2, (cubes->Height() - PanelHeight) / 2, PanelWidth,
-                          PanelHeight);
+    setDesignedFont(IPanOblast->Font(), -Designed::CubeFont);
     IPanOblast->SetAnchors({});
 
     IPanOtazkaHlavni = pagePanel(pgOtazka, QStringLiteral("IPanOtazkaHlavni"));
@@ -239,6 +227,7 @@ void TTIFoHlavni::buildDesign()
     IXTBObrazovka->OnPageChanged = [this](QObject *sender) { IXTBObrazovkaPageChanged(sender); };
     buildQuestionPage();
     buildThemeAndStoryPages();
+    applyScaledSizes();
 
     IPanZatemneni = TTPanel::Plain(IPanHlavni, QStringLiteral("IPanZatemneni"));
     IPanZatemneni->SetColor(clBlack);
@@ -256,18 +245,16 @@ void TTIFoHlavni::buildDesign()
 void TTIFoHlavni::buildQuestionPage()
 {
     IPanOtazkaCislo = TTPanel::Plain(IPanOtazkaHlavni, QStringLiteral("IPanOtazkaCislo"));
-    IPanOtazkaCislo->SetWidth(60);
-    IPanOtazkaCislo->SetBorderWidth(5);
     IPanOtazkaCislo->SetColor(Silver);
     IPanOtazkaCislo->SetAlign(alLeft);
-    ILblOtazkaCislo = designedLabel(IPanOtazkaCislo, QStringLiteral("ILblOtazkaCislo"), -35, taCenter, false);
+    ILblOtazkaCislo = designedLabel(IPanOtazkaCislo, QStringLiteral("ILblOtazkaCislo"), -Designed::HeadingFont, taCenter, false);
     ILblOtazkaCislo->SetCaption(QStringLiteral("X."));
     stackOnTop(ILblOtazkaCislo);
     const TColor markerColours[] = {clYellow, clRed, clLime, clAqua};
     QList<TTLabel *> markers;
     for (int i = 0; i < 4; ++i) {
         const QString letter(QChar(u'A' + i));
-        TTLabel *m = designedLabel(IPanOtazkaCislo, QStringLiteral("ILbl") + letter, -32, taCenter, false);
+        TTLabel *m = designedLabel(IPanOtazkaCislo, QStringLiteral("ILbl") + letter, -Designed::TextFont, taCenter, false);
         m->SetCaption(letter);
         m->SetColor(markerColours[i]);
         stackOnTop(m);
@@ -279,16 +266,15 @@ void TTIFoHlavni::buildQuestionPage()
     ILblD = markers[3];
 
     IPanOtazkaTexty = TTPanel::Plain(IPanOtazkaHlavni, QStringLiteral("IPanOtazkaTexty"));
-    IPanOtazkaTexty->SetBorderWidth(5);
     IPanOtazkaTexty->SetParentColor(true);
     IPanOtazkaTexty->SetAlign(alClient);
-    ILblOtazkaText = designedLabel(IPanOtazkaTexty, QStringLiteral("ILblOtazkaText"), -35, taLeftJustify, true);
+    ILblOtazkaText = designedLabel(IPanOtazkaTexty, QStringLiteral("ILblOtazkaText"), -Designed::HeadingFont, taLeftJustify, true);
     ILblOtazkaText->SetColor(Silver);
     stackOnTop(ILblOtazkaText);
     IBvlOtazkaMezera = gapLine(IPanOtazkaTexty, QStringLiteral("IBvlOtazkaMezera"));
     QList<TTLabel *> answers;
     for (int i = 0; i < 4; ++i) {
-        TTLabel *a = designedLabel(IPanOtazkaTexty, QStringLiteral("ILblOdpoved") + QChar(u'A' + i), -32,
+        TTLabel *a = designedLabel(IPanOtazkaTexty, QStringLiteral("ILblOdpoved") + QChar(u'A' + i), -Designed::TextFont,
                                    taLeftJustify, true);
         a->SetColor(Silver);
         stackOnTop(a);
@@ -306,12 +292,12 @@ void TTIFoHlavni::buildThemeAndStoryPages()
 {
     ILblTemaText = pageText(IPanTemaHlavni, QStringLiteral("ILblTemaText"));
 
-    ILblPribehAnotace = designedLabel(IPanPribehHlavni, QStringLiteral("ILblPribehAnotace"), -35, taLeftJustify, false);
+    ILblPribehAnotace = designedLabel(IPanPribehHlavni, QStringLiteral("ILblPribehAnotace"), -Designed::HeadingFont, taLeftJustify, false);
     ILblPribehAnotace->SetLayout(tlCenter);
     ILblPribehAnotace->SetColor(Silver);
     stackOnTop(ILblPribehAnotace);
     IBvlPribehMezera = gapLine(IPanPribehHlavni, QStringLiteral("IBvlPribehMezera"));
-    ILblPribehText = designedLabel(IPanPribehHlavni, QStringLiteral("ILblPribehText"), -32, taLeftJustify, true);
+    ILblPribehText = designedLabel(IPanPribehHlavni, QStringLiteral("ILblPribehText"), -Designed::TextFont, taLeftJustify, true);
     ILblPribehText->SetColor(Silver);
     stackOnTop(ILblPribehText);
     ILblPribehText->SetVisible(false);
@@ -326,7 +312,7 @@ int TTIFoHlavni::FontSizeSetting(const QString &topic, const QString &key, int d
 
 int TTIFoHlavni::fontSizeSetting(const QString &key, int defaultSize)
 {
-    return FontSizeSetting(CurrentTopic, key, defaultSize);
+    return Scaled(FontSizeSetting(CurrentTopic, key, defaultSize));
 }
 
 void TTIFoHlavni::FormCreate(QObject *)
@@ -347,23 +333,29 @@ void TTIFoHlavni::FormCreate(QObject *)
 void TTIFoHlavni::FormShow(QObject *)
 {
     IIMPHlavni->SetLeft(IBtnOdpoved->Left());
+    buildTopicGrid();
+    ShowPage(pgSeznam);
+}
 
+void TTIFoHlavni::buildTopicGrid()
+{
     // From seven topics on the designed gaps leave no room for the buttons:
     // take smaller gaps, and a smaller font only when no gap is small enough.
+    IPanSeznam->Font().SetHeight(-Scaled(Designed::TopicFont));
     const int topics = TopicNames ? TopicNames->Count() : 0;
-    int gap = 75;
+    const int designedGap = Scaled(Designed::TopicGap);
+    int gap = designedGap;
     while (true) {
         const QFontMetrics metrics(IPanSeznam->Font().ToQFont());
         gap = TopicGridGap(IPanSeznam->Height(), IPanSeznam->BorderWidth(), topics,
-                           metrics.ascent() + metrics.descent(), 75);
+                           metrics.ascent() + metrics.descent(), designedGap);
         if (gap >= 0 || IPanSeznam->Font().Size() <= 1)
             break;
         IPanSeznam->Font().SetSize(IPanSeznam->Font().Size() - 1);
     }
     BuildButtonGrid(IPanSeznam, newGridButton, TopicButtons.get(), ButtonHoverColor, ButtonBackColor,
-                    TopicNames.get(), false, 1, std::max(gap, 0), 50, topics, 1,
+                    TopicNames.get(), false, 1, std::max(gap, 0), Scaled(Designed::TopicSideGap), topics, 1,
                     [this](QObject *sender) { PASeznam_Click(sender); });
-    ShowPage(pgSeznam);
 }
 
 void TTIFoHlavni::FormDestroy(QObject *)
@@ -433,6 +425,7 @@ void TTIFoHlavni::FitInfo()
 {
     // The logo keeps its place and its click: the name gets only the room beside it.
     const int room = IPanHead->ClientWidth() - 2 * IPanHead->BorderWidth() - IDImLogo->Width();
+    const int floorHeight = Scaled(Designed::InfoFloorHeight);
     auto width = [this](const QString &text) {
         TCanvas canvas;
         canvas.Font().Assign(ILblInfo->Font());
@@ -440,10 +433,10 @@ void TTIFoHlavni::FitInfo()
         DrawText(canvas, text, rect, DT_CALCRECT | DT_EXPANDTABS);
         return rect.Width();
     };
-    int height = InfoDesignedHeight;
+    int height = Scaled(Designed::InfoHeight);
     ILblInfo->Font().SetHeight(-height);
     int nameWidth = width(m_infoText);
-    while (nameWidth > room && height > InfoFloorHeight) {
+    while (nameWidth > room && height > floorHeight) {
         ILblInfo->Font().SetHeight(-(--height));
         nameWidth = width(m_infoText);
     }
@@ -468,6 +461,7 @@ void TTIFoHlavni::FitInfo()
 
 void TTIFoHlavni::FormResize(QObject *)
 {
+    applyScale(isFullScreen() || m_fullScreenLayout ? FullScreenScale(QSize(ClientWidth(), ClientHeight())) : 1.0);
     if (!m_infoText.isEmpty())
         FitInfo();
     switch (CurrentPage()) {
@@ -502,6 +496,16 @@ void TTIFoHlavni::PASeznam_Click(QObject *sender)
     m_infoText = topic;
     FitInfo();
 
+    BehaviourType = Settings->ReadString(topic, QStringLiteral("CHOVANI_TYP"), QStringLiteral("OTAZKY")).toUpper();
+    // While the presenter picks a cube, the sound is made ready for the first story.
+    if (BehaviourType == QLatin1String("PRIBEH") && !Silent)
+        TMediaPlayer::PrepareBackend();
+    buildCubeGrid(topic);
+    ShowPage(pgOblast);
+}
+
+void TTIFoHlavni::buildCubeGrid(const QString &topic)
+{
     TStringList captions;
     ReadCubeCaptions(*Settings, topic, captions);
     const bool pyramid = Settings->ReadString(topic, QStringLiteral("SEZNAM_TYP"), QStringLiteral("P")).toUpper()
@@ -511,15 +515,10 @@ void TTIFoHlavni::PASeznam_Click(QObject *sender)
     const int horizontalGap = Settings->ReadInteger(topic, QStringLiteral("MEZERA_VODOROVNE"), 25);
     const int verticalGap = Settings->ReadInteger(topic, QStringLiteral("MEZERA_SVISLE"), 25);
     const int startRow = Settings->ReadInteger(topic, QStringLiteral("STARTOVNI_POZICE"), 1);
-    BehaviourType = Settings->ReadString(topic, QStringLiteral("CHOVANI_TYP"), QStringLiteral("OTAZKY")).toUpper();
-    // While the presenter picks a cube, the sound is made ready for the first story.
-    if (BehaviourType == QLatin1String("PRIBEH") && !Silent)
-        TMediaPlayer::PrepareBackend();
-
+    IPanOblast->Font().SetHeight(-Scaled(Designed::CubeFont));
     BuildButtonGrid(IPanOblast, newGridButton, CubeButtons.get(), ButtonHoverColor, ButtonBackColor,
-                    &captions, pyramid, startRow, verticalGap, horizontalGap, rows, columns,
+                    &captions, pyramid, startRow, Scaled(verticalGap), Scaled(horizontalGap), rows, columns,
                     [this](QObject *cube) { PAOblast_Click(cube); }, CubeCap(topic));
-    ShowPage(pgOblast);
 }
 
 void TTIFoHlavni::PAOblast_Click(QObject *sender)
@@ -558,66 +557,4 @@ void TTIFoHlavni::IBtnOdpovedClick(QObject *)
     case pgPribeh: RevealStory(); break;
     default: break;
     }
-}
-
-void TTIFoHlavni::KeyDown(int &key, TShiftState shift)
-{
-    if (presenterKey(key, shift))
-        key = 0;
-    else
-        TForm::KeyDown(key, shift);
-}
-
-bool TTIFoHlavni::presenterKey(int key, TShiftState shift)
-{
-    if (shift.testFlag(ssAlt) || shift.testFlag(ssCtrl))
-        return false;
-    switch (key) {
-    case VK_NEXT:
-    case VK_RIGHT:
-    case VK_SPACE:
-        if (!IBtnOdpoved->Visible())
-            return false;
-        IBtnOdpoved->Click();
-        return true;
-    case VK_PRIOR:
-    case VK_LEFT:
-    case VK_BACK:
-        if (!IBtnZpet->Visible())
-            return false;
-        IBtnZpet->Click();
-        return true;
-    case VK_HOME:
-        PAZpet_Click(IDImLogo);
-        return true;
-    case 'B':
-    case VK_OEM_PERIOD:
-        IPanZatemneni->SetVisible(!IPanZatemneni->Visible());
-        IPanZatemneni->BringToFront();
-        return true;
-    case VK_F11:
-        isFullScreen() ? showNormal() : showFullScreen();
-        return true;
-    case VK_F5:
-        // A presentation clicker's start button: the show, never out of it.
-        showFullScreen();
-        return true;
-    case VK_ESCAPE:
-        if (!isFullScreen())
-            return false;
-        showNormal();
-        return true;
-    default:
-        break;
-    }
-    int digit = 0;
-    if (key >= '1' && key <= '9')
-        digit = key - '0';
-    else if (key > VK_NUMPAD0 && key <= VK_NUMPAD9)
-        digit = key - VK_NUMPAD0;
-    if (digit > 0 && CurrentPage() == pgSeznam && TopicButtons && digit <= TopicButtons->Count()) {
-        TopicButtons->Item(digit - 1)->Click();
-        return true;
-    }
-    return false;
 }

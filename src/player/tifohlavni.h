@@ -124,6 +124,16 @@ public:
     // The cap of the cube grid: the topic's non-blank data lines (0: none).
     int CubeCap(const QString &topic);
 
+    // The show's scale: 1 in a window, normal or maximised; in full screen the
+    // client area over the designed one, the smaller of the two ratios. Every
+    // designed size and every font size of the file is multiplied by it.
+    double Scale() const { return m_scale; }
+    // A designed size at the show's scale.
+    int Scaled(int designed) const;
+    // Lays the show out as full screen does whatever the window's state: a
+    // picture of what a projector of the window's size shows.
+    void SetFullScreenLayout(bool on);
+
     // The colours of the question page.
     static constexpr TColor AnswerColor = 0x00FFFF;
     static constexpr TColor RevealedWrongColor = 0x999999;
@@ -132,9 +142,6 @@ public:
     static constexpr TColor MarkerFallbackColor = 0xC0C0C0;
     // Font sizes from the settings are kept within this range of points.
     static constexpr int LargestFontSize = 200;
-    // The header's topic name: designed and smallest character heights in pixels.
-    static constexpr int InfoDesignedHeight = 27;
-    static constexpr int InfoFloorHeight = 16;
 
 protected:
     // The presenter's keys, seen before the focused control: see presenterKey.
@@ -151,11 +158,20 @@ private:
     void buildDesign();
     void buildQuestionPage();
     void buildThemeAndStoryPages();
+    void buildTopicGrid();
+    // The chosen topic's cubes, at the show's scale.
+    void buildCubeGrid(const QString &topic);
+    // Sets every designed size at the show's scale.
+    void applyScaledSizes();
+    // Takes a new scale: sizes, both grids (played cubes stay hidden) and the
+    // shown page's fit.
+    void applyScale(double scale);
     // The topic's field names beside the values of the cube's data line.
     TDFieldPair cubeFields(const QString &topic, int cube);
     // The answer button's press on the question page and on the story page.
     void RevealQuestion();
     void RevealStory();
+    // FontSizeSetting of the current topic at the show's scale.
     int fontSizeSetting(const QString &key, int defaultSize);
     TTLabel *marker(int index) const;
     TTLabel *answer(int index) const;
@@ -166,6 +182,8 @@ private:
     QString m_recordingProblem;
     // The chosen topic's whole name; the header may show it shortened.
     QString m_infoText;
+    double m_scale = 1.0;
+    bool m_fullScreenLayout = false;
 };
 
 // Appends the cube captions of the topic: for each line of its DATA block, in

@@ -1,0 +1,281 @@
+#include "fixturewindow.h"
+#include "showrender.h"
+#include "showwalk.h"
+#include "showscale.h"
+#include "tbutton.h"
+#include "tcolorbutton.h"
+#include "textfit.h"
+#include "tifohlavni.h"
+#include "ttbitbtn.h"
+#include "ttimage.h"
+#include "ttlabel.h"
+#include "ttpanel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontMetrics>
+#include <QImage>
+#include <QScreen>
+#include <QTest>
+
+// Runs on an offscreen screen of 1920×1080 (see CMakeLists.txt), so that a real
+// full-screen window has a projector's size.
+namespace {
+
+// The topics of fullscreen.dat, in file order.
+enum Topic { Otazky = 1, Temata, Pribehy };
+
+struct Window : FixtureWindow {
+    Window()
+        : FixtureWindow(QStringLiteral("fullscreen.dat"))
+    {
+        form->Silent = true;
+    }
+
+    TButton *topic(int n) const { return qobject_cast<TButton *>(form->TopicButtons->Item(n - 1)); }
+    TButton *cube(int n) const
+    {
+        for (int i = 0; i < form->CubeButtons->Count(); ++i) {
+            if (form->CubeButtons->Item(i)->Tag() == n)
+                return qobject_cast<TButton *>(form->CubeButtons->Item(i));
+        }
+        return nullptr;
+    }
+
+    // Goes from the topics to the named page: topics, cubes, question, reveal,
+    // justification, theme, story, story-revealed.
+    void open(const QString &page)
+    {
+        if (page == QLatin1String("topics"))
+            return;
+        const int t = page.startsWith(QLatin1String("theme")) ? Temata : page.startsWith(QLatin1String("story")) ? Pribehy : Otazky;
+        topic(t)->Click();
+        if (page == QLatin1String("cubes"))
+            return;
+        cube(t == Otazky ? 10 : 1)->Click();
+        const int presses = page == QLatin1String("reveal") || page == QLatin1String("story-revealed") ? 1
+            : page == QLatin1String("justification")                                                      ? 2
+                                                                                                          : 0;
+        for (int i = 0; i < presses; ++i)
+            form->IBtnOdpoved->Click();
+    }
+};
+
+QString describe(const QWidget *control)
+{
+    return (control->parentWidget() ? control->parentWidget()->objectName() + u'/' : QString()) + control->objectName();
+}
+
+// Every size and font of the window, in creation order.
+QStringList sizesOf(const TTIFoHlavni *form)
+{
+    QStringList sizes;
+    for (const TControl *control : form->findChildren<TControl *>()) {
+        QString line = describe(control) + QStringLiteral(" %1,%2 %3x%4").arg(control->Left()).arg(control->Top())
+                                                .arg(control->Width()).arg(control->Height());
+        if (auto *panel = qobject_cast<const TTPanel *>(control))
+            line += QStringLiteral(" border %1").arg(panel->BorderWidth());
+        line += QStringLiteral(" font %1/%2").arg(const_cast<TControl *>(control)->Font().Height())
+                    .arg(const_cast<TControl *>(control)->Font().Size());
+        sizes.append(line);
+    }
+    return sizes;
+}
+
+// Nothing of the shown page runs outside its parent, and no text outside its control.
+void verifyNothingClipped(TTIFoHlavni *form)
+{
+    for (TControl *control : form->IPanHlavni->findChildren<TControl *>()) {
+        if (!control->isVisibleTo(form) || control == form->IPanZatemneni)
+            continue;
+        const QWidget *parent = control->parentWidget();
+        QVERIFY2(parent->rect().contains(control->geometry()),
+                 qPrintable(describe(control) + QStringLiteral(" leaves its parent")));
+        if (auto *button = qobject_cast<TButton *>(control)) {
+            const QFontMetrics metrics(button->Font().ToQFont());
+            QVERIFY2(metrics.horizontalAdvance(button->Caption()) <= button->Width()
+                         && metrics.height() <= button->Height(),
+                     qPrintable(describe(button) + QStringLiteral(" clips its caption")));
+        }
+        if (auto *label = qobject_cast<TTLabel *>(control); label && !label->Caption().isEmpty()) {
+            int width = 0;
+            const int height = MeasureTextHeight(label, &width, 0);
+            QVERIFY2(width <= label->Width() && height <= label->Height(),
+                     qPrintable(describe(label) + QStringLiteral(" clips its text: %1x%2 in %3x%4")
+                                    .arg(width).arg(height).arg(label->Width()).arg(label->Height())));
+        }
+    }
+    // The topic's name stands beside the logo, never over it.
+    if (!form->ILblInfo->Caption().isEmpty())
+        QVERIFY(form->ILblInfo->Left() >= form->IDImLogo->Left() + form->IDImLogo->Width());
+}
+
+// The number of pixels in which two pictures differ.
+int differingPixels(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); ++column)
+            count += p[column] != q[column] ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace
+
+class tst_FullScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pagesFitTheScreen_data()
+    {
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QString>("page");
+        const struct {
+            QSize client;
+            double scale; // min(W / 1016, H / 741), worked out by hand
+        } screens[] = {{{1016, 741}, 1.0},       {{1280, 800}, 1.07962},  {{1920, 1080}, 1.45749}, {{1920, 1200}, 1.61943},
+                       {{3840, 2160}, 2.91498}, {{1024, 768}, 1.00787}, {{800, 600}, 0.787402}};
+        for (const auto &screen : screens) {
+            for (const char *page : {"topics", "cubes", "question", "reveal", "justification", "theme", "story",
+                                     "story-revealed"}) {
+                QTest::addRow("%dx%d %s", screen.client.width(), screen.client.height(), page)
+                    << screen.client << screen.scale << QString::fromLatin1(page);
+            }
+        }
+    }
+
+    void pagesFitTheScreen()
+    {
+        QFETCH(QSize, client);
+        QFETCH(double, scale);
+        QFETCH(QString, page);
+        Window w;
+        w.form->SetFullScreenLayout(true);
+        w.form->SetClientSize(client.width(), client.height());
+        QVERIFY(qAbs(w.form->Scale() - scale) < 1e-5);
+        w.open(page);
+        verifyNothingClipped(w.form);
+        QCOMPARE(w.form->IPanHead->Height(), ScaledSize(86, scale));
+        QCOMPARE(w.form->IPanPaticka->Height(), ScaledSize(60, scale));
+        if (page == QLatin1String("question")) {
+            // A short question keeps the file's size, at the show's scale.
+            QCOMPARE(w.form->ILblOtazkaText->Font().Size(), qRound(26 * scale));
+            QCOMPARE(w.form->ILblOdpovedA->Font().Size(), qRound(24 * scale));
+        }
+    }
+
+    void leavingFullScreenRestoresEverySize_data()
+    {
+        QTest::addColumn<QString>("page");
+        for (const char *page : {"topics", "cubes", "question", "justification", "theme", "story-revealed"})
+            QTest::newRow(page) << QString::fromLatin1(page);
+    }
+
+    void leavingFullScreenRestoresEverySize()
+    {
+        QFETCH(QString, page);
+        Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(w.form));
+        w.open(page);
+        const QStringList designed = sizesOf(w.form);
+
+        QTest::keyClick(w.form, Qt::Key_F11);
+        QTRY_COMPARE(w.form->size(), QSize(1920, 1080));
+        QVERIFY(qAbs(w.form->Scale() - 1080.0 / 741) < 1e-9);
+        QVERIFY(sizesOf(w.form) != designed);
+        verifyNothingClipped(w.form);
+
+        QTest::keyClick(w.form, Qt::Key_F11);
+        QTRY_COMPARE(w.form->size(), QSize(1016, 741));
+        QCOMPARE(w.form->Scale(), 1.0);
+        QCOMPARE(sizesOf(w.form), designed);
+    }
+
+    void playedCubesStayPlayed()
+    {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowExposed(w.form));
+        w.open(QStringLiteral("cubes"));
+        w.cube(3)->Click();
+        w.form->IBtnZpet->Click();
+        QCOMPARE(w.form->CurrentPage(), int(pgOblast));
+        const int cubes = w.form->CubeButtons->Count();
+
+        for (Qt::Key key : {Qt::Key_F5, Qt::Key_Escape}) {
+            QTest::keyClick(w.form, key);
+            QTRY_COMPARE(w.form->isFullScreen(), key == Qt::Key_F5);
+            QTRY_COMPARE(w.form->Scale() > 1, key == Qt::Key_F5);
+            QCOMPARE(w.form->CubeButtons->Count(), cubes);
+            for (int n = 1; n <= cubes; ++n)
+                QCOMPARE(w.cube(n)->isVisibleTo(w.form), n != 3);
+        }
+    }
+
+    void renderIsWhatFullScreenShows()
+    {
+        QTemporaryDir folder;
+        const TRenderResult result = RenderShow(QStringLiteral(FIXTURES "/fullscreen.dat"), folder.path(), QSize(1920, 1080));
+        QVERIFY2(result.Error.isEmpty(), qPrintable(result.Error));
+
+        // The same walk through a real full-screen window: each page as it opens.
+        Window w;
+        w.form->showFullScreen();
+        QVERIFY(QTest::qWaitForWindowActive(w.form));
+        QTRY_COMPARE(w.form->size(), QSize(1920, 1080));
+        int compared = 0;
+        auto compare = [&](const TShowWalk::TStep &step, const QString &state) {
+            const QString file = step.Topic == 0
+                ? QStringLiteral("00-topics.png")
+                : QStringLiteral("%1-%2/%3-%4.png")
+                      .arg(step.Topic, 2, 10, QLatin1Char('0'))
+                      .arg(TopicSlug(step.TopicName))
+                      .arg(step.Cube, 3, 10, QLatin1Char('0'))
+                      .arg(state);
+            const int differing = differingPixels(w.form->grab().toImage(), QImage(QDir(folder.path()).filePath(file)));
+            if (differing != 0)
+                qWarning("%s differs in %d pixels", qPrintable(file), differing);
+            compared += differing == 0 ? 1 : 0;
+        };
+        // As the contact sheet shows a reveal: the blink in its yellow phase.
+        auto yellowPhase = [&w] {
+            auto *correct = qobject_cast<TTLabel *>(w.form->AnswerLabels.at(w.form->CorrectAnswerIndex));
+            while (correct->Font().Color() != TTIFoHlavni::BlinkYellow
+                   || w.form->IBtnOdpoved->Font().Color() != TTIFoHlavni::BlinkYellow)
+                w.form->ISTmSpravnaTimer(w.form);
+        };
+        TShowWalk(w.form).Run([&](const TShowWalk::TStep &step) {
+            switch (step.Cube == 0 ? -1 : w.form->CurrentPage()) {
+            case pgOtazka:
+                compare(step, QStringLiteral("question"));
+                TShowWalk::Press(w.form->IBtnOdpoved);
+                yellowPhase();
+                compare(step, QStringLiteral("reveal"));
+                TShowWalk::Press(w.form->IBtnOdpoved);
+                compare(step, QStringLiteral("justification"));
+                break;
+            case pgTema: compare(step, QStringLiteral("theme")); break;
+            case pgPribeh:
+                compare(step, QStringLiteral("story"));
+                TShowWalk::Press(w.form->IBtnOdpoved);
+                compare(step, QStringLiteral("story-revealed"));
+                break;
+            default: compare(step, QStringLiteral("cubes")); break;
+            }
+            return true;
+        });
+        // The topics, five grids, twelve questions in three states, a theme and a story in two.
+        QCOMPARE(compared, 1 + 5 + 12 * 3 + 1 + 2);
+    }
+};
+
+QTEST_MAIN(tst_FullScreen)
+#include "tst_fullscreen.moc"
