@@ -52,13 +52,15 @@ test-sanitize: deps
 		$(CURDIR)/scripts/with-sound-server ctest --output-on-failure --parallel $(JOBS)
 
 STARTUP_RUNS ?= 15
+# The offscreen platform's own 800×800 screen cannot hold the designed window.
+OFFSCREEN = QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tests/support/screen-1920x1080.json
 bench: build
 	@$(BUILD_DIR)/bench/bench_ttinistring
 	@$(BUILD_DIR)/bench/bench_coldload
-	@$(BUILD_DIR)/bench/bench_fitquestion
-	@QT_QPA_PLATFORM=offscreen scripts/with-sound-server $(BUILD_DIR)/bench/bench_storylatency
-	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/bench_clicklatency
-	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/bench_soak
+	@$(OFFSCREEN) $(BUILD_DIR)/bench/bench_fitquestion
+	@$(OFFSCREEN) scripts/with-sound-server $(BUILD_DIR)/bench/bench_storylatency
+	@$(OFFSCREEN) $(BUILD_DIR)/bench/bench_clicklatency
+	@$(OFFSCREEN) $(BUILD_DIR)/bench/bench_soak
 	@cd $(BUILD_DIR)/src/player && xvfb-run -a -s "-screen 0 1280x1024x24" \
 		../../bench/bench_startup ./vortena ../../bench/bench_barewindow $(STARTUP_RUNS)
 

@@ -3,12 +3,14 @@
 #include "tapplication.h"
 #include "tbutton.h"
 #include "tscreen.h"
+#include "windowplacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QScopeGuard>
 #include <QKeyEvent>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -155,8 +157,45 @@ void TForm::placeOnScreen()
     if (m_placed)
         return;
     m_placed = true;
-    if (m_position == poScreenCenter)
-        SetBounds((Screen()->Width() - Width()) / 2, (Screen()->Height() - Height()) / 2, Width(), Height());
+    if (m_position != poScreenCenter)
+        return;
+    m_estimatedFrame = OuterSize() - size();
+    // Until the desktop has framed the window its frame is a guess; the
+    // first move that shows the real frame corrects the place.
+    m_placementPending = frameGeometry().size() == size() && m_borderStyle != bsNone;
+    centreOnScreen(m_estimatedFrame);
+}
+
+void TForm::centreOnScreen(const QSize &frame)
+{
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const bool fixed = m_borderStyle == bsSingle || m_borderStyle == bsDialog || m_borderStyle == bsToolWindow;
+    const TSizeConstraints c = Constraints();
+    const TWindowPlacement placement = PlaceCentred(screen->availableGeometry(), size(), frame,
+                                                    QSize(c.MinWidth, c.MinHeight), !fixed);
+    // Moving a window forgets its full screen; the place is where it returns to.
+    Qt::WindowStates state = windowState();
+    if (placement.Maximised) {
+        SetConstraints({placement.MinimumClient.width(), placement.MinimumClient.height(), c.MaxWidth, c.MaxHeight});
+        state |= Qt::WindowMaximized;
+    }
+    SetBounds(placement.FramePosition.x(), placement.FramePosition.y(), Width(), Height());
+    if (state != windowState())
+        setWindowState(state);
+}
+
+void TForm::correctPlacement()
+{
+    if (!m_placementPending || frameGeometry().size() == size())
+        return;
+    m_placementPending = false;
+    const QSize frame = frameGeometry().size() - size();
+    // A maximised or full-screen window has the frame of that state, not of a window.
+    if (frame == m_estimatedFrame || windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    centreOnScreen(frame);
 }
 
 void TForm::Show()
@@ -166,6 +205,14 @@ void TForm::Show()
         setFixedSize(size());
     SetVisible(true);
     activateWindow();
+}
+
+void TForm::SetFullScreen(bool on)
+{
+    const Qt::WindowStates state = on ? (windowState() & ~Qt::WindowMinimized) | Qt::WindowFullScreen
+                                      : windowState() & ~Qt::WindowFullScreen;
+    if (state != windowState())
+        setWindowState(state);
 }
 
 void TForm::Close()
@@ -338,6 +385,8 @@ bool TForm::event(QEvent *event)
     switch (event->type()) {
     case QEvent::WindowActivate: Application()->Guard([this] { Activate(); }); break;
     case QEvent::WindowDeactivate: Application()->Guard([this] { Deactivate(); }); break;
+    case QEvent::Move:
+    case QEvent::Resize: correctPlacement(); break;
     case QEvent::WindowStateChange: {
         // A full-screen window takes the screen's size, even a screen smaller
         // than the window's minimum; the minimum returns with the window.

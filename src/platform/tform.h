@@ -67,6 +67,9 @@ public:
 
     void Show();
     void Close();
+    // Full screen, or back to the state before it (normal or maximised); set
+    // before the form is shown, the state it opens in.
+    void SetFullScreen(bool on);
     bool Active() const { return isActiveWindow(); }
 
     // The control that has the focus while the form is active; set before the
@@ -111,7 +114,11 @@ protected:
 
 private:
     void applyBorderStyle();
+    // poScreenCenter: the window centred by its frame on the available area of
+    // its screen, or maximised when the area cannot hold it.
     void placeOnScreen();
+    void centreOnScreen(const QSize &frame);
+    void correctPlacement();
     void focusChanged(QWidget *old, QWidget *now);
     bool broadcastDialogChar(TWinControl *container, QChar ch);
     // The first button of the role that can take the focus.
@@ -125,6 +132,8 @@ private:
     bool m_created = false;
     bool m_destroyed = false;
     bool m_placed = false;
+    bool m_placementPending = false;
+    QSize m_estimatedFrame;
     QPointer<TWinControl> m_activeControl;
 };
 

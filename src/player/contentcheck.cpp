@@ -89,6 +89,8 @@ public:
         QPointer<TTIFoHlavni> form = Application()->CreateForm<TTIFoHlavni>(m_path);
         form->Silent = true;
         form->SetClientSize(DesignedClientSize.width(), DesignedClientSize.height());
+        // The window as designed, not a window placed on a screen.
+        form->SetPosition(poDesigned);
         const int designedTopicSize = form->IPanSeznam->Font().Size();
         form->Show();
         m_form = form;

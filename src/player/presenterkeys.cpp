@@ -42,16 +42,16 @@ bool TTIFoHlavni::presenterKey(int key, TShiftState shift)
         IPanZatemneni->BringToFront();
         return true;
     case VK_F11:
-        isFullScreen() ? showNormal() : showFullScreen();
+        SetFullScreen(!isFullScreen());
         return true;
     case VK_F5:
         // A presentation clicker's start button: the show, never out of it.
-        showFullScreen();
+        SetFullScreen(true);
         return true;
     case VK_ESCAPE:
         if (!isFullScreen())
             return false;
-        showNormal();
+        SetFullScreen(false);
         return true;
     default:
         break;

@@ -148,6 +148,8 @@ TRenderResult RenderShow(const QString &contentPath, const QString &folder, cons
     form->Silent = true;
     // What a projector of that size shows in full screen.
     form->SetFullScreenLayout(true);
+    // A picture of the window, not a window placed on a screen.
+    form->SetPosition(poDesigned);
     form->SetClientSize(clientSize.width(), clientSize.height());
     form->Show();
 

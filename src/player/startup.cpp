@@ -207,7 +207,7 @@ int RunPlayer(const QString &programFolder, const TErrorDisplay &showError, cons
     }
     TTIFoHlavni *form = Application()->CreateForm<TTIFoHlavni>(content.Path);
     if (fullScreen)
-        form->showFullScreen();
+        form->SetFullScreen(true);
     const int result = Application()->Run();
     TTBitBtn::FreeKindGlyphs();
     return result;

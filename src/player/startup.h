@@ -1,5 +1,7 @@
 #pragma once
 
+#include "showscale.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -35,7 +37,7 @@ struct TCommandLine {
 TCommandLine ParseCommandLine(const QStringList &arguments);
 
 // The main window's designed client size, the smallest it is shown at.
-inline constexpr QSize DesignedClientSize{1016, 741};
+inline constexpr QSize DesignedClientSize = Designed::ClientSize;
 // The largest page size rendered, so an absurd --size cannot fill the disk.
 inline constexpr QSize LargestRenderSize{7680, 4320};
 

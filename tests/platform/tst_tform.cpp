@@ -148,8 +148,13 @@ private slots:
         form->SetClientSize(400, 300);
         form->SetPosition(poScreenCenter);
         form->Show();
-        QCOMPARE(form->Left(), (Screen()->Width() - 400) / 2);
-        QCOMPARE(form->Top(), (Screen()->Height() - 300) / 2);
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        // Centred by its frame, once the desktop has framed it (it was centred by
+        // its client area, as if it had no frame, which pushed a window that fills
+        // a screen off its bottom edge).
+        QTRY_COMPARE(form->frameGeometry().left(), (Screen()->Width() - form->frameGeometry().width()) / 2);
+        QTRY_COMPARE(form->frameGeometry().top(), (Screen()->Height() - form->frameGeometry().height()) / 2);
+        QVERIFY(form->frameGeometry().size() != form->size());
         QCOMPARE(form->ClientWidth(), 400);
         QCOMPARE(form->ClientHeight(), 300);
         form->Free();

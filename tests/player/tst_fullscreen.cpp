@@ -18,8 +18,8 @@
 #include <QScreen>
 #include <QTest>
 
-// Runs on an offscreen screen of 1920×1080 (see CMakeLists.txt), so that a real
-// full-screen window has a projector's size.
+// Runs on the tests' offscreen screen of 1920×1080 (see tests/CMakeLists.txt),
+// so that a real full-screen window has a projector's size.
 namespace {
 
 // The topics of fullscreen.dat, in file order.
