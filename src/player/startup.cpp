@@ -178,9 +178,15 @@ QString ChooseContentFile(const QString &programFolder)
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setNameFilters({QStringLiteral("Kvízy (*.dat)"), QStringLiteral("Všechny soubory (*)")});
+    // The places are set whole: the dialog remembers them in the user's settings,
+    // and appended they would pile up, with folders of installations long gone.
+    QList<QUrl> places{QUrl(QStringLiteral("file:")), QUrl::fromLocalFile(QDir::homePath())};
+    if (QFileInfo(documents).isDir() && QDir(documents) != QDir::home())
+        places.append(QUrl::fromLocalFile(documents));
     const QString demo = InstalledDemoFolder(programFolder);
     if (QFileInfo(demo).isDir())
-        dialog.setSidebarUrls(dialog.sidebarUrls() << QUrl::fromLocalFile(demo));
+        places.append(QUrl::fromLocalFile(demo));
+    dialog.setSidebarUrls(places);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();

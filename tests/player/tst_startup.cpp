@@ -285,7 +285,11 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, topic);
 
-        QTemporaryDir program;
+        // Installed as a package installs it: bin/vortena beside share/vortena.
+        QTemporaryDir installation;
+        const QString program = installation.filePath(QStringLiteral("bin"));
+        const QString demo = installation.filePath(QStringLiteral("share/vortena"));
+        QVERIFY(QDir().mkpath(program) && QDir().mkpath(demo));
         QTemporaryDir content;
         auto quiz = [](const QString &path, const QString &name) {
             QFile out(path);
@@ -295,11 +299,12 @@ private slots:
         quiz(content.filePath(QStringLiteral("jmenovany.dat")), QStringLiteral("Jmenovaný"));
         quiz(content.filePath(QStringLiteral("vybrany.dat")), QStringLiteral("Vybraný"));
         if (beside)
-            quiz(SettingsPath(program.path()), QStringLiteral("U programu"));
+            quiz(SettingsPath(program), QStringLiteral("U programu"));
 
         struct Seen {
             QString title;
             QStringList filters;
+            QStringList demoPlaces;
             QStringList topics;
             QStringList complaints;
             QList<QObject *> answered;
@@ -320,6 +325,10 @@ private slots:
                 seen.answered.append(dialog);
                 seen.title = dialog->windowTitle();
                 seen.filters = dialog->nameFilters();
+                for (const QUrl &place : dialog->sidebarUrls()) {
+                    if (place.toLocalFile().endsWith(QLatin1String("share/vortena")))
+                        seen.demoPlaces.append(place.toLocalFile());
+                }
                 if (answer == QLatin1String("choose")) {
                     // Typed into its file name box, as a user may type a whole path.
                     auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
@@ -341,7 +350,7 @@ private slots:
         watch.start();
         QList<Shown> errors;
         const int code = RunPlayer(
-            program.path(), [&](const QString &caption, const QString &text, const QString &detail) {
+            program, [&](const QString &caption, const QString &text, const QString &detail) {
                 errors.append({caption, text, detail});
             },
             named ? content.filePath(QStringLiteral("jmenovany.dat")) : QString(), false, true);
@@ -354,6 +363,9 @@ private slots:
         if (!answer.isEmpty()) {
             QCOMPARE(seen.title, QStringLiteral("Otevřít kvíz"));
             QCOMPARE(seen.filters, (QStringList{QStringLiteral("Kvízy (*.dat)"), QStringLiteral("Všechny soubory (*)")}));
+            // The installed demo once, and no other installation's remembered by an
+            // earlier dialog (the dialog keeps its places in the user's settings).
+            QCOMPARE(seen.demoPlaces, QStringList{demo});
         }
         QCOMPARE(seen.topics, topic.isEmpty() ? QStringList() : QStringList{topic});
         QCOMPARE(mainWindowExists(), false);
