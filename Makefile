@@ -5,7 +5,7 @@ MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps build run test test-sanitize bench fuzz install clean
+.PHONY: all deps build run test test-sanitize bench fuzz install package clean
 
 all: build
 
@@ -29,6 +29,10 @@ run: build
 PREFIX ?= /usr/local
 install: build
 	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# A Debian package of what install installs, in $(BUILD_DIR): apt install ./vortena_*.deb.
+package: build
+	@cd $(BUILD_DIR) && cpack
 
 # The tests run with a PulseAudio server of their own, whose null sink is its
 # default and the sound tests' ear; a desktop's server is never used or touched.

@@ -121,6 +121,58 @@ private slots:
         QVERIFY2(QFileInfo(pages.filePath(QStringLiteral("04-povesti/004-story-revealed.png"))).isFile(),
                  qPrintable(output));
     }
+
+    // make package: what cmake --install installs, under /usr, with its copyright
+    // and changelog, depending on the libraries its binaries link.
+    void debianPackage()
+    {
+        const QString dpkgDeb = QStandardPaths::findExecutable(QStringLiteral("dpkg-deb"));
+        QVERIFY2(!dpkgDeb.isEmpty(), "dpkg-deb is not installed");
+        QTemporaryDir folder;
+        QString output;
+        QCOMPARE(run(QStringLiteral(CPACK), {QStringLiteral("--config"), QStringLiteral(BUILD_DIR "/CPackConfig.cmake"),
+                                             QStringLiteral("-B"), folder.path()}, &output), 0);
+        const QStringList debs = QDir(folder.path()).entryList({QStringLiteral("vortena_*.deb")}, QDir::Files);
+        QVERIFY2(debs.size() == 1, qPrintable(output));
+        const QString deb = folder.filePath(debs.first());
+
+        QString architecture;
+        QCOMPARE(run(QStringLiteral("dpkg"), {QStringLiteral("--print-architecture")}, &architecture), 0);
+        QString fields;
+        QCOMPARE(run(dpkgDeb, {QStringLiteral("--field"), deb, QStringLiteral("Package"), QStringLiteral("Version"),
+                               QStringLiteral("Architecture"), QStringLiteral("Depends")}, &fields), 0);
+        QVERIFY2(fields.contains(QLatin1String("Package: vortena\n")), qPrintable(fields));
+        QVERIFY2(fields.contains(QLatin1String("Version: " VORTENA_VERSION "\n")), qPrintable(fields));
+        QVERIFY2(fields.contains(QLatin1String("Architecture: ") + architecture.trimmed()), qPrintable(fields));
+        // Worked out from the binaries: the player's libraries and the sound module's.
+        for (const char *library : {"libqt6widgets6", "libqt6multimedia6", "libjpeg62-turbo", "libc6"})
+            QVERIFY2(fields.contains(QLatin1String(library)), qPrintable(fields));
+
+        QString listing;
+        QCOMPARE(run(dpkgDeb, {QStringLiteral("--contents"), deb}, &listing), 0);
+        QStringList packaged;
+        for (const QString &line : listing.split(u'\n', Qt::SkipEmptyParts)) {
+            const QString path = line.section(u' ', -1);
+            if (!path.endsWith(u'/'))
+                packaged.append(path);
+        }
+        QVERIFY(packaged.contains(QStringLiteral("./usr/share/doc/vortena/copyright")));
+        QVERIFY(packaged.contains(QStringLiteral("./usr/share/doc/vortena/changelog.gz")));
+        QStringList expected;
+        for (QDirIterator it(m_prefix.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            expected.append(QStringLiteral("./usr/") + QDir(m_prefix.path()).relativeFilePath(it.next()));
+        packaged.sort();
+        expected.sort();
+        QCOMPARE(packaged, expected);
+
+        const QString lintian = QStandardPaths::findExecutable(QStringLiteral("lintian"));
+        if (lintian.isEmpty())
+            QSKIP("lintian is not installed: the package was not linted");
+        QString findings;
+        run(lintian, {deb}, &findings);
+        for (const QString &line : findings.split(u'\n'))
+            QVERIFY2(!line.startsWith(QLatin1String("E:")), qPrintable(findings));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_Install)
