@@ -160,6 +160,7 @@ void TForm::placeOnScreen()
     if (m_position != poScreenCenter)
         return;
     m_estimatedFrame = OuterSize() - size();
+    m_placedSize = size();
     // Until the desktop has framed the window its frame is a guess; the
     // first move that shows the real frame corrects the place.
     m_placementPending = frameGeometry().size() == size() && m_borderStyle != bsNone;
@@ -188,19 +189,25 @@ void TForm::centreOnScreen(const QSize &frame)
 
 void TForm::correctPlacement()
 {
-    if (!m_placementPending || frameGeometry().size() == size())
+    // A maximised or full-screen window has the frame of that state, not of a
+    // window, and one on its way back may not have its size yet: the correction
+    // waits for the window as it was placed.
+    if (!m_placementPending || frameGeometry().size() == size() || size() != m_placedSize
+        || windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
     m_placementPending = false;
     const QSize frame = frameGeometry().size() - size();
-    // A maximised or full-screen window has the frame of that state, not of a window.
-    if (frame == m_estimatedFrame || windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        return;
-    centreOnScreen(frame);
+    if (frame != m_estimatedFrame)
+        centreOnScreen(frame);
 }
 
 void TForm::Show()
 {
     placeOnScreen();
+    if (m_opensFullScreen) {
+        m_opensFullScreen = false;
+        SetFullScreen(true);
+    }
     if (m_borderStyle == bsSingle || m_borderStyle == bsDialog || m_borderStyle == bsToolWindow)
         setFixedSize(size());
     SetVisible(true);
@@ -209,6 +216,11 @@ void TForm::Show()
 
 void TForm::SetFullScreen(bool on)
 {
+    // The window's own place is worked out first: it is where full screen returns to.
+    if (!m_placed && !isVisible()) {
+        m_opensFullScreen = on;
+        return;
+    }
     const Qt::WindowStates state = on ? (windowState() & ~Qt::WindowMinimized) | Qt::WindowFullScreen
                                       : windowState() & ~Qt::WindowFullScreen;
     if (state != windowState())

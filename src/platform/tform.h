@@ -133,7 +133,9 @@ private:
     bool m_destroyed = false;
     bool m_placed = false;
     bool m_placementPending = false;
+    bool m_opensFullScreen = false;
     QSize m_estimatedFrame;
+    QSize m_placedSize;
     QPointer<TWinControl> m_activeControl;
 };
 

@@ -160,6 +160,25 @@ private slots:
         form->Free();
     }
 
+    // A window that opens in full screen (--fullscreen) returns to its own place.
+    void opensFullScreenThenReturnsToItsPlace()
+    {
+        TForm *form = Application()->CreateForm<TForm>();
+        form->SetClientSize(400, 300);
+        form->SetPosition(poScreenCenter);
+        form->SetFullScreen(true);
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QTRY_VERIFY(form->isFullScreen());
+        QTRY_COMPARE(form->size(), QSize(Screen()->Width(), Screen()->Height()));
+        form->SetFullScreen(false);
+        QTRY_COMPARE(form->size(), QSize(400, 300));
+        QVERIFY(!form->isMaximized());
+        QTRY_COMPARE(form->frameGeometry().left(), (Screen()->Width() - form->frameGeometry().width()) / 2);
+        QTRY_COMPARE(form->frameGeometry().top(), (Screen()->Height() - form->frameGeometry().height()) / 2);
+        form->Free();
+    }
+
     void outerSizeBeforeTheDesktopFramesIt()
     {
         TForm *form = Application()->CreateForm<TForm>();
