@@ -1,7 +1,8 @@
 // Click latency: a real mouse click (press and release, synthesised in the
 // process) on a topic button and then on a cube, timed until the new page has
 // been painted. Prints the median and the slowest of the clicks for the demo
-// quiz and for a generated 50 × 1000 cube quiz. Run it on the offscreen platform
+// quiz and for a generated 50 × 1000 cube quiz, and for the demo in full screen,
+// scaled to the screen. Run it on the offscreen platform with a 1920×1080 screen
 // (make bench does).
 #include "bigquiz.h"
 #include "tapplication.h"
@@ -58,13 +59,21 @@ void report(const char *what, std::vector<double> ms)
     std::printf("  %s: median %.2f ms, slowest %.2f ms (%zu clicks)\n", what, ms[ms.size() / 2], ms.back(), ms.size());
 }
 
-void measure(const QString &title, const QString &path, int cubesPerTopic)
+void measure(QString title, const QString &path, int cubesPerTopic, bool fullScreen = false)
 {
     QPointer<TTIFoHlavni> form = Application()->CreateForm<TTIFoHlavni>(path);
     form->Silent = true;
+    form->SetFullScreen(fullScreen);
     form->Show();
     if (!QTest::qWaitForWindowExposed(form))
         std::fprintf(stderr, "the window was not shown; the figures below mean nothing\n");
+    if (fullScreen) {
+        QTest::qWait(200);
+        title += QStringLiteral(", full screen at %1×%2 (scale %3)")
+                     .arg(form->ClientWidth())
+                     .arg(form->ClientHeight())
+                     .arg(form->Scale(), 0, 'f', 3);
+    }
     // The pages that a click brings up; their first paint ends the click's time.
     PaintWatch grid;
     form->IPanOblast->installEventFilter(&grid);
@@ -114,6 +123,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     measure(QStringLiteral("demo quiz"), QStringLiteral(DEMO_QUIZ), 5);
+    measure(QStringLiteral("demo quiz"), QStringLiteral(DEMO_QUIZ), 5, true);
+    std::printf("  goal: every median under one 60 Hz frame, 16.7 ms\n");
 
     QTemporaryDir folder;
     const QString big = BigQuiz::Write(folder.path());
