@@ -1,3 +1,4 @@
+// The show's scale: the arithmetic, and the main window taking a scale.
 #include "showscale.h"
 
 #include "tifohlavni.h"
@@ -10,8 +11,6 @@
 
 #include <QApplication>
 #include <QSet>
-
-#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -101,8 +100,10 @@ void TTIFoHlavni::applyScale(double scale)
         for (int i = 0; i < TopicButtons->Count(); ++i)
             focusedTopic = TopicButtons->Item(i) == focused ? i : focusedTopic;
         buildTopicGrid();
-        if (focusedTopic >= 0 && focusedTopic < TopicButtons->Count())
-            qobject_cast<TWinControl *>(TopicButtons->Item(focusedTopic))->SetFocus();
+        if (focusedTopic >= 0 && focusedTopic < TopicButtons->Count()) {
+            if (auto *button = qobject_cast<TWinControl *>(TopicButtons->Item(focusedTopic)))
+                button->SetFocus();
+        }
     }
     if (CubeButtons && CubeButtons->Count() > 0 && TopicNames && CurrentTopicNumber >= 1
         && CurrentTopicNumber <= TopicNames->Count()) {
@@ -121,8 +122,8 @@ void TTIFoHlavni::applyScale(double scale)
             TControl *cube = CubeButtons->Item(i);
             if (played.contains(cube->Tag()))
                 cube->SetVisible(false);
-            else if (cube->Tag() == focusedCube)
-                qobject_cast<TWinControl *>(cube)->SetFocus();
+            else if (auto *button = qobject_cast<TWinControl *>(cube); button && cube->Tag() == focusedCube)
+                button->SetFocus();
         }
     }
 }
