@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+// The folder of saved games: $XDG_STATE_HOME/vortena, or ~/.local/state/vortena
+// when that is not set (or not an absolute path, which the standard ignores).
+QString GameStateFolder();
+
+// The file of the content file's game in the folder: the content file's name
+// and a hash of its absolute path, so two quizzes of one name keep two games.
+QString GameFilePath(const QString &contentPath, const QString &folder = GameStateFolder());
+
+struct TGameFile {
+    enum TStatus { Missing, Read, Broken };
+    TStatus Status = Missing;
+    QJsonObject Object;
+    // Broken: why, for the user.
+    QString Problem;
+};
+
+// Reads the file as a saved game of this version. Missing when there is none.
+TGameFile ReadGameFile(const QString &path);
+
+// Renames a broken file aside with ".broken" added (a number after it when
+// that is taken); the new name, or empty when it could not be renamed.
+QString KeepBrokenAside(const QString &path);
+
+// Writes the file atomically: a temporary file in its folder, flushed and
+// synced, renamed over the old one, and the folder synced, so a kill or a
+// power cut at any instant leaves the old game or the new one. The folder is
+// made when missing. False with a reason when it could not be written.
+bool WriteGameFile(const QString &path, const QByteArray &contents, QString *problem = nullptr);

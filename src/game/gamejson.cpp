@@ -1,0 +1,132 @@
+#include "gamejson.h"
+
+#include <QJsonArray>
+
+#include <climits>
+
+namespace {
+
+QJsonObject stepToJson(const TGame &game, const TGameStep &step)
+{
+    QJsonObject object{{QStringLiteral("kind"), step.Kind == TGameStep::Award ? QStringLiteral("award")
+                                                                               : QStringLiteral("penalty")},
+                       {QStringLiteral("topic"), step.Cube.Topic},
+                       {QStringLiteral("cube"), step.Cube.Cube},
+                       {QStringLiteral("team"), game.TeamNames().value(step.Team)},
+                       {QStringLiteral("points"), step.Points}};
+    if (step.PreviousHolder >= 0)
+        object.insert(QStringLiteral("from"), game.TeamNames().value(step.PreviousHolder));
+    return object;
+}
+
+QJsonArray stepsToJson(const TGame &game, const QList<TGameStep> &steps)
+{
+    QJsonArray array;
+    for (const TGameStep &step : steps)
+        array.append(stepToJson(game, step));
+    return array;
+}
+
+// Whole numbers only: JSON's numbers are doubles, and a file may hold anything.
+std::optional<qint64> wholeNumber(const QJsonValue &value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    if (number != double(qint64(number)) || number < -9e15 || number > 9e15)
+        return std::nullopt;
+    return qint64(number);
+}
+
+QString cubeName(const TCubeKey &cube)
+{
+    return QStringLiteral("„%1“, kostka %2").arg(cube.Topic).arg(cube.Cube);
+}
+
+} // namespace
+
+QJsonObject GameToJson(const TGame &game, const QString &contentPath)
+{
+    QJsonArray teams;
+    for (int team = 0; team < game.TeamCount(); ++team)
+        teams.append(QJsonObject{{QStringLiteral("name"), game.TeamNames().at(team)},
+                                 {QStringLiteral("score"), game.Score(team)}});
+    QJsonArray opened;
+    for (const TCubeKey &cube : game.Opened())
+        opened.append(QJsonObject{{QStringLiteral("topic"), cube.Topic}, {QStringLiteral("cube"), cube.Cube}});
+    return {{QStringLiteral("version"), GameFileVersion},
+            {QStringLiteral("content"), contentPath},
+            {QStringLiteral("teams"), teams},
+            {QStringLiteral("opened"), opened},
+            {QStringLiteral("history"), stepsToJson(game, game.History())},
+            {QStringLiteral("redo"), stepsToJson(game, game.RedoSteps())}};
+}
+
+std::optional<TRestoredGame> GameFromJson(const QJsonObject &object, const QStringList &teamNames,
+                                          const std::function<bool(const TCubeKey &)> &cubeExists, QString *problem)
+{
+    auto fail = [problem](const QString &why) -> std::optional<TRestoredGame> {
+        if (problem)
+            *problem = why;
+        return std::nullopt;
+    };
+    const std::optional<qint64> version = wholeNumber(object.value(QStringLiteral("version")));
+    if (!version)
+        return fail(QStringLiteral("chybí v něm verze"));
+    if (*version != GameFileVersion)
+        return fail(QStringLiteral("je ve verzi %1, tento program čte verzi %2").arg(*version).arg(GameFileVersion));
+    for (const char *key : {"teams", "opened", "history"}) {
+        if (!object.value(QLatin1String(key)).isArray())
+            return fail(QStringLiteral("chybí v něm seznam „%1“").arg(QLatin1String(key)));
+    }
+
+    TRestoredGame restored{TGame(teamNames), {}};
+    TGame &game = restored.Game;
+    for (const QJsonValue &value : object.value(QStringLiteral("teams")).toArray()) {
+        const QString name = value.toObject().value(QStringLiteral("name")).toString();
+        const int team = int(teamNames.indexOf(name));
+        const std::optional<qint64> score = wholeNumber(value.toObject().value(QStringLiteral("score")));
+        if (team < 0 || !score)
+            restored.Dropped.append(QStringLiteral("tým „%1“").arg(name));
+        else
+            game.SetScore(team, *score);
+    }
+    auto cubeOf = [](const QJsonObject &o) -> std::optional<TCubeKey> {
+        const std::optional<qint64> number = wholeNumber(o.value(QStringLiteral("cube")));
+        if (!o.value(QStringLiteral("topic")).isString() || !number || *number < 1 || *number > INT_MAX)
+            return std::nullopt;
+        return TCubeKey{o.value(QStringLiteral("topic")).toString(), int(*number)};
+    };
+    for (const QJsonValue &value : object.value(QStringLiteral("opened")).toArray()) {
+        const std::optional<TCubeKey> cube = cubeOf(value.toObject());
+        if (cube && cubeExists(*cube))
+            game.Open(*cube);
+        else if (cube)
+            restored.Dropped.append(cubeName(*cube));
+    }
+    auto stepsOf = [&](const QString &key, bool report) {
+        QList<TGameStep> steps;
+        for (const QJsonValue &value : object.value(key).toArray()) {
+            const QJsonObject o = value.toObject();
+            const std::optional<TCubeKey> cube = cubeOf(o);
+            const int team = int(teamNames.indexOf(o.value(QStringLiteral("team")).toString()));
+            const std::optional<qint64> points = wholeNumber(o.value(QStringLiteral("points")));
+            const QString kind = o.value(QStringLiteral("kind")).toString();
+            const bool award = kind == QLatin1String("award");
+            if (!cube || !cubeExists(*cube) || team < 0 || !points || (!award && kind != QLatin1String("penalty"))) {
+                // A team that is gone is listed once, as a team.
+                if (report && cube && !cubeExists(*cube))
+                    restored.Dropped.append(QStringLiteral("body za %1").arg(cubeName(*cube)));
+                continue;
+            }
+            const int from = o.contains(QStringLiteral("from"))
+                ? int(teamNames.indexOf(o.value(QStringLiteral("from")).toString()))
+                : -1;
+            steps.append({award ? TGameStep::Award : TGameStep::Penalty, *cube, team, *points, from});
+        }
+        return steps;
+    };
+    game.Restore(stepsOf(QStringLiteral("history"), true), stepsOf(QStringLiteral("redo"), false));
+    restored.Dropped.removeDuplicates();
+    return restored;
+}

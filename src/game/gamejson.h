@@ -1,0 +1,31 @@
+#pragma once
+
+#include "tgame.h"
+
+#include <QJsonObject>
+
+#include <functional>
+#include <optional>
+
+// The saved game's format version; a file of another is not read.
+constexpr int GameFileVersion = 1;
+
+// The game as its file holds it: {"version", "content", "teams": [{"name",
+// "score"}], "opened": [{"topic", "cube"}], "history": [step], "redo": [step]},
+// a step being {"kind": "award" or "penalty", "topic", "cube", "team",
+// "points", and for an award that moved points "from"}; teams by name.
+QJsonObject GameToJson(const TGame &game, const QString &contentPath);
+
+struct TRestoredGame {
+    TGame Game;
+    // What the file held that the content no longer has, one line each, for the user.
+    QStringList Dropped;
+};
+
+// Reads a saved game into a game of the given teams: teams matched by name,
+// cubes by topic and number where cubeExists says they still are; the rest
+// is dropped and listed. Nothing when the object is not a game of this
+// version; problem then says why.
+std::optional<TRestoredGame> GameFromJson(const QJsonObject &object, const QStringList &teamNames,
+                                          const std::function<bool(const TCubeKey &)> &cubeExists,
+                                          QString *problem = nullptr);

@@ -1,0 +1,159 @@
+#include "tgame.h"
+
+#include <algorithm>
+
+size_t qHash(const TCubeKey &key, size_t seed)
+{
+    return qHashMulti(seed, key.Topic, key.Cube);
+}
+
+TGame::TGame(const QStringList &teamNames)
+    : m_names(teamNames)
+    , m_scores(teamNames.size(), 0)
+{
+}
+
+void TGame::SetScore(int team, qint64 score)
+{
+    if (team >= 0 && team < TeamCount())
+        m_scores[team] = score;
+}
+
+bool TGame::Award(const TCubeKey &cube, qint64 points, int team)
+{
+    if (team < 0 || team >= TeamCount())
+        return false;
+    const int holder = Holder(cube);
+    if (holder == team)
+        return false;
+    return push({TGameStep::Award, cube, team, points, holder});
+}
+
+bool TGame::Penalise(const TCubeKey &cube, qint64 points, int team)
+{
+    if (team < 0 || team >= TeamCount() || Penalised(cube, team))
+        return false;
+    return push({TGameStep::Penalty, cube, team, points, -1});
+}
+
+bool TGame::push(const TGameStep &step)
+{
+    // A new step after an undo starts a new future: what was undone is gone.
+    m_steps.resize(m_done);
+    m_steps.append(step);
+    apply(step);
+    ++m_done;
+    return true;
+}
+
+void TGame::apply(const TGameStep &step)
+{
+    if (step.Kind == TGameStep::Award) {
+        if (step.PreviousHolder >= 0)
+            m_scores[step.PreviousHolder] -= step.Points;
+        m_scores[step.Team] += step.Points;
+        m_holders.insert(step.Cube, step.Team);
+    } else {
+        m_scores[step.Team] -= step.Points;
+        m_penalties.insert({step.Cube, step.Team});
+    }
+}
+
+void TGame::unapply(const TGameStep &step)
+{
+    if (step.Kind == TGameStep::Award) {
+        m_scores[step.Team] -= step.Points;
+        if (step.PreviousHolder >= 0) {
+            m_scores[step.PreviousHolder] += step.Points;
+            m_holders.insert(step.Cube, step.PreviousHolder);
+        } else {
+            m_holders.remove(step.Cube);
+        }
+    } else {
+        m_scores[step.Team] += step.Points;
+        m_penalties.remove({step.Cube, step.Team});
+    }
+}
+
+bool TGame::Undo()
+{
+    if (!CanUndo())
+        return false;
+    unapply(m_steps.at(--m_done));
+    return true;
+}
+
+bool TGame::Redo()
+{
+    if (!CanRedo())
+        return false;
+    apply(m_steps.at(m_done++));
+    return true;
+}
+
+void TGame::Restore(const QList<TGameStep> &done, const QList<TGameStep> &redo)
+{
+    m_holders.clear();
+    m_penalties.clear();
+    m_steps.clear();
+    auto fits = [this](const TGameStep &step) {
+        return step.Team >= 0 && step.Team < TeamCount() && step.PreviousHolder >= -1
+            && step.PreviousHolder < TeamCount() && step.PreviousHolder != step.Team && step.Points >= 0;
+    };
+    // The scores are the saved ones; the history only says who holds what.
+    for (const TGameStep &step : done) {
+        if (!fits(step))
+            continue;
+        m_steps.append(step);
+        if (step.Kind == TGameStep::Award)
+            m_holders.insert(step.Cube, step.Team);
+        else
+            m_penalties.insert({step.Cube, step.Team});
+    }
+    m_done = m_steps.size();
+    for (const TGameStep &step : redo) {
+        if (fits(step))
+            m_steps.append(step);
+    }
+}
+
+bool TGame::Open(const TCubeKey &cube)
+{
+    if (m_openedSet.contains(cube))
+        return false;
+    m_openedSet.insert(cube);
+    m_opened.append(cube);
+    return true;
+}
+
+bool TGame::InProgress() const
+{
+    return !m_opened.isEmpty() || std::any_of(m_scores.cbegin(), m_scores.cend(), [](qint64 s) { return s != 0; });
+}
+
+void TGame::Clear()
+{
+    std::fill(m_scores.begin(), m_scores.end(), 0);
+    m_holders.clear();
+    m_penalties.clear();
+    m_steps.clear();
+    m_done = 0;
+    m_opened.clear();
+    m_openedSet.clear();
+}
+
+QList<TStanding> TGame::Standings() const
+{
+    QList<TStanding> standings;
+    for (int team = 0; team < TeamCount(); ++team)
+        standings.append({1, team, m_scores.at(team), false});
+    // Stable: teams of equal score keep the order of their names.
+    std::stable_sort(standings.begin(), standings.end(),
+                     [](const TStanding &a, const TStanding &b) { return a.Score > b.Score; });
+    for (qsizetype i = 0; i < standings.size(); ++i) {
+        standings[i].Place = i > 0 && standings.at(i).Score == standings.at(i - 1).Score ? standings.at(i - 1).Place
+                                                                                      : int(i) + 1;
+        standings[i].Leader = standings.at(i).Place == 1;
+    }
+    return standings;
+}

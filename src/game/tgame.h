@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// A cube of the board: its topic's name and its number.
+struct TCubeKey {
+    QString Topic;
+    int Cube = 0;
+
+    friend bool operator==(const TCubeKey &, const TCubeKey &) = default;
+};
+size_t qHash(const TCubeKey &key, size_t seed = 0);
+
+// One change of the scores, as undo and redo take it back and again.
+struct TGameStep {
+    enum TKind { Award, Penalty };
+    TKind Kind = Award;
+    TCubeKey Cube;
+    int Team = 0;
+    qint64 Points = 0;
+    // An award: the team that held the cube before, whose points it moved; -1 none.
+    int PreviousHolder = -1;
+
+    friend bool operator==(const TGameStep &, const TGameStep &) = default;
+};
+
+// A team's place in the standings: equal scores share a place.
+struct TStanding {
+    int Place = 1;
+    int Team = 0;
+    qint64 Score = 0;
+    bool Leader = false;
+
+    friend bool operator==(const TStanding &, const TStanding &) = default;
+};
+
+// A game of teams: their scores, who holds each cube, the penalties, the
+// opened cubes, and the history of awards and penalties that undo walks back.
+// Teams are numbered from 0 in the order of their names.
+class TGame
+{
+public:
+    explicit TGame(const QStringList &teamNames = {});
+
+    int TeamCount() const { return int(m_names.size()); }
+    const QStringList &TeamNames() const { return m_names; }
+    qint64 Score(int team) const { return m_scores.value(team); }
+    void SetScore(int team, qint64 score);
+
+    // The cube's points go to the team, which now holds it; from another holder
+    // they move. False when nothing changed: the same team again, or no such team.
+    bool Award(const TCubeKey &cube, qint64 points, int team);
+    // The cube's points are taken from the team for a wrong answer, once per
+    // team and cube. False when nothing changed.
+    bool Penalise(const TCubeKey &cube, qint64 points, int team);
+    // The team that holds the cube, or -1.
+    int Holder(const TCubeKey &cube) const { return m_holders.value(cube, -1); }
+    bool Penalised(const TCubeKey &cube, int team) const { return m_penalties.contains({cube, team}); }
+
+    bool CanUndo() const { return m_done > 0; }
+    bool CanRedo() const { return m_done < m_steps.size(); }
+    bool Undo();
+    bool Redo();
+    // The steps done, oldest first, and those undone that redo would do again.
+    QList<TGameStep> History() const { return m_steps.mid(0, m_done); }
+    QList<TGameStep> RedoSteps() const { return m_steps.mid(m_done); }
+    // Replays the steps on the current scores, as a restored game does; steps
+    // of a team or of points that do not fit are dropped. The redo steps follow.
+    void Restore(const QList<TGameStep> &done, const QList<TGameStep> &redo);
+
+    // Marks the cube as opened; false when it was already.
+    bool Open(const TCubeKey &cube);
+    bool IsOpened(const TCubeKey &cube) const { return m_openedSet.contains(cube); }
+    // The opened cubes in the order they were opened.
+    const QList<TCubeKey> &Opened() const { return m_opened; }
+
+    // An opened cube or a score that is not 0: a game worth keeping.
+    bool InProgress() const;
+    // Scores, holders, penalties, history and the board cleared; the teams stay.
+    void Clear();
+
+    // The teams by score, highest first; equal scores share a place.
+    QList<TStanding> Standings() const;
+
+private:
+    void apply(const TGameStep &step);
+    void unapply(const TGameStep &step);
+    bool push(const TGameStep &step);
+
+    QStringList m_names;
+    QList<qint64> m_scores;
+    QHash<TCubeKey, int> m_holders;
+    QSet<std::pair<TCubeKey, int>> m_penalties;
+    QList<TGameStep> m_steps;
+    qsizetype m_done = 0;
+    QList<TCubeKey> m_opened;
+    QSet<TCubeKey> m_openedSet;
+};

@@ -1,0 +1,56 @@
+#include "tgamewriter.h"
+
+#include "gamefile.h"
+
+TGameWriter::TGameWriter(const QString &path)
+    : m_path(path)
+    , m_thread([this] { run(); })
+{
+}
+
+TGameWriter::~TGameWriter()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_wake.notify_one();
+    m_thread.join();
+}
+
+void TGameWriter::Save(const QByteArray &contents)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_pending = contents;
+    }
+    m_wake.notify_one();
+}
+
+void TGameWriter::WaitForIdle()
+{
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return !m_pending && !m_writing; });
+}
+
+void TGameWriter::run()
+{
+    std::unique_lock lock(m_mutex);
+    while (true) {
+        m_wake.wait(lock, [this] { return m_pending || m_stop; });
+        if (!m_pending)
+            return;
+        const QByteArray contents = *std::exchange(m_pending, std::nullopt);
+        m_writing = true;
+        lock.unlock();
+        QString problem;
+        const bool written = WriteGameFile(m_path, contents, &problem);
+        if (written)
+            emit Written();
+        else
+            emit Failed(problem);
+        lock.lock();
+        m_writing = false;
+        m_idle.notify_all();
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+// Writes a game's file on a thread of its own, so a change is on screen before
+// its file is on disk: the latest contents given are written, those given
+// meanwhile are skipped. Every write is atomic (WriteGameFile).
+class TGameWriter : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TGameWriter(const QString &path);
+    // Writes what is still waiting, then ends the thread.
+    ~TGameWriter() override;
+
+    QString Path() const { return m_path; }
+    void Save(const QByteArray &contents);
+    // Blocks until nothing waits and nothing is being written.
+    void WaitForIdle();
+
+signals:
+    // From the writing thread; connect with a queued connection to show it.
+    void Failed(const QString &problem);
+    void Written();
+
+private:
+    void run();
+
+    const QString m_path;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::optional<QByteArray> m_pending;
+    bool m_writing = false;
+    bool m_stop = false;
+    std::thread m_thread;
+};

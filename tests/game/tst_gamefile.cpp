@@ -1,0 +1,142 @@
+#include "gamefile.h"
+#include "tgamewriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class tst_GameFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void stateFolder_data()
+    {
+        QTest::addColumn<QByteArray>("xdgStateHome");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("set") << QByteArray("/srv/stav") << "/srv/stav/vortena";
+        QTest::newRow("not set") << QByteArray() << QDir::homePath() + "/.local/state/vortena";
+        QTest::newRow("relative, which the standard ignores") << QByteArray("stav") << QDir::homePath() + "/.local/state/vortena";
+    }
+
+    void stateFolder()
+    {
+        QFETCH(QByteArray, xdgStateHome);
+        QFETCH(QString, folder);
+        const QByteArray old = qgetenv("XDG_STATE_HOME");
+        xdgStateHome.isNull() ? qunsetenv("XDG_STATE_HOME") : qputenv("XDG_STATE_HOME", xdgStateHome);
+        QCOMPARE(GameStateFolder(), folder);
+        old.isNull() ? qunsetenv("XDG_STATE_HOME") : qputenv("XDG_STATE_HOME", old);
+    }
+
+    void onePathPerContentFile()
+    {
+        const QString a = GameFilePath(QStringLiteral("/kvizy/nastaveni.dat"), QStringLiteral("/stav"));
+        QVERIFY(a.startsWith(QStringLiteral("/stav/nastaveni-")));
+        QVERIFY(a.endsWith(QStringLiteral(".json")));
+        QCOMPARE(GameFilePath(QStringLiteral("/kvizy/./nastaveni.dat"), QStringLiteral("/stav")), a);
+        QVERIFY(GameFilePath(QStringLiteral("/jine/nastaveni.dat"), QStringLiteral("/stav")) != a);
+        // Nothing of the name that a file name should not hold.
+        const QString odd = QFileInfo(GameFilePath(QStringLiteral("/k/../a b;c*d.dat"), QStringLiteral("/stav"))).fileName();
+        QVERIFY2(odd.startsWith(QStringLiteral("abcd-")), qPrintable(odd));
+    }
+
+    void readingAFile_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("a game") << "game.json" << int(TGameFile::Read) << "";
+        QTest::newRow("none") << "missing.json" << int(TGameFile::Missing) << "";
+        QTest::newRow("cut short") << "cut-short.json" << int(TGameFile::Broken) << "není to JSON";
+        QTest::newRow("empty") << "empty.json" << int(TGameFile::Broken) << "není to JSON";
+        QTest::newRow("a list, not a game") << "a-list.json" << int(TGameFile::Broken) << "není v něm uložená hra";
+        QTest::newRow("another version") << "version-2.json" << int(TGameFile::Broken)
+                                         << "je ve verzi 2, tento program čte verzi 1";
+    }
+
+    void readingAFile()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(int, status);
+        QFETCH(QString, problem);
+        const TGameFile file = ReadGameFile(QStringLiteral(FIXTURES "/") + fixture);
+        QCOMPARE(int(file.Status), status);
+        QCOMPARE(file.Problem.isEmpty(), problem.isEmpty());
+        QVERIFY2(problem.isEmpty() || file.Problem.startsWith(problem), qPrintable(file.Problem));
+        if (status == TGameFile::Read)
+            QCOMPARE(file.Object.value(QStringLiteral("content")).toString(), QStringLiteral("/kvizy/nastaveni.dat"));
+    }
+
+    void brokenFilesAreKeptAside()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("hra.json"));
+        for (const char *expected : {"hra.json.broken", "hra.json.broken.2"}) {
+            QVERIFY(QFile::copy(QStringLiteral(FIXTURES "/cut-short.json"), path));
+            QCOMPARE(KeepBrokenAside(path), folder.filePath(QLatin1String(expected)));
+            QVERIFY(!QFile::exists(path));
+        }
+        QCOMPARE(readAll(folder.filePath(QStringLiteral("hra.json.broken"))), readAll(QStringLiteral(FIXTURES "/cut-short.json")));
+    }
+
+    void writesReplaceWhole()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("stav/vortena/hra.json"));
+        QString problem;
+        QVERIFY2(WriteGameFile(path, "{\"version\": 1}", &problem), qPrintable(problem));
+        QVERIFY2(WriteGameFile(path, "{}", &problem), qPrintable(problem));
+        QCOMPARE(readAll(path), QByteArray("{}"));
+        // Nothing left beside it: no temporary file.
+        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{"hra.json"});
+    }
+
+    void anUnwritableFolderSaysWhy()
+    {
+        QTemporaryDir folder;
+        // A file where the folder should be: no one, root included, makes a folder there.
+        QFile blocker(folder.filePath(QStringLiteral("vortena")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QString problem;
+        QVERIFY(!WriteGameFile(folder.filePath(QStringLiteral("vortena/hra.json")), "{}", &problem));
+        QVERIFY2(problem.contains(QStringLiteral("nelze vytvořit složku")), qPrintable(problem));
+
+        TGameWriter writer(folder.filePath(QStringLiteral("vortena/hra.json")));
+        QSignalSpy failed(&writer, &TGameWriter::Failed);
+        writer.Save("{}");
+        QTRY_COMPARE(failed.size(), 1);
+    }
+
+    void theWriterWritesTheLatest()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("hra.json"));
+        {
+            TGameWriter writer(path);
+            for (int i = 0; i <= 200; ++i)
+                writer.Save(QByteArray::number(i));
+            writer.WaitForIdle();
+            QCOMPARE(readAll(path), QByteArray("200"));
+            writer.Save("konec");
+        }
+        // What was waiting is written before the writer goes.
+        QCOMPARE(readAll(path), QByteArray("konec"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_GameFile)
+#include "tst_gamefile.moc"

@@ -1,0 +1,204 @@
+#include "gamejson.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTest>
+
+namespace {
+
+const QStringList Teams{QStringLiteral("Červení"), QStringLiteral("Modří"), QStringLiteral("Zelení")};
+const TCubeKey Cube1{QStringLiteral("Zeměpis"), 1};
+const TCubeKey Cube2{QStringLiteral("Zeměpis"), 2};
+
+bool anyCube(const TCubeKey &)
+{
+    return true;
+}
+
+// Through the bytes of a file, as a restarted program reads it.
+QJsonObject throughFile(const QJsonObject &object)
+{
+    return QJsonDocument::fromJson(QJsonDocument(object).toJson()).object();
+}
+
+} // namespace
+
+class tst_GameJson : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void afterEachChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QList<qint64>>("scores");
+        QTest::addColumn<int>("history");
+        QTest::addColumn<int>("redo");
+        QTest::addColumn<int>("opened");
+        QTest::addColumn<QString>("lastStep"); // kind team from, of the last step done
+
+        using S = QList<qint64>;
+        QTest::newRow("an opened cube") << "open" << S{0, 0, 0} << 0 << 0 << 1 << "";
+        QTest::newRow("an award") << "award" << S{300, 0, 0} << 1 << 0 << 1 << "award Červení -";
+        QTest::newRow("a move") << "move" << S{0, 300, 0} << 2 << 0 << 1 << "award Modří Červení";
+        QTest::newRow("a penalty") << "penalty" << S{300, 0, -300} << 2 << 0 << 1 << "penalty Zelení -";
+        QTest::newRow("an undo") << "undo" << S{300, 0, 0} << 1 << 1 << 1 << "award Červení -";
+        QTest::newRow("a redo") << "redo" << S{0, 300, 0} << 2 << 0 << 1 << "award Modří Červení";
+        QTest::newRow("a new game") << "new" << S{0, 0, 0} << 0 << 0 << 0 << "";
+    }
+
+    void afterEachChange()
+    {
+        QFETCH(QString, change);
+        QFETCH(QList<qint64>, scores);
+        QFETCH(int, history);
+        QFETCH(int, redo);
+        QFETCH(int, opened);
+        QFETCH(QString, lastStep);
+        TGame game(Teams);
+        game.Open(Cube1);
+        if (change != QLatin1String("open"))
+            game.Award(Cube1, 300, 0);
+        if (change == QLatin1String("move") || change == QLatin1String("redo"))
+            game.Award(Cube1, 300, 1);
+        if (change == QLatin1String("penalty"))
+            game.Penalise(Cube1, 300, 2);
+        if (change == QLatin1String("undo")) {
+            game.Award(Cube1, 300, 1);
+            game.Undo();
+        }
+        if (change == QLatin1String("redo"))
+            game.Undo(), game.Redo();
+        if (change == QLatin1String("new"))
+            game.Clear();
+
+        const QJsonObject object = throughFile(GameToJson(game, QStringLiteral("/kvizy/nastaveni.dat")));
+        QCOMPARE(object.value(QStringLiteral("version")).toInt(), 1);
+        QCOMPARE(object.value(QStringLiteral("content")).toString(), QStringLiteral("/kvizy/nastaveni.dat"));
+        const QJsonArray teams = object.value(QStringLiteral("teams")).toArray();
+        QCOMPARE(teams.size(), 3);
+        QList<qint64> seen;
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(teams.at(i).toObject().value(QStringLiteral("name")).toString(), Teams.at(i));
+            seen.append(teams.at(i).toObject().value(QStringLiteral("score")).toInteger());
+        }
+        QCOMPARE(seen, scores);
+        QCOMPARE(object.value(QStringLiteral("history")).toArray().size(), history);
+        QCOMPARE(object.value(QStringLiteral("redo")).toArray().size(), redo);
+        QCOMPARE(object.value(QStringLiteral("opened")).toArray().size(), opened);
+        if (opened > 0) {
+            const QJsonObject cube = object.value(QStringLiteral("opened")).toArray().first().toObject();
+            QCOMPARE(cube.value(QStringLiteral("topic")).toString(), Cube1.Topic);
+            QCOMPARE(cube.value(QStringLiteral("cube")).toInt(), 1);
+        }
+        if (history > 0) {
+            const QJsonObject step = object.value(QStringLiteral("history")).toArray().last().toObject();
+            QCOMPARE(step.value(QStringLiteral("topic")).toString(), Cube1.Topic);
+            QCOMPARE(step.value(QStringLiteral("points")).toInteger(), 300);
+            QCOMPARE(QStringList({step.value(QStringLiteral("kind")).toString(), step.value(QStringLiteral("team")).toString(),
+                                  step.value(QStringLiteral("from")).toString(QStringLiteral("-"))})
+                         .join(u' '),
+                     lastStep);
+        }
+    }
+
+    void restoredGameGoesOn()
+    {
+        TGame game(Teams);
+        game.Open(Cube1);
+        game.Open(Cube2);
+        game.Award(Cube1, 100, 0);
+        game.Penalise(Cube2, 200, 1);
+        game.Award(Cube2, 200, 2);
+        game.Undo();
+
+        QString problem;
+        const std::optional<TRestoredGame> restored =
+            GameFromJson(throughFile(GameToJson(game, QString())), Teams, anyCube, &problem);
+        QVERIFY2(restored, qPrintable(problem));
+        QCOMPARE(restored->Dropped, QStringList());
+        TGame again = restored->Game;
+        for (int team = 0; team < 3; ++team)
+            QCOMPARE(again.Score(team), game.Score(team));
+        QCOMPARE(again.Opened(), game.Opened());
+        QCOMPARE(again.History(), game.History());
+        QCOMPARE(again.RedoSteps(), game.RedoSteps());
+        QCOMPARE(again.Holder(Cube1), 0);
+        QVERIFY(again.Penalised(Cube2, 1));
+        // It goes on as the game would have: redo, then undo back to the start.
+        QVERIFY(again.Redo());
+        QCOMPARE(again.Holder(Cube2), 2);
+        QCOMPARE(again.Score(2), 200);
+        while (again.Undo()) {
+        }
+        QCOMPARE(QList<qint64>({again.Score(0), again.Score(1), again.Score(2)}), QList<qint64>({0, 0, 0}));
+    }
+
+    void contentChangedSince()
+    {
+        TGame game(Teams);
+        const TCubeKey gone{QStringLiteral("Staré téma"), 4};
+        game.Open(Cube1);
+        game.Open(gone);
+        game.Award(Cube1, 100, 0);
+        game.Award(gone, 400, 1);
+        game.Penalise(Cube1, 100, 1);
+
+        // Modří left, Žlutí joined; the old topic is gone.
+        const QStringList now{QStringLiteral("Zelení"), QStringLiteral("Červení"), QStringLiteral("Žlutí")};
+        const std::optional<TRestoredGame> restored = GameFromJson(
+            throughFile(GameToJson(game, QString())), now, [](const TCubeKey &cube) { return cube.Topic == QStringLiteral("Zeměpis"); });
+        QVERIFY(restored);
+        QCOMPARE(restored->Game.Score(1), 100); // Červení, matched by name
+        QCOMPARE(restored->Game.Score(0), 0);
+        QCOMPARE(restored->Game.Score(2), 0);
+        QCOMPARE(restored->Game.Opened(), QList<TCubeKey>{Cube1});
+        QCOMPARE(restored->Game.Holder(Cube1), 1);
+        QCOMPARE(restored->Game.History().size(), 1);
+        QCOMPARE(restored->Dropped, (QStringList{QStringLiteral("tým „Modří“"), QStringLiteral("„Staré téma“, kostka 4"),
+                                                 QStringLiteral("body za „Staré téma“, kostka 4")}));
+    }
+
+    void notAGame_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("another version") << QByteArray(R"({"version": 2, "teams": [], "opened": [], "history": []})")
+                                         << "je ve verzi 2, tento program čte verzi 1";
+        QTest::newRow("no version") << QByteArray(R"({"teams": [], "opened": [], "history": []})") << "chybí v něm verze";
+        QTest::newRow("a version that is not a whole number")
+            << QByteArray(R"({"version": 1.5, "teams": [], "opened": [], "history": []})") << "chybí v něm verze";
+        QTest::newRow("teams that are not a list") << QByteArray(R"({"version": 1, "teams": 3, "opened": [], "history": []})")
+                                                   << "chybí v něm seznam „teams“";
+    }
+
+    void notAGame()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, problem);
+        QString seen;
+        QVERIFY(!GameFromJson(QJsonDocument::fromJson(json).object(), Teams, anyCube, &seen));
+        QCOMPARE(seen, problem);
+    }
+
+    void oddEntriesAreSkipped()
+    {
+        // Written by hand or by something else: what cannot be a step or a cube is left out.
+        const QByteArray json = R"({"version": 1, "teams": [{"name": "Modří", "score": 1e300}, {"name": "Zelení", "score": 5}],
+            "opened": [{"topic": "Zeměpis", "cube": -1}, {"topic": 7, "cube": 1}, {"topic": "Zeměpis", "cube": 2}],
+            "history": [{"kind": "steal", "topic": "Zeměpis", "cube": 2, "team": "Zelení", "points": 5},
+                        {"kind": "award", "topic": "Zeměpis", "cube": 2, "team": "Zelení", "points": 2.5},
+                        {"kind": "award", "topic": "Zeměpis", "cube": 2, "team": "Zelení", "points": 5, "from": "Zelení"},
+                        {"kind": "award", "topic": "Zeměpis", "cube": 2, "team": "Zelení", "points": 5}]})";
+        const std::optional<TRestoredGame> restored = GameFromJson(QJsonDocument::fromJson(json).object(), Teams, anyCube);
+        QVERIFY(restored);
+        QCOMPARE(restored->Game.Score(1), 0); // an absurd score is no score
+        QCOMPARE(restored->Game.Score(2), 5);
+        QCOMPARE(restored->Game.Opened(), QList<TCubeKey>{Cube2});
+        QCOMPARE(restored->Game.History().size(), 1);
+        QCOMPARE(restored->Game.Holder(Cube2), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_GameJson)
+#include "tst_gamejson.moc"

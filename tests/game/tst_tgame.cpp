@@ -1,0 +1,162 @@
+#include "tgame.h"
+
+#include <QTest>
+
+namespace {
+
+// Plays a history on a game of three teams, each word one step: "a2.3" gives
+// cube 3 (worth 100 × 3) to team 2, "p1.3" takes it from team 1, "u" undoes,
+// "r" redoes, "n" starts a new game. Teams count from 1 as the keys do.
+// Returns how many steps changed something.
+int play(TGame &game, const QString &history)
+{
+    int changed = 0;
+    for (const QString &word : history.split(u' ', Qt::SkipEmptyParts)) {
+        bool done = false;
+        if (word == QLatin1String("u")) {
+            done = game.Undo();
+        } else if (word == QLatin1String("r")) {
+            done = game.Redo();
+        } else if (word == QLatin1String("n")) {
+            game.Clear();
+            done = true;
+        } else {
+            const int team = word.mid(1).section(u'.', 0, 0).toInt() - 1;
+            const int cube = word.section(u'.', 1).toInt();
+            const TCubeKey key{QStringLiteral("Téma"), cube};
+            done = word.startsWith(u'a') ? game.Award(key, 100 * cube, team) : game.Penalise(key, 100 * cube, team);
+        }
+        changed += done ? 1 : 0;
+    }
+    return changed;
+}
+
+} // namespace
+
+class tst_TGame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void histories_data()
+    {
+        QTest::addColumn<QString>("history");
+        QTest::addColumn<int>("changed");
+        QTest::addColumn<QList<qint64>>("scores");
+        QTest::addColumn<QList<int>>("holders"); // of cubes 1 to 3, team from 1; 0 none
+
+        using S = QList<qint64>;
+        using H = QList<int>;
+        QTest::newRow("nothing played") << "" << 0 << S{0, 0, 0} << H{0, 0, 0};
+        QTest::newRow("an award") << "a1.2" << 1 << S{200, 0, 0} << H{0, 1, 0};
+        QTest::newRow("the same team again changes nothing") << "a1.2 a1.2" << 1 << S{200, 0, 0} << H{0, 1, 0};
+        QTest::newRow("another team's key moves the points") << "a1.2 a3.2" << 2 << S{0, 0, 200} << H{0, 3, 0};
+        QTest::newRow("moved and moved back") << "a1.2 a3.2 a1.2" << 3 << S{200, 0, 0} << H{0, 1, 0};
+        QTest::newRow("a penalty") << "p2.3" << 1 << S{0, -300, 0} << H{0, 0, 0};
+        QTest::newRow("a penalty once per team and cube") << "p2.3 p2.3 p3.3" << 2 << S{0, -300, -300} << H{0, 0, 0};
+        QTest::newRow("penalised, then the right answer") << "p2.1 a1.1" << 2 << S{100, -100, 0} << H{1, 0, 0};
+        QTest::newRow("undo an award") << "a1.2 u" << 2 << S{0, 0, 0} << H{0, 0, 0};
+        QTest::newRow("undo a move gives the points back") << "a1.2 a3.2 u" << 3 << S{200, 0, 0} << H{0, 1, 0};
+        QTest::newRow("undo a penalty") << "p2.3 u" << 2 << S{0, 0, 0} << H{0, 0, 0};
+        QTest::newRow("a penalty undone can be given again") << "p2.3 u p2.3" << 3 << S{0, -300, 0} << H{0, 0, 0};
+        QTest::newRow("undo back to the start, and no further") << "a1.1 a2.2 p3.3 u u u u" << 6 << S{0, 0, 0}
+                                                                << H{0, 0, 0};
+        QTest::newRow("redo all of it") << "a1.1 a2.2 a3.2 u u u r r r r" << 9 << S{100, 0, 200} << H{1, 3, 0};
+        QTest::newRow("a new step after undo drops the redo") << "a1.1 a2.2 u a3.3 r" << 4 << S{100, 0, 300}
+                                                              << H{1, 0, 3};
+        QTest::newRow("no such team") << "a4.1 a0.1 p9.1" << 0 << S{0, 0, 0} << H{0, 0, 0};
+        QTest::newRow("a new game clears all, undo has nothing") << "a1.1 p2.2 n u" << 3 << S{0, 0, 0}
+                                                                 << H{0, 0, 0};
+    }
+
+    void histories()
+    {
+        QFETCH(QString, history);
+        QFETCH(int, changed);
+        QFETCH(QList<qint64>, scores);
+        QFETCH(QList<int>, holders);
+        TGame game({QStringLiteral("Červení"), QStringLiteral("Modří"), QStringLiteral("Zelení")});
+        QCOMPARE(play(game, history), changed);
+        QList<qint64> seenScores;
+        QList<int> seenHolders;
+        for (int team = 0; team < 3; ++team)
+            seenScores.append(game.Score(team));
+        for (int cube = 1; cube <= 3; ++cube)
+            seenHolders.append(game.Holder({QStringLiteral("Téma"), cube}) + 1);
+        QCOMPARE(seenScores, scores);
+        QCOMPARE(seenHolders, holders);
+        // Whatever was undone and redone, the history adds up to the scores.
+        QList<qint64> fromHistory(3, 0);
+        for (const TGameStep &step : game.History()) {
+            fromHistory[step.Team] += step.Kind == TGameStep::Award ? step.Points : -step.Points;
+            if (step.PreviousHolder >= 0)
+                fromHistory[step.PreviousHolder] -= step.Points;
+        }
+        QCOMPARE(fromHistory, scores);
+    }
+
+    void board()
+    {
+        TGame game({QStringLiteral("A")});
+        QVERIFY(!game.InProgress());
+        QVERIFY(game.Open({QStringLiteral("Zeměpis"), 3}));
+        QVERIFY(!game.Open({QStringLiteral("Zeměpis"), 3}));
+        QVERIFY(game.Open({QStringLiteral("Příroda"), 3}));
+        QVERIFY(game.IsOpened({QStringLiteral("Zeměpis"), 3}));
+        QVERIFY(!game.IsOpened({QStringLiteral("Zeměpis"), 4}));
+        QCOMPARE(game.Opened().size(), 2);
+        QVERIFY(game.InProgress());
+        game.Clear();
+        QVERIFY(!game.InProgress());
+        QVERIFY(!game.IsOpened({QStringLiteral("Zeměpis"), 3}));
+        // A score alone is a game in progress too.
+        game.SetScore(0, -5);
+        QVERIFY(game.InProgress());
+    }
+
+    void standings_data()
+    {
+        QTest::addColumn<QList<qint64>>("scores");
+        QTest::addColumn<QList<int>>("places"); // of the ranked teams
+        QTest::addColumn<QList<int>>("teams");  // the ranked teams, from 0
+        QTest::addColumn<int>("leaders");
+
+        using S = QList<qint64>;
+        using I = QList<int>;
+        QTest::newRow("all different") << S{100, 300, 200} << I{1, 2, 3} << I{1, 2, 0} << 1;
+        QTest::newRow("a tie at the top shares the lead") << S{300, 300, 200} << I{1, 1, 3} << I{0, 1, 2} << 2;
+        QTest::newRow("a tie below the leader") << S{50, 300, 50, 10} << I{1, 2, 2, 4} << I{1, 0, 2, 3} << 1;
+        QTest::newRow("all at zero") << S{0, 0, 0} << I{1, 1, 1} << I{0, 1, 2} << 3;
+        QTest::newRow("negative scores come last") << S{-100, 0, 100} << I{1, 2, 3} << I{2, 1, 0} << 1;
+        QTest::newRow("one team") << S{7} << I{1} << I{0} << 1;
+    }
+
+    void standings()
+    {
+        QFETCH(QList<qint64>, scores);
+        QFETCH(QList<int>, places);
+        QFETCH(QList<int>, teams);
+        QFETCH(int, leaders);
+        QStringList names;
+        for (int i = 0; i < scores.size(); ++i)
+            names.append(QString::number(i));
+        TGame game(names);
+        for (int i = 0; i < scores.size(); ++i)
+            game.SetScore(i, scores.at(i));
+        QList<int> seenPlaces;
+        QList<int> seenTeams;
+        int seenLeaders = 0;
+        for (const TStanding &standing : game.Standings()) {
+            seenPlaces.append(standing.Place);
+            seenTeams.append(standing.Team);
+            QCOMPARE(standing.Score, scores.at(standing.Team));
+            seenLeaders += standing.Leader ? 1 : 0;
+        }
+        QCOMPARE(seenPlaces, places);
+        QCOMPARE(seenTeams, teams);
+        QCOMPARE(seenLeaders, leaders);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_TGame)
+#include "tst_tgame.moc"
