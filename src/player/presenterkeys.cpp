@@ -16,6 +16,8 @@ void TTIFoHlavni::KeyDown(int &key, TShiftState shift)
 
 bool TTIFoHlavni::presenterKey(int key, TShiftState shift)
 {
+    if (gameKey(key, shift))
+        return true;
     if (shift.testFlag(ssAlt) || shift.testFlag(ssCtrl))
         return false;
     switch (key) {

@@ -86,6 +86,9 @@ void TTIFoHlavni::applyScaledSizes()
     IPanOtazkaTexty->SetBorderWidth(Scaled(Designed::ColumnBorder));
     IBvlOtazkaMezera->SetHeight(Scaled(Designed::GapLineHeight));
     IBvlPribehMezera->SetHeight(Scaled(Designed::GapLineHeight));
+    if (IPanPoradi)
+        IPanPoradi->SetBorderWidth(Scaled(Designed::PageBorder));
+    layOutStrip();
 }
 
 void TTIFoHlavni::applyScale(double scale)

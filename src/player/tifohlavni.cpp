@@ -3,7 +3,9 @@
 #include "drawtext.h"
 #include "jpegdecoder.h"
 #include "showscale.h"
+#include "tapplication.h"
 #include "tcanvas.h"
+#include "tgamewriter.h"
 #include "ttbevel.h"
 #include "ttbitbtn.h"
 #include "ttdynpole.h"
@@ -19,6 +21,7 @@
 #include "valuelist.h"
 
 #include <QFile>
+#include <QTimer>
 
 namespace {
 
@@ -328,13 +331,18 @@ void TTIFoHlavni::FormCreate(QObject *)
     Settings->ReadSectionNames(*TopicNames, 0, 1000000);
     TopicButtons = std::make_unique<TControlList>();
     CubeButtons = std::make_unique<TControlList>();
+    setUpGame();
 }
 
 void TTIFoHlavni::FormShow(QObject *)
 {
     IIMPHlavni->SetLeft(IBtnOdpoved->Left());
+    layOutStrip();
     buildTopicGrid();
     ShowPage(pgSeznam);
+    // Asked once the window is on screen, over it.
+    if (Game && !Silent)
+        QTimer::singleShot(0, this, [this] { Application()->Guard([this] { restoreGame(); }); });
 }
 
 void TTIFoHlavni::buildTopicGrid()
@@ -356,10 +364,13 @@ void TTIFoHlavni::buildTopicGrid()
     BuildButtonGrid(IPanSeznam, newGridButton, TopicButtons.get(), ButtonHoverColor, ButtonBackColor,
                     TopicNames.get(), false, 1, std::max(gap, 0), Scaled(Designed::TopicSideGap), topics, 1,
                     [this](QObject *sender) { PASeznam_Click(sender); });
+    greyPlayedTopics();
 }
 
 void TTIFoHlavni::FormDestroy(QObject *)
 {
+    // Writes what is still waiting.
+    m_gameWriter.reset();
     FreeOwnedControls(CubeButtons.get());
     CubeButtons.reset();
     FreeOwnedControls(TopicButtons.get());
@@ -383,6 +394,10 @@ void TTIFoHlavni::ShowPage(int page)
     IBtnOdpoved->SetVisible(page == pgOtazka || page == pgPribeh);
     IIMPHlavni->SetVisible(false);
     IBtnZpet->SetVisible(page >= pgOblast && page <= pgZduvodneni);
+    if (page == pgSeznam || page == pgOblast) {
+        OpenCube = {};
+        updateStrip();
+    }
     ISTmSpravna->SetEnabled(page == pgOtazka && CurrentPage() == pgZduvodneni);
     IXTBObrazovka->SetPageIndex(page);
 }
@@ -396,6 +411,10 @@ void TTIFoHlavni::PAZpet_Click(QObject *sender)
         else if (!IIMPHlavni->IsOpen())
             IIMPHlavni->Close(); // calls off an open still waiting for its recording
         SetPlayerButtons(false);
+    }
+    if (page == pgPoradi) {
+        leaveStandings();
+        return;
     }
     int target = page == pgZduvodneni ? pgOtazka : page < pgOtazka ? page - 1 : pgOblast;
     if (sender == IDImLogo || target < 0)
@@ -469,6 +488,7 @@ void TTIFoHlavni::FormResize(QObject *)
     case pgTema: FitTheme(); break;
     case pgPribeh: FitStory(); break;
     case pgZduvodneni: FitJustification(); break;
+    case pgPoradi: fitStandings(); break;
     default: break;
     }
 }
@@ -519,6 +539,7 @@ void TTIFoHlavni::buildCubeGrid(const QString &topic)
     BuildButtonGrid(IPanOblast, newGridButton, CubeButtons.get(), ButtonHoverColor, ButtonBackColor,
                     &captions, pyramid, startRow, Scaled(verticalGap), Scaled(horizontalGap), rows, columns,
                     [this](QObject *cube) { PAOblast_Click(cube); }, CubeCap(topic));
+    hideOpenedCubes();
 }
 
 void TTIFoHlavni::PAOblast_Click(QObject *sender)
@@ -531,6 +552,9 @@ void TTIFoHlavni::PAOblast_Click(QObject *sender)
         return;
     CurrentTopic = TopicNames->Strings(CurrentTopicNumber - 1);
     const int n = int(cube->Tag());
+    if (BehaviourType == QLatin1String("OTAZKY") || BehaviourType == QLatin1String("TEMA")
+        || BehaviourType == QLatin1String("PRIBEH"))
+        openedCube({CurrentTopic, n}, cubeFields(CurrentTopic, n));
     if (BehaviourType == QLatin1String("OTAZKY")) {
         ShowPage(pgOtazka);
         FillQuestion(CurrentTopic, n);

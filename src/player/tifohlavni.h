@@ -1,7 +1,9 @@
 #pragma once
 
 #include "buttongrid.h"
+#include "teamsetup.h"
 #include "textfit.h"
+#include "tgame.h"
 #include "ttdynpole.h"
 #include "tform.h"
 
@@ -17,9 +19,11 @@ class TTPanel;
 class TTTimer;
 class TStringList;
 class TTBevel;
+class TTScoreBox;
+class TGameWriter;
 
 // The page numbers of the main window's page book.
-enum TDPage { pgSeznam = 0, pgOblast = 1, pgOtazka = 2, pgTema = 3, pgPribeh = 4, pgZduvodneni = 5 };
+enum TDPage { pgSeznam = 0, pgOblast = 1, pgOtazka = 2, pgTema = 3, pgPribeh = 4, pgZduvodneni = 5, pgPoradi = 6 };
 
 // The main window: a header with the logo and the chosen topic's name, a book
 // of six pages (topics, cubes, question, theme, story, justification) and a
@@ -70,6 +74,12 @@ public:
     TTLabel *ILblPribehText = nullptr;
     // Covers the page area in black while the presenter blanks the show.
     TTPanel *IPanZatemneni = nullptr;
+    // Playing as teams (TYMY): the score strip in the footer, a box a team,
+    // and the standings page.
+    TTPanel *IPanSkore = nullptr;
+    QList<TTScoreBox *> ScoreBoxes;
+    TTPanel *IPanPoradi = nullptr;
+    TTLabel *ILblPoradi = nullptr;
 
     int CurrentTopicNumber = 0;
     int CorrectAnswerIndex = 0;
@@ -84,8 +94,30 @@ public:
     TColor ButtonBackColor = 0;
     TColor ButtonHoverColor = 0;
     // Set for rendering pages: a story's reveal opens and plays nothing, and its
-    // player shows as the reveal would leave it.
+    // player shows as the reveal would leave it; a game of teams is neither
+    // read nor written.
     bool Silent = false;
+    // The game of the file's teams; none without TYMY.
+    std::unique_ptr<TGame> Game;
+    QList<TTeamSetup> Teams;
+    // The cube whose page is open (an empty topic when none) and its points.
+    TCubeKey OpenCube;
+    qint64 OpenCubePoints = 0;
+
+    // The cube's points to the team (from 0), or taken from it for a wrong
+    // answer; on a page of an opened cube only. True when something changed.
+    bool AwardTeam(int team);
+    bool PenaliseTeam(int team);
+    bool UndoStep();
+    bool RedoStep();
+    // The standings page; "zpět" returns to the page before it.
+    void ShowStandings();
+    // After asking, when ask is set: scores, history and board cleared.
+    void NewGame(bool ask);
+    // Where the game's file is; empty when none is written.
+    QString GameFilePath() const;
+    // Waits until the game's file holds the last change.
+    void FlushGame();
 
     void ShowPage(int page);
     int CurrentPage() const;
@@ -123,6 +155,8 @@ public:
 
     // The cap of the cube grid: the topic's non-blank data lines (0: none).
     int CubeCap(const QString &topic);
+    // With teams, a topic all of whose cubes have been opened.
+    bool TopicPlayed(const QString &topic);
 
     // The show's scale: 1 in a window, normal or maximised; in full screen the
     // client area over the designed one, the smaller of the two ratios. Every
@@ -166,6 +200,21 @@ private:
     // Takes a new scale: sizes, both grids (played cubes stay hidden) and the
     // shown page's fit.
     void applyScale(double scale);
+
+    // Playing as teams: see teamgame.cpp.
+    void setUpGame();
+    void buildGamePages();
+    void layOutStrip();
+    void layOutScoreBoxes();
+    void updateStrip();
+    void greyPlayedTopics();
+    void hideOpenedCubes();
+    void openedCube(const TCubeKey &cube, const TDFieldPair &fields);
+    void fitStandings();
+    void leaveStandings();
+    void saveGame();
+    void restoreGame();
+    bool gameKey(int key, TShiftState shift);
     // The topic's field names beside the values of the cube's data line.
     TDFieldPair cubeFields(const QString &topic, int cube);
     // The answer button's press on the question page and on the story page.
@@ -184,6 +233,11 @@ private:
     QString m_infoText;
     double m_scale = 1.0;
     bool m_fullScreenLayout = false;
+    std::unique_ptr<TGameWriter> m_gameWriter;
+    bool m_saveWarned = false;
+    int m_pageBeforeStandings = pgSeznam;
+    // The footer's "?", player and "zpět" as they were shown before the standings.
+    QList<bool> m_footerBeforeStandings{false, false, false};
 };
 
 // Appends the cube captions of the topic: for each line of its DATA block, in

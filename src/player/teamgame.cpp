@@ -1,0 +1,400 @@
+// Playing as teams, switched on by the file's TYMY: the score strip, awarding
+// and penalties from the keys and the boxes, undo and redo, the board that
+// remembers opened cubes, the standings page, a new game, and the game's file.
+#include "tifohlavni.h"
+
+#include "gamefile.h"
+#include "gamejson.h"
+#include "messagedialogs.h"
+#include "showscale.h"
+#include "tcolorbutton.h"
+#include "tgamewriter.h"
+#include "tkeys.h"
+#include "ttbitbtn.h"
+#include "ttdynpole.h"
+#include "ttinistring.h"
+#include "ttlabel.h"
+#include "ttmediaplayer.h"
+#include "ttnotebook.h"
+#include "ttpanel.h"
+#include "ttscorebox.h"
+#include "valuelist.h"
+#include "tstringlist.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QTimer>
+
+namespace {
+
+constexpr TColor PlayedTopicBack = 0xC8C8C8;
+constexpr TColor PlayedTopicText = 0x707070;
+// The standings' text before it is fitted to the page, in points.
+constexpr int StandingsFontSize = 60;
+
+bool isCubePage(int page)
+{
+    return page == pgOtazka || page == pgZduvodneni || page == pgTema || page == pgPribeh;
+}
+
+} // namespace
+
+void TTIFoHlavni::setUpGame()
+{
+    Teams = ReadTeams(*Settings);
+    if (Teams.isEmpty())
+        return;
+    QStringList names;
+    for (const TTeamSetup &team : Teams)
+        names.append(team.Name);
+    Game = std::make_unique<TGame>(names);
+
+    IPanSkore = TTPanel::Plain(IPanPaticka, QStringLiteral("IPanSkore"));
+    IPanSkore->SetParentColor(true);
+    IPanSkore->OnResize = [this](QObject *) { layOutScoreBoxes(); };
+    for (int i = 0; i < Teams.size(); ++i) {
+        auto *box = new TTScoreBox(IPanSkore);
+        box->SetName(QStringLiteral("IBoxTym%1").arg(i + 1));
+        box->SetTeamName(Teams.at(i).Name);
+        box->SetColours(Teams.at(i).Colour, Teams.at(i).TextColour);
+        box->OnClick = [this, i](QObject *) { AwardTeam(i); };
+        box->OnRightClick = [this, i](QObject *) { PenaliseTeam(i); };
+        ScoreBoxes.append(box);
+    }
+    buildGamePages();
+    layOutStrip();
+
+    if (Silent)
+        return;
+    m_gameWriter = std::make_unique<TGameWriter>(::GameFilePath(m_settingsPath));
+    // A folder that cannot be written: said once, and the game goes on in memory.
+    connect(m_gameWriter.get(), &TGameWriter::Failed, this, [this](const QString &problem) {
+        if (m_saveWarned)
+            return;
+        m_saveWarned = true;
+        ShowStandardMessage(1,
+                            QStringLiteral("Hru nelze uložit do „%1“: %2. Hraje se dál, ale pád programu ji ztratí.")
+                                .arg(QDir::toNativeSeparators(m_gameWriter->Path()), problem),
+                            QPoint(-1, -1), MB_ICONEXCLAMATION, nullptr, QString(), 0, 0, nullptr, std::nullopt, false);
+    }, Qt::QueuedConnection);
+}
+
+void TTIFoHlavni::buildGamePages()
+{
+    IXTBObrazovka->AddPage(QStringLiteral("poradi"));
+    IPanPoradi = pagePanel(pgPoradi, QStringLiteral("IPanPoradi"));
+    IPanPoradi->SetBorderWidth(Scaled(Designed::PageBorder));
+    ILblPoradi = new TTLabel(IPanPoradi);
+    ILblPoradi->SetName(QStringLiteral("ILblPoradi"));
+    ILblPoradi->Font().SetName(QStringLiteral("Verdana"));
+    ILblPoradi->Font().SetStyle(TFontStyles(fsBold));
+    ILblPoradi->SetAlignment(taCenter);
+    ILblPoradi->SetLayout(tlCenter);
+    ILblPoradi->SetWordWrap(true);
+    ILblPoradi->SetAutoSize(false);
+    ILblPoradi->SetColor(clSilver);
+    ILblPoradi->SetAlign(alClient);
+}
+
+QString TTIFoHlavni::GameFilePath() const
+{
+    return m_gameWriter ? m_gameWriter->Path() : QString();
+}
+
+void TTIFoHlavni::FlushGame()
+{
+    if (m_gameWriter)
+        m_gameWriter->WaitForIdle();
+}
+
+void TTIFoHlavni::layOutStrip()
+{
+    if (!IPanSkore)
+        return;
+    // Between "?" (or the story's player, which takes its place) and "zpět".
+    const int gap = Scaled(Designed::FooterBorder);
+    const int left = std::max(IBtnOdpoved->Left() + IBtnOdpoved->Width(), IIMPHlavni->Left() + IIMPHlavni->Width()) + gap;
+    const int right = IPanZpetAlign->Left() - gap;
+    IPanSkore->SetBounds(left, IBtnOdpoved->Top(), std::max(0, right - left), IBtnOdpoved->Height());
+    IPanSkore->SetAnchors(akLeft | akTop | akRight | akBottom);
+    layOutScoreBoxes();
+}
+
+void TTIFoHlavni::layOutScoreBoxes()
+{
+    const int count = int(ScoreBoxes.size());
+    if (count == 0)
+        return;
+    const int gap = Scaled(Designed::FooterBorder);
+    const int width = std::max(0, (IPanSkore->Width() - (count - 1) * gap) / count);
+    for (int i = 0; i < count; ++i)
+        ScoreBoxes.at(i)->SetBounds(i * (width + gap), 0, width, IPanSkore->Height());
+}
+
+void TTIFoHlavni::updateStrip()
+{
+    if (!Game)
+        return;
+    const int holder = OpenCube.Topic.isEmpty() ? -1 : Game->Holder(OpenCube);
+    for (int i = 0; i < ScoreBoxes.size(); ++i) {
+        ScoreBoxes.at(i)->SetScore(Game->Score(i));
+        ScoreBoxes.at(i)->SetHolding(i == holder);
+    }
+    if (CurrentPage() == pgPoradi)
+        fitStandings();
+}
+
+bool TTIFoHlavni::TopicPlayed(const QString &topic)
+{
+    if (!Game)
+        return false;
+    const int cap = CubeCap(topic);
+    if (cap <= 0)
+        return false;
+    for (int cube = 1; cube <= cap; ++cube) {
+        if (!Game->IsOpened({topic, cube}))
+            return false;
+    }
+    return true;
+}
+
+void TTIFoHlavni::greyPlayedTopics()
+{
+    if (!Game || !TopicButtons || !TopicNames)
+        return;
+    for (int i = 0; i < TopicButtons->Count(); ++i) {
+        auto *button = qobject_cast<TColorButton *>(TopicButtons->Item(i));
+        const int n = int(TopicButtons->Item(i)->Tag());
+        if (!button || n < 1 || n > TopicNames->Count())
+            continue;
+        const bool played = TopicPlayed(TopicNames->Strings(n - 1));
+        button->SetBackColor(played ? PlayedTopicBack : ButtonBackColor);
+        button->SetHoverColor(played ? PlayedTopicBack : ButtonHoverColor);
+        button->SetForeColor(played ? PlayedTopicText : clBlack);
+    }
+}
+
+void TTIFoHlavni::hideOpenedCubes()
+{
+    if (!Game || !CubeButtons || !TopicNames || CurrentTopicNumber < 1 || CurrentTopicNumber > TopicNames->Count())
+        return;
+    const QString topic = TopicNames->Strings(CurrentTopicNumber - 1);
+    for (int i = 0; i < CubeButtons->Count(); ++i) {
+        TControl *cube = CubeButtons->Item(i);
+        if (Game->IsOpened({topic, int(cube->Tag())}))
+            cube->SetVisible(false);
+    }
+}
+
+void TTIFoHlavni::openedCube(const TCubeKey &cube, const TDFieldPair &fields)
+{
+    OpenCube = cube;
+    if (!Game)
+        return;
+    QString cubePoints;
+    if (const int k = IndexOfValue(fields.Names, QStringLiteral("BODY"));
+        k >= 0 && fields.Values && k < fields.Values->size() && fields.Names->size() == fields.Values->size())
+        cubePoints = fields.Values->at(k);
+    OpenCubePoints = CubePoints(Settings->ReadString(cube.Topic, QStringLiteral("BODY"), QString()), cubePoints);
+    if (Game->Open(cube)) {
+        greyPlayedTopics();
+        saveGame();
+    }
+    updateStrip();
+}
+
+bool TTIFoHlavni::AwardTeam(int team)
+{
+    if (!Game || OpenCube.Topic.isEmpty() || !isCubePage(CurrentPage()) || !Game->Award(OpenCube, OpenCubePoints, team))
+        return false;
+    updateStrip();
+    saveGame();
+    return true;
+}
+
+bool TTIFoHlavni::PenaliseTeam(int team)
+{
+    if (!Game || OpenCube.Topic.isEmpty() || !isCubePage(CurrentPage())
+        || !Game->Penalise(OpenCube, OpenCubePoints, team))
+        return false;
+    updateStrip();
+    saveGame();
+    return true;
+}
+
+bool TTIFoHlavni::UndoStep()
+{
+    if (!Game || !Game->Undo())
+        return false;
+    updateStrip();
+    saveGame();
+    return true;
+}
+
+bool TTIFoHlavni::RedoStep()
+{
+    if (!Game || !Game->Redo())
+        return false;
+    updateStrip();
+    saveGame();
+    return true;
+}
+
+void TTIFoHlavni::ShowStandings()
+{
+    if (!Game || CurrentPage() == pgPoradi)
+        return;
+    // Over the page, not instead of it: what its footer showed comes back with it.
+    m_pageBeforeStandings = CurrentPage();
+    m_footerBeforeStandings = {IBtnOdpoved->Visible(), IIMPHlavni->Visible(), IBtnZpet->Visible()};
+    IBtnOdpoved->SetVisible(false);
+    IIMPHlavni->SetVisible(false);
+    IBtnZpet->SetVisible(true);
+    IXTBObrazovka->SetPageIndex(pgPoradi);
+    fitStandings();
+}
+
+void TTIFoHlavni::leaveStandings()
+{
+    IXTBObrazovka->SetPageIndex(m_pageBeforeStandings);
+    IBtnOdpoved->SetVisible(m_footerBeforeStandings.at(0));
+    IIMPHlavni->SetVisible(m_footerBeforeStandings.at(1));
+    IBtnZpet->SetVisible(m_footerBeforeStandings.at(2));
+}
+
+void TTIFoHlavni::fitStandings()
+{
+    if (!Game || !ILblPoradi)
+        return;
+    static const QLocale czech(QLocale::Czech);
+    QStringList lines;
+    for (const TStanding &standing : Game->Standings()) {
+        // The leader is marked by more than the first line: a star before it.
+        lines.append(QStringLiteral("%1%2. %3: %4")
+                         .arg(standing.Leader ? QStringLiteral("★ ") : QString())
+                         .arg(standing.Place)
+                         .arg(Game->TeamNames().at(standing.Team), czech.toString(standing.Score)));
+    }
+    ILblPoradi->SetCaption(lines.join(u'\n'));
+    ILblPoradi->Font().SetSize(Scaled(StandingsFontSize));
+    FitFonts([this] { return MeasureTextHeight(ILblPoradi); }, [this] { return ILblPoradi->ClientHeight(); },
+             {ILblPoradi});
+    ILblPoradi->Invalidate();
+}
+
+void TTIFoHlavni::NewGame(bool ask)
+{
+    if (!Game)
+        return;
+    if (ask) {
+        TDEntryList buttons = StandardButtons(4, false);
+        const int answer = ShowTypedMessage(4, QStringLiteral("Začít novou hru? Body a odehrané kostky se smažou."),
+                                            QPoint(-1, -1), 0, nullptr, buttons, QString(), 2, 0, nullptr,
+                                            std::nullopt, false);
+        if (answer != mrOk)
+            return;
+    }
+    Game->Clear();
+    if (CubeButtons) {
+        for (int i = 0; i < CubeButtons->Count(); ++i) {
+            // The cube whose page is open stays played: it is being played now.
+            TControl *cube = CubeButtons->Item(i);
+            cube->SetVisible(!(cube->Tag() == OpenCube.Cube && isCubePage(CurrentPage())));
+        }
+    }
+    if (isCubePage(CurrentPage()) && !OpenCube.Topic.isEmpty())
+        Game->Open(OpenCube);
+    greyPlayedTopics();
+    updateStrip();
+    saveGame();
+}
+
+void TTIFoHlavni::saveGame()
+{
+    if (!Game || !m_gameWriter)
+        return;
+    m_gameWriter->Save(
+        QJsonDocument(GameToJson(*Game, QFileInfo(m_settingsPath).absoluteFilePath())).toJson(QJsonDocument::Indented));
+}
+
+void TTIFoHlavni::restoreGame()
+{
+    if (!Game || !m_gameWriter)
+        return;
+    const QString path = m_gameWriter->Path();
+    const TGameFile file = ReadGameFile(path);
+    if (file.Status == TGameFile::Missing)
+        return;
+    QString problem = file.Problem;
+    std::optional<TRestoredGame> restored;
+    if (file.Status == TGameFile::Read) {
+        QHash<QString, int> caps;
+        restored = GameFromJson(file.Object, Game->TeamNames(), [this, &caps](const TCubeKey &cube) {
+            if (!TopicNames || TopicNames->IndexOf(cube.Topic) < 0)
+                return false;
+            const auto cap = caps.constFind(cube.Topic);
+            const int count = cap != caps.cend() ? *cap : *caps.insert(cube.Topic, CubeCap(cube.Topic));
+            return cube.Cube >= 1 && cube.Cube <= count;
+        }, &problem);
+    }
+    if (!restored) {
+        const QString aside = KeepBrokenAside(path);
+        ShowErrorMessage(QStringLiteral("Uloženou hru „%1“ nelze použít: %2. Začíná nová hra.")
+                             .arg(QDir::toNativeSeparators(path), problem),
+                         aside.isEmpty() ? QString()
+                                         : QStringLiteral("Soubor zůstal vedle jako „%1“.").arg(QDir::toNativeSeparators(aside)));
+        saveGame();
+        return;
+    }
+    if (!restored->Game.InProgress())
+        return;
+    const QString detail = restored->Dropped.isEmpty()
+        ? QString()
+        : QStringLiteral("Kvíz se od uložení změnil; tohle v něm už není:\n") + restored->Dropped.join(u'\n');
+    const int answer = ShowTypedMessage(4, QStringLiteral("Pokračovat v rozehrané hře?"), QPoint(-1, -1), 0, nullptr,
+                                        StandardButtons(4, !detail.isEmpty()), detail, 1, 0, nullptr, std::nullopt,
+                                        false);
+    if (answer == mrOk)
+        *Game = restored->Game;
+    else
+        Game->Clear();
+    greyPlayedTopics();
+    hideOpenedCubes();
+    updateStrip();
+    saveGame();
+}
+
+bool TTIFoHlavni::gameKey(int key, TShiftState shift)
+{
+    if (!Game || shift.testFlag(ssAlt))
+        return false;
+    if (shift.testFlag(ssCtrl)) {
+        switch (key) {
+        case 'Z':
+            shift.testFlag(ssShift) ? RedoStep() : UndoStep();
+            return true;
+        case 'Y':
+            RedoStep();
+            return true;
+        case 'N':
+            NewGame(true);
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (key == 'P') {
+        ShowStandings();
+        return true;
+    }
+    int digit = 0;
+    if (key >= '1' && key <= '8')
+        digit = key - '0';
+    else if (key > VK_NUMPAD0 && key <= VK_NUMPAD0 + 8)
+        digit = key - VK_NUMPAD0;
+    if (digit == 0 || digit > Game->TeamCount() || !isCubePage(CurrentPage()))
+        return false;
+    shift.testFlag(ssShift) ? PenaliseTeam(digit - 1) : AwardTeam(digit - 1);
+    return true;
+}
