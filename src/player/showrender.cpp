@@ -159,8 +159,17 @@ TRenderResult RenderShow(const QString &contentPath, const QString &folder, cons
     };
     const bool ok = TShowWalk(form).Run(
         [&](const TShowWalk::TStep &step) {
-            if (step.Topic == 0)
-                return saver.Save(QStringLiteral("00-topics.png"), QString(), 0, QStringLiteral("stránka s tématy"));
+            if (step.Topic == 0) {
+                if (!saver.Save(QStringLiteral("00-topics.png"), QString(), 0, QStringLiteral("stránka s tématy")))
+                    return false;
+                if (!form->Game)
+                    return true;
+                // A game of teams: its standings too, as P shows them.
+                form->ShowStandings();
+                const bool saved = saver.Save(QStringLiteral("00-standings.png"), QString(), 0, QStringLiteral("pořadí týmů"));
+                TShowWalk::Press(form->IBtnZpet);
+                return saved;
+            }
             if (step.Cube == 0)
                 return saver.Save(folderOf(step) + QStringLiteral("/000-cubes.png"), step.TopicName, 0,
                                   QStringLiteral("kostky"));

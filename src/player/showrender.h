@@ -15,7 +15,8 @@ struct TRenderResult {
 };
 
 // Renders every page a show of the content file can reach into folder, as the
-// main window paints it in full screen on a screen of the given size: 00-topics.png, then for each
+// main window paints it in full screen on a screen of the given size: 00-topics.png
+// (and 00-standings.png with teams), then for each
 // topic NN-name/000-cubes.png and each cube's page in each of its states
 // (MMM-question, -reveal, -justification, -theme, -story, -story-revealed),
 // and an index.html contact sheet naming topic, cube and state under each

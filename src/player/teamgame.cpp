@@ -7,6 +7,7 @@
 #include "gamejson.h"
 #include "messagedialogs.h"
 #include "showscale.h"
+#include "tapplication.h"
 #include "tcolorbutton.h"
 #include "tgamewriter.h"
 #include "tkeys.h"
@@ -64,8 +65,12 @@ void TTIFoHlavni::setUpGame()
     }
     buildGamePages();
     layOutStrip();
+}
 
-    if (Silent)
+void TTIFoHlavni::startGameFile()
+{
+    // Decided at show: Silent is set after the window is made.
+    if (!Game || Silent || m_gameWriter)
         return;
     m_gameWriter = std::make_unique<TGameWriter>(::GameFilePath(m_settingsPath));
     // A folder that cannot be written: said once, and the game goes on in memory.
@@ -78,6 +83,8 @@ void TTIFoHlavni::setUpGame()
                                 .arg(QDir::toNativeSeparators(m_gameWriter->Path()), problem),
                             QPoint(-1, -1), MB_ICONEXCLAMATION, nullptr, QString(), 0, 0, nullptr, std::nullopt, false);
     }, Qt::QueuedConnection);
+    // Asked once the window is on screen, over it.
+    QTimer::singleShot(0, this, [this] { Application()->Guard([this] { restoreGame(); }); });
 }
 
 void TTIFoHlavni::buildGamePages()

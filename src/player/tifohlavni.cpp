@@ -3,7 +3,6 @@
 #include "drawtext.h"
 #include "jpegdecoder.h"
 #include "showscale.h"
-#include "tapplication.h"
 #include "tcanvas.h"
 #include "tgamewriter.h"
 #include "ttbevel.h"
@@ -21,7 +20,6 @@
 #include "valuelist.h"
 
 #include <QFile>
-#include <QTimer>
 
 namespace {
 
@@ -340,9 +338,7 @@ void TTIFoHlavni::FormShow(QObject *)
     layOutStrip();
     buildTopicGrid();
     ShowPage(pgSeznam);
-    // Asked once the window is on screen, over it.
-    if (Game && !Silent)
-        QTimer::singleShot(0, this, [this] { Application()->Guard([this] { restoreGame(); }); });
+    startGameFile();
 }
 
 void TTIFoHlavni::buildTopicGrid()

@@ -203,6 +203,8 @@ private:
 
     // Playing as teams: see teamgame.cpp.
     void setUpGame();
+    // The game's file: written from now on, and a game in it offered.
+    void startGameFile();
     void buildGamePages();
     void layOutStrip();
     void layOutScoreBoxes();

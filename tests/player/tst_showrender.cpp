@@ -1,3 +1,4 @@
+#include "gamefile.h"
 #include "showrender.h"
 #include "startup.h"
 #include "tapplication.h"
@@ -150,6 +151,24 @@ private slots:
         const QString index = readText(QDir(out).filePath(QStringLiteral("index.html")));
         QVERIFY(index.contains(QString::fromUtf8("&lt;Zvířata &amp; &quot;%1&quot;&gt; · kostka 2 · zdůvodnění")));
         QVERIFY(!index.contains(QString::fromUtf8("<Zvířata")));
+    }
+
+    // With teams: their standings, and the strip at zero on every page.
+    void teamsRendered()
+    {
+        QTemporaryDir folder;
+        const TRenderResult result = RenderShow(QStringLiteral(FIXTURES "/teams.dat"), folder.path(), QSize(1016, 741));
+        QCOMPARE(result.Error, QString());
+        const QStringList files = picturesIn(folder.path());
+        QVERIFY(files.contains(QStringLiteral("00-standings.png")));
+        QCOMPARE(result.Pictures, files.size());
+        QVERIFY(readText(folder.filePath(QStringLiteral("index.html"))).contains(QString::fromUtf8("pořadí týmů")));
+        // The first team's box, in the palette's orange, at the footer of every page.
+        const QRect footer(0, 741 - 60, 1016, 60);
+        for (const QString &file : files)
+            QVERIFY2(pixelsOf(QImage(folder.filePath(file)), footer, 0x009FE6) > 500, qPrintable(file));
+        // No game was written: a render plays nothing.
+        QVERIFY(!QFileInfo::exists(GameFilePath(QStringLiteral(FIXTURES "/teams.dat"))));
     }
 
     void unwritableFolder()
