@@ -367,6 +367,7 @@ private slots:
         qobject_cast<TButton *>(again->TopicButtons->Item(0))->Click();
         QCOMPARE(!again->CubeButtons->Item(0)->isVisibleTo(again), restore);
         again->Free();
+        QFile::remove(GameFilePath(path));
     }
 
     void aBrokenFileIsKeptAside()
@@ -390,6 +391,8 @@ private slots:
         form->FlushGame();
         QCOMPARE(ReadGameFile(game).Status, TGameFile::Read);
         form->Free();
+        QFile::remove(game);
+        QFile::remove(game + QStringLiteral(".broken"));
     }
 };
 
