@@ -65,6 +65,7 @@ bench: build
 	@$(OFFSCREEN) scripts/with-sound-server $(BUILD_DIR)/bench/bench_storylatency
 	@$(OFFSCREEN) $(BUILD_DIR)/bench/bench_clicklatency
 	@$(OFFSCREEN) $(BUILD_DIR)/bench/bench_soak
+	@$(OFFSCREEN) $(BUILD_DIR)/bench/bench_teamgame
 	@cd $(BUILD_DIR)/src/player && xvfb-run -a -s "-screen 0 1280x1024x24" \
 		../../bench/bench_startup ./vortena ../../bench/bench_barewindow $(STARTUP_RUNS)
 

@@ -1,6 +1,9 @@
 #include "tgamewriter.h"
 
 #include "gamefile.h"
+#include "gamejson.h"
+
+#include <QJsonDocument>
 
 TGameWriter::TGameWriter(const QString &path)
     : m_path(path)
@@ -20,9 +23,19 @@ TGameWriter::~TGameWriter()
 
 void TGameWriter::Save(const QByteArray &contents)
 {
+    post([contents] { return contents; });
+}
+
+void TGameWriter::Save(const TGame &game, const QString &contentPath)
+{
+    post([game, contentPath] { return QJsonDocument(GameToJson(game, contentPath)).toJson(QJsonDocument::Indented); });
+}
+
+void TGameWriter::post(std::function<QByteArray()> contents)
+{
     {
         const std::lock_guard lock(m_mutex);
-        m_pending = contents;
+        m_pending = std::move(contents);
     }
     m_wake.notify_one();
 }
@@ -40,9 +53,10 @@ void TGameWriter::run()
         m_wake.wait(lock, [this] { return m_pending || m_stop; });
         if (!m_pending)
             return;
-        const QByteArray contents = *std::exchange(m_pending, std::nullopt);
+        const std::function<QByteArray()> make = std::exchange(m_pending, nullptr);
         m_writing = true;
         lock.unlock();
+        const QByteArray contents = make();
         QString problem;
         const bool written = WriteGameFile(m_path, contents, &problem);
         if (written)

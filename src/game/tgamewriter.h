@@ -5,13 +5,16 @@
 #include <QString>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
 
 // Writes a game's file on a thread of its own, so a change is on screen before
-// its file is on disk: the latest contents given are written, those given
-// meanwhile are skipped. Every write is atomic (WriteGameFile).
+// its file is made or on disk: the latest contents given are written, those
+// given meanwhile are skipped. Every write is atomic (WriteGameFile).
+class TGame;
+
 class TGameWriter : public QObject
 {
     Q_OBJECT
@@ -23,6 +26,9 @@ public:
 
     QString Path() const { return m_path; }
     void Save(const QByteArray &contents);
+    // The game as its file holds it, made into JSON on the writer's thread: the
+    // copy taken here shares the game's data until the game next changes.
+    void Save(const TGame &game, const QString &contentPath);
     // Blocks until nothing waits and nothing is being written.
     void WaitForIdle();
 
@@ -38,7 +44,9 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
-    std::optional<QByteArray> m_pending;
+    void post(std::function<QByteArray()> contents);
+
+    std::function<QByteArray()> m_pending;
     bool m_writing = false;
     bool m_stop = false;
     std::thread m_thread;

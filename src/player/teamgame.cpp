@@ -24,7 +24,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QTimer>
 
 namespace {
@@ -321,8 +320,7 @@ void TTIFoHlavni::saveGame()
 {
     if (!Game || !m_gameWriter)
         return;
-    m_gameWriter->Save(
-        QJsonDocument(GameToJson(*Game, QFileInfo(m_settingsPath).absoluteFilePath())).toJson(QJsonDocument::Indented));
+    m_gameWriter->Save(*Game, QFileInfo(m_settingsPath).absoluteFilePath());
 }
 
 void TTIFoHlavni::restoreGame()
