@@ -18,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -330,6 +331,41 @@ private slots:
         QCOMPARE(saved.value(QStringLiteral("teams")).toArray().at(1).toObject().value(QStringLiteral("score")).toInt(), 0);
         QCOMPARE(saved.value(QStringLiteral("redo")).toArray().size(), 1);
         QCOMPARE(saved.value(QStringLiteral("content")).toString(), QFileInfo(w.folder.filePath(QStringLiteral("nastaveni.dat"))).absoluteFilePath());
+    }
+
+    void anUnwritableFolderWarnsOnce()
+    {
+        QTemporaryDir home;
+        // A file where the folder should be: no one, root included, writes there.
+        QFile blocker(home.filePath(QStringLiteral("stav")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QByteArray old = qgetenv("XDG_STATE_HOME");
+        qputenv("XDG_STATE_HOME", QFile::encodeName(blocker.fileName()));
+        const auto restore = qScopeGuard([old] { qputenv("XDG_STATE_HOME", old); });
+        QStringList warnings;
+        QTimer watch;
+        watch.setInterval(10);
+        connect(&watch, &QTimer::timeout, [&warnings] {
+            if (TTIFoHlasky *dialog = ShownDialog(); dialog && dialog->ModalResult() == 0) {
+                warnings.append(dialog->ILbLZprava->Caption());
+                dialog->SetModalResult(mrOk);
+            }
+        });
+        watch.start();
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(w.form));
+        w.play(QStringLiteral("z1, key 1"));
+        QTRY_COMPARE(warnings.size(), 1);
+        w.play(QStringLiteral("key 2, t1, key 3"));
+        // Every write has failed by now, and what they queued is delivered.
+        w.form->FlushGame();
+        QCoreApplication::processEvents();
+        // Once, naming the place; the game goes on in memory.
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(QStringLiteral("Hru nelze uložit")) && warnings.first().contains(blocker.fileName()),
+                 qPrintable(warnings.first()));
+        QCOMPARE(w.scores(), (QList<qint64>{0, 100, 200}));
     }
 
     void aGameInProgressIsOffered_data()
