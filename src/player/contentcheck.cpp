@@ -1,5 +1,6 @@
 #include "contentcheck.h"
 
+#include "teamcheck.h"
 #include "teamsetup.h"
 
 #include "drawtext.h"
@@ -182,43 +183,6 @@ private:
             error(line, QStringLiteral("%1 „%2“ není číslo; platí výchozí hodnota").arg(key, m_ini->ValueAt(line)));
     }
 
-    void checkTeams()
-    {
-        const int teamsLine = m_ini->FindKey(QString(), QStringLiteral("TYMY"), false);
-        if (teamsLine < 0)
-            return;
-        const ValueList written = SplitTextEx(m_ini->ValueAt(teamsLine), QStringLiteral(";"), 0, true, false, true);
-        // The teams as the player takes them: every name that is not empty, in order.
-        QStringList names;
-        for (const QString &raw : written.value_or(QStringList())) {
-            const QString name = raw.trimmed();
-            if (name.isEmpty()) {
-                warning(teamsLine, QStringLiteral("prázdné jméno týmu se vynechá"));
-                continue;
-            }
-            if (names.contains(name))
-                error(teamsLine, QStringLiteral("tým „%1“ je v TYMY dvakrát: uložená hra je neumí rozlišit").arg(name));
-            names.append(name);
-        }
-        if (names.size() > MostTeams)
-            error(teamsLine, QStringLiteral("TYMY jmenuje %1, hraje jich nejvýš %2: ostatní se vynechají")
-                                 .arg(CzechCount(int(names.size()), QStringLiteral("tým"), QStringLiteral("týmy"),
-                                                 QStringLiteral("týmů")))
-                                 .arg(MostTeams));
-        const int coloursLine = m_ini->FindKey(QString(), QStringLiteral("TYMY_BARVY"), false);
-        if (coloursLine < 0)
-            return;
-        const ValueList colours = SplitTextEx(m_ini->ValueAt(coloursLine), QStringLiteral(";"), 0, true, false, true);
-        for (qsizetype i = 0; colours && i < colours->size() && i < std::min<qsizetype>(names.size(), MostTeams); ++i) {
-            // A missing entry is the palette's by design; one that is there must be a colour.
-            const QString entry = colours->at(i).trimmed();
-            const std::optional<int> colour = SettingToInteger(entry);
-            if (!entry.isEmpty() && (!colour || *colour < 0 || *colour > 0xFFFFFF))
-                warning(coloursLine, QStringLiteral("barva týmu „%1“ „%2“ není barva: tým dostane barvu z palety")
-                                         .arg(names.at(i), entry));
-        }
-    }
-
     // Points: a topic's BODY, and a data line's BODY field where the topic names one.
     void checkPoints(const TTopic &topic)
     {
@@ -240,7 +204,9 @@ private:
 
     void checkGlobals()
     {
-        checkTeams();
+        CheckTeamKeys(*m_ini, [this](int line0, bool isError, const QString &text) {
+            isError ? error(line0, text) : warning(line0, text);
+        });
         checkNumber(QString(), QStringLiteral("TLACITKA_POZADI"));
         checkNumber(QString(), QStringLiteral("TLACITKO_AKTIVNI"));
         const TColor caption = clBtnText;
