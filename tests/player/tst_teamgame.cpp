@@ -205,6 +205,8 @@ private slots:
         QCOMPARE(!w.cube(1)->isVisibleTo(w.form), remembers);
         QVERIFY(w.cube(2)->isVisibleTo(w.form));
         QCOMPARE(w.form->IPanSkore != nullptr, remembers);
+        // Without teams nothing is read or written.
+        QCOMPARE(w.form->GameFilePath().isEmpty(), !remembers);
     }
 
     void aPlayedTopicIsGreyedAndStillOpens()
