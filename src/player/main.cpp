@@ -1,3 +1,4 @@
+#include "quiztable.h"
 #include "startup.h"
 #include "tczechqttranslator.h"
 
@@ -39,6 +40,16 @@ int main(int argc, char *argv[])
     if (commandLine.ExitCode) {
         std::fputs(commandLine.Output.toLocal8Bit().constData(), *commandLine.ExitCode == 0 ? stdout : stderr);
         return *commandLine.ExitCode;
+    }
+    if (!commandLine.ImportTable.isEmpty() || !commandLine.ExportQuiz.isEmpty()) {
+        // A table to a quiz or back: no window, no display.
+        QCoreApplication app(argc, argv);
+        TQuizTableRun run = commandLine.ImportTable.isEmpty()
+            ? RunExport(commandLine.ExportQuiz, commandLine.OutputFile)
+            : RunImport(commandLine.ImportTable, commandLine.OutputFile);
+        std::fwrite(run.Output.constData(), 1, size_t(run.Output.size()), stdout);
+        std::fputs(run.Errors.toUtf8().constData(), stderr);
+        return run.ExitCode;
     }
     const bool render = !commandLine.RenderFolder.isEmpty();
     // Rendering and checking need no display and must open no window, wherever they run.

@@ -78,6 +78,18 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
     parser.addOption(check);
     parser.addOption(render);
     parser.addOption(size);
+    const QCommandLineOption importTable(QStringLiteral("import"),
+                                         QStringLiteral("Z tabulky CSV (z tabulkového procesoru) udělá soubor kvízu."),
+                                         QStringLiteral("TABULKA.csv"));
+    const QCommandLineOption exportQuiz(QStringLiteral("export"),
+                                        QStringLiteral("Ze souboru kvízu udělá tabulku CSV pro tabulkový procesor."),
+                                        QStringLiteral("KVIZ.dat"));
+    const QCommandLineOption output(QStringLiteral("o"),
+                                    QStringLiteral("Kam --import nebo --export zapíše (bez ní na standardní výstup)."),
+                                    QStringLiteral("SOUBOR"));
+    parser.addOption(importTable);
+    parser.addOption(exportQuiz);
+    parser.addOption(output);
     parser.addPositionalArgument(QStringLiteral("SOUBOR"), QStringLiteral("Soubor s obsahem kvízu."),
                                  QStringLiteral("[SOUBOR]"));
 
@@ -111,6 +123,14 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
     } else if (parser.isSet(check) && (parser.isSet(render) || parser.isSet(fullScreen))) {
         result.ExitCode = 2;
         result.Output = QStringLiteral("vortena: --check nejde spojit s --render ani --fullscreen\n\n%1").arg(usage);
+    } else if ((parser.isSet(importTable) || parser.isSet(exportQuiz))
+               && (parser.isSet(importTable) == parser.isSet(exportQuiz) || parser.isSet(render) || parser.isSet(check)
+                   || parser.isSet(fullScreen) || parser.isSet(choose) || !parser.positionalArguments().isEmpty())) {
+        result.ExitCode = 2;
+        result.Output = QStringLiteral("vortena: --import a --export jdou jen samy, s -o\n\n%1").arg(usage);
+    } else if (parser.isSet(output) && !parser.isSet(importTable) && !parser.isSet(exportQuiz)) {
+        result.ExitCode = 2;
+        result.Output = QStringLiteral("vortena: -o platí jen s --import nebo --export\n\n%1").arg(usage);
     } else if (parser.isSet(size) && !parser.isSet(render)) {
         result.ExitCode = 2;
         result.Output = QStringLiteral("vortena: --size platí jen s --render\n\n%1").arg(usage);
@@ -120,6 +140,9 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
         result.Choose = parser.isSet(choose);
         result.Check = parser.isSet(check);
         result.RenderFolder = parser.value(render);
+        result.ImportTable = parser.value(importTable);
+        result.ExportQuiz = parser.value(exportQuiz);
+        result.OutputFile = parser.value(output);
         result.RenderSize = DesignedClientSize;
         if (parser.isSet(size)) {
             static const QRegularExpression shape(QStringLiteral("^(\\d{1,5})[xX×](\\d{1,5})$"));

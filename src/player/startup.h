@@ -16,7 +16,8 @@ using TErrorDisplay = std::function<void(const QString &caption, const QString &
 QString SettingsPath(const QString &programFolder);
 
 // What the command line asks for: vortena [--fullscreen] [FILE],
-// vortena --check [FILE] or vortena --render DIR [--size WxH] [FILE].
+// vortena --check [FILE], vortena --render DIR [--size WxH] [FILE],
+// vortena --import TABLE.csv [-o FILE] or vortena --export FILE [-o TABLE.csv].
 struct TCommandLine {
     // The content file to open; empty for nastaveni.dat beside the program.
     QString ContentFile;
@@ -29,6 +30,11 @@ struct TCommandLine {
     // Set for rendering the show's pages into this folder, at RenderSize.
     QString RenderFolder;
     QSize RenderSize;
+    // Set for making a content file of this table, or a table of this content
+    // file, written to OutputFile (standard output when empty).
+    QString ImportTable;
+    QString ExportQuiz;
+    QString OutputFile;
     // Set when the program ends at once (--help, --version, a bad option),
     // with Output to print: on standard output for 0, standard error otherwise.
     std::optional<int> ExitCode;

@@ -1,0 +1,63 @@
+#include "quiztable.h"
+
+#include "csvtable.h"
+#include "exceptions.h"
+#include "quizexport.h"
+#include "quizimport.h"
+#include "ttinistring.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+TQuizTableRun delivered(const QByteArray &bytes, const QString &outputFile)
+{
+    TQuizTableRun run;
+    if (outputFile.isEmpty()) {
+        run.Output = bytes;
+        return run;
+    }
+    QSaveFile file(outputFile);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        run.ExitCode = 2;
+        run.Errors = QStringLiteral("vortena: nelze zapsat %1: %2\n")
+                         .arg(QDir::toNativeSeparators(outputFile), file.errorString());
+    }
+    return run;
+}
+
+} // namespace
+
+TQuizTableRun RunImport(const QString &tablePath, const QString &outputFile)
+{
+    QFile file(tablePath);
+    if (!file.open(QIODevice::ReadOnly) || QFileInfo(tablePath).isDir()) {
+        return {2, {}, QStringLiteral("vortena: nelze přečíst %1: %2\n")
+                           .arg(QDir::toNativeSeparators(tablePath),
+                                QFileInfo(tablePath).isDir() ? QStringLiteral("je to složka") : file.errorString())};
+    }
+    const TImportResult result = ImportQuiz(ReadCsv(file.readAll()));
+    if (!result.Mistakes.isEmpty()) {
+        TQuizTableRun run{1, {}, {}};
+        for (const TImportMistake &mistake : result.Mistakes)
+            run.Errors += QStringLiteral("%1:%2: error: %3\n").arg(tablePath).arg(mistake.Row).arg(mistake.Text);
+        return run;
+    }
+    return delivered(QByteArray("\xEF\xBB\xBF") + result.Content.toUtf8(), outputFile);
+}
+
+TQuizTableRun RunExport(const QString &quizPath, const QString &outputFile)
+{
+    TTIniString settings;
+    try {
+        if (!QFileInfo(quizPath).isFile())
+            throw Exception(QStringLiteral("soubor neexistuje"));
+        settings.LoadFromFile(quizPath);
+    } catch (const Exception &error) {
+        return {2, {}, QStringLiteral("vortena: nelze přečíst %1: %2\n").arg(QDir::toNativeSeparators(quizPath), error.Message())};
+    }
+    return delivered(WriteCsv(ExportQuiz(settings)), outputFile);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// A table as a spreadsheet saves it: rows of cells, with the number each row
+// has in the spreadsheet (from 1, the header's), which a cell with line breaks
+// makes differ from the file's line number.
+struct TCsvTable {
+    QList<QStringList> Rows;
+    QList<int> RowNumbers;
+    QChar Separator = u';';
+};
+
+// Reads CSV bytes: UTF-8 with or without the mark, or Windows-1250, told apart
+// as a content file's are; cells separated by ";", "," or tabs, whichever the
+// first row has most of outside quotes (";" on a tie, a Czech spreadsheet's);
+// quoted cells with doubled quotes and line breaks inside; CR LF, LF or CR
+// ending rows. Rows with no cell but an empty one are left out.
+TCsvTable ReadCsv(const QByteArray &bytes);
+
+// Writes the rows as a Czech spreadsheet reads them: UTF-8 with the mark,
+// separated by ";", CR LF after each row; a cell holding the separator, a
+// quote, a line break or blanks at its ends is quoted, quotes doubled.
+QByteArray WriteCsv(const QList<QStringList> &rows);
