@@ -1,0 +1,114 @@
+#include "fixturewindow.h"
+#include "quiztable.h"
+#include "startup.h"
+#include "ttlabel.h"
+#include "tbutton.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString Table = QStringLiteral(QUIZCSV_FIXTURES "/quiz-cp1250.csv");
+
+} // namespace
+
+class tst_QuizTable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode"); // -1: goes on
+        QTest::newRow("import to standard output") << QStringList{"vortena", "--import", "t.csv"} << -1;
+        QTest::newRow("import to a file") << QStringList{"vortena", "--import", "t.csv", "-o", "k.dat"} << -1;
+        QTest::newRow("export") << QStringList{"vortena", "--export", "k.dat", "-o", "t.csv"} << -1;
+        QTest::newRow("both at once") << QStringList{"vortena", "--import", "t.csv", "--export", "k.dat"} << 2;
+        QTest::newRow("with a check") << QStringList{"vortena", "--import", "t.csv", "--check"} << 2;
+        QTest::newRow("with a file to play") << QStringList{"vortena", "--export", "k.dat", "jiny.dat"} << 2;
+        QTest::newRow("-o alone") << QStringList{"vortena", "-o", "k.dat"} << 2;
+    }
+
+    void commandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        const TCommandLine parsed = ParseCommandLine(arguments);
+        QCOMPARE(parsed.ExitCode.value_or(-1), exitCode);
+    }
+
+    void importWritesAQuizThePlayerShows()
+    {
+        QTemporaryDir folder;
+        const QString quiz = folder.filePath(QStringLiteral("nastaveni.dat"));
+        const TQuizTableRun run = RunImport(Table, quiz);
+        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(run.Errors, QString());
+        QFile file(quiz);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("\xEF\xBB\xBF"));
+
+        // The page shows the table's texts in their places, an empty cell as nothing.
+        QPointer<TTIFoHlavni> form = Application()->CreateForm<TTIFoHlavni>(quiz);
+        form->Silent = true;
+        form->Show();
+        qobject_cast<TButton *>(form->TopicButtons->Item(0))->Click();
+        qobject_cast<TButton *>(form->CubeButtons->Item(1))->Click();
+        QCOMPARE(form->CurrentPage(), int(pgOtazka));
+        QCOMPARE(form->ILblOtazkaText->Caption(), QStringLiteral("Kolik?"));
+        QCOMPARE(form->ILblOdpovedA->Caption(), QStringLiteral("Labe"));
+        QCOMPARE(form->ILblOdpovedB->Caption(), QString());
+        QCOMPARE(form->ILblOdpovedC->Caption(), QStringLiteral("Odra"));
+        QCOMPARE(form->ILblOdpovedD->Caption(), QStringLiteral("Morava"));
+        QCOMPARE(form->CorrectAnswerIndex, 2);
+        QCOMPARE(form->ILblOtazkaZduvodneni->Caption(), QStringLiteral("Proto."));
+        form->Free();
+    }
+
+    void aTableWithMistakesWritesNothing()
+    {
+        QTemporaryDir folder;
+        const QString table = folder.filePath(QStringLiteral("chyby.csv"));
+        QFile out(table);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("TEMA;KOSTKA;OTAZKA_TEXT;ODPOVED_SPRAVNA;ODPOVED_0\nA;1;Ot?;E;x\nA;1;Ot?;A;x\n");
+        out.close();
+        const QString quiz = folder.filePath(QStringLiteral("kviz.dat"));
+        const TQuizTableRun run = RunImport(table, quiz);
+        QCOMPARE(run.ExitCode, 1);
+        QCOMPARE(run.Errors, table + QStringLiteral(":2: error: správná odpověď „E“ není žádná ze značek A, B, C, D\n")
+                                 + table + QStringLiteral(":3: error: kostka 1 tématu „A“ už je na řádku 2\n"));
+        QVERIFY(!QFile::exists(quiz));
+        QCOMPARE(run.Output, QByteArray());
+    }
+
+    void unreadableInput_data()
+    {
+        QTest::addColumn<bool>("import");
+        QTest::newRow("a table that is not there") << true;
+        QTest::newRow("a quiz that is not there") << false;
+    }
+
+    void unreadableInput()
+    {
+        QFETCH(bool, import);
+        const TQuizTableRun run = import ? RunImport(QStringLiteral("/neni/tabulka.csv"), QString())
+                                         : RunExport(QStringLiteral("/neni/kviz.dat"), QString());
+        QCOMPARE(run.ExitCode, 2);
+        QVERIFY2(run.Errors.startsWith(QStringLiteral("vortena: nelze přečíst")), qPrintable(run.Errors));
+    }
+
+    void exportToStandardOutput()
+    {
+        const TQuizTableRun run = RunExport(QStringLiteral(DEMO), QString());
+        QCOMPARE(run.ExitCode, 0);
+        QVERIFY(run.Output.startsWith("\xEF\xBB\xBFTEMA;KOSTKA;"));
+        QVERIFY(QString::fromUtf8(run.Output).contains(QStringLiteral("Zeměpis;1;")));
+    }
+};
+
+QTEST_MAIN(tst_QuizTable)
+#include "tst_quiztable.moc"
