@@ -220,7 +220,18 @@ TImportResult ImportQuiz(const TCsvTable &table)
         // A kind found from the fields is written: the player would take a question.
         if (firstValue(rows, QStringLiteral("CHOVANI_TYP")).isEmpty() && behaviour != QLatin1String("OTAZKY"))
             content += QStringLiteral("CHOVANI_TYP=") + behaviour + QStringLiteral("\r\n");
-        const QString topicPoints = firstValue(rows, TopicPointsColumn);
+        QString topicPoints = firstValue(rows, TopicPointsColumn);
+        // A theme's line is its text alone: its cubes' points can only be the topic's, all alike.
+        if (theme && topicPoints.isEmpty() && columns.contains(QStringLiteral("BODY"))) {
+            topicPoints = firstValue(rows, QStringLiteral("BODY"));
+            const qsizetype c = columns.indexOf(QStringLiteral("BODY"));
+            for (const TRow &row : rows) {
+                const QString points = row.Cells.value(c).trimmed();
+                if (!points.isEmpty() && points != topicPoints)
+                    mistake(row.Number, QStringLiteral("kostky tématu „%1“ mají body jen společné: %2 není %3")
+                                            .arg(topic, points, topicPoints));
+            }
+        }
         if (!topicPoints.isEmpty())
             content += QStringLiteral("BODY=") + topicPoints + QStringLiteral("\r\n");
         if (!listTypeGiven) {

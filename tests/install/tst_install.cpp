@@ -51,6 +51,7 @@ private slots:
         QTest::newRow("the demo quiz") << "share/vortena/nastaveni.dat" << false;
         QTest::newRow("a demo recording") << "share/vortena/PRIBEH/4.wav" << false;
         QTest::newRow("the demo for teams") << "share/vortena/tymy/nastaveni.dat" << false;
+        QTest::newRow("the spreadsheet template") << "share/vortena/sablona.csv" << false;
         QTest::newRow("the menu entry") << "share/applications/vortena.desktop" << false;
         QTest::newRow("the scalable icon") << "share/icons/hicolor/scalable/apps/vortena.svg" << false;
         QTest::newRow("the 48 px icon") << "share/icons/hicolor/48x48/apps/vortena.png" << false;

@@ -144,6 +144,9 @@ private slots:
                                                 << M{{2, "buňka 7 je za posledním sloupcem záhlaví: nemá jméno"}};
         QTest::newRow("no topic column") << QByteArray("KOSTKA;OTAZKA_TEXT\n1;Ot?\n")
                                          << M{{1, "chybí sloupec TEMA: řádky nemají téma"}};
+        QTest::newRow("a theme's cubes with different points")
+            << QByteArray("TEMA;CHOVANI_TYP;BODY;TEMA_TEXT\nT;TEMA;100;Jaro\nT;;200;Léto\n")
+            << M{{3, "kostky tématu „T“ mají body jen společné: 200 není 100"}};
         QTest::newRow("several, by row") << header + "A;1;Ot?;X;x;y\n;2;Ot?;A;x;y\n"
                                          << M{{2, "správná odpověď „X“ není žádná ze značek A, B, C, D"},
                                               {3, "řádek nemá téma (sloupec TEMA je prázdný)"}};
@@ -156,6 +159,26 @@ private slots:
         const TImportResult result = ImportQuiz(ReadCsv(csv));
         QCOMPARE(result.Mistakes, mistakes);
         QCOMPARE(result.Content, QString());
+    }
+
+    void aThemesPointsAreItsTopics()
+    {
+        TTIniString ini(ImportQuiz(ReadCsv("TEMA;CHOVANI_TYP;BODY;TEMA_TEXT\nT;TEMA;300;Jaro\nT;;;Léto\n")).Content);
+        QCOMPARE(ini.ReadString(QStringLiteral("T"), QStringLiteral("BODY"), QString()), QStringLiteral("300"));
+        QCOMPARE(ini.ReadString(QStringLiteral("T;DATA"), QStringLiteral("2"), QString()), QStringLiteral("Léto"));
+    }
+
+    void theTemplateImports()
+    {
+        QFile file(QStringLiteral(EXAMPLES "/sablona.csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const TImportResult result = ImportQuiz(ReadCsv(file.readAll()));
+        QCOMPARE(result.Mistakes, QList<TImportMistake>());
+        TTIniString ini(result.Content);
+        QCOMPARE(topicsOf(ini), (QStringList{"Zeměpis", "Čeština", "Pověsti"}));
+        QCOMPARE(ini.ReadString(QStringLiteral("Čeština"), QStringLiteral("CHOVANI_TYP"), QString()), QStringLiteral("TEMA"));
+        QCOMPARE(ini.ReadString(QStringLiteral("Pověsti"), QStringLiteral("CHOVANI_TYP"), QString()), QStringLiteral("PRIBEH"));
+        QCOMPARE(field(ini, QStringLiteral("Zeměpis"), 2, QStringLiteral("ODPOVED_2")), QStringLiteral("Vltava"));
     }
 
     void remarksAndEmptyCellsPastTheHeader()
