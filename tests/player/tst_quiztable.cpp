@@ -1,3 +1,4 @@
+#include "contentcheck.h"
 #include "fixturewindow.h"
 #include "quiztable.h"
 #include "startup.h"
@@ -66,6 +67,16 @@ private slots:
         QCOMPARE(form->CorrectAnswerIndex, 2);
         QCOMPARE(form->ILblOtazkaZduvodneni->Caption(), QStringLiteral("Proto."));
         form->Free();
+    }
+
+    // A table without mistakes makes a quiz the checker finds no error in.
+    void theCheckerFindsNoError()
+    {
+        QTemporaryDir folder;
+        const QString quiz = folder.filePath(QStringLiteral("kviz.dat"));
+        QCOMPARE(RunImport(QStringLiteral(QUIZCSV_FIXTURES "/no-stories.csv"), quiz).ExitCode, 0);
+        const TCheckReport report = CheckContent(quiz);
+        QCOMPARE(FormatCheckReport(report, QStringLiteral("kviz.dat")), QStringLiteral("0 chyb, 0 varování; 2 témata, 3 kostky\n"));
     }
 
     void aTableWithMistakesWritesNothing()
