@@ -5,6 +5,7 @@
 // scaled to the screen. Run it on the offscreen platform with a 1920×1080 screen
 // (make bench does).
 #include "bigquiz.h"
+#include "paintwatch.h"
 #include "tapplication.h"
 #include "tifohlavni.h"
 #include "tobjectlist.h"
@@ -22,21 +23,6 @@
 #include <vector>
 
 namespace {
-
-// Counts the paints of a widget, so a click can be timed to the first one after it.
-class PaintWatch : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 double clickUntilPainted(QWidget *button, PaintWatch &watch)
 {

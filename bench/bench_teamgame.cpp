@@ -3,6 +3,7 @@
 // opened and awarded cubes costs, made into JSON (on the window's thread) and
 // written (on the writer's). Run it on the offscreen platform (make bench does).
 #include "gamefile.h"
+#include "paintwatch.h"
 #include "gamejson.h"
 #include "tgamewriter.h"
 #include "tapplication.h"
@@ -23,20 +24,6 @@
 #include <vector>
 
 namespace {
-
-class PaintWatch : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 double median(std::vector<double> values)
 {
