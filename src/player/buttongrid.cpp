@@ -8,6 +8,8 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
 #include <algorithm>
 #include <limits>
 
@@ -50,13 +52,16 @@ void FreeOwnedControls(TControlList *list)
     list->Clear();
 }
 
-void BuildButtonGrid(TWinControl *panel, const TControlClass &buttonClass, TControlList *list, TColor hoverColor,
-                     TColor backColor, const TStringList *captions, bool pyramid, int startRow, int verticalGap,
-                     int horizontalGap, int rows, int columns, const TNotifyEvent &onClick, int cap)
+namespace {
+
+// Lays out the grid, taking each button from next(), which makes a new one or
+// hands back one to reuse; returns how many it placed.
+qint64 layOutGrid(TWinControl *panel, const std::function<TControl *()> &next, TColor hoverColor, TColor backColor,
+                  const TStringList *captions, bool pyramid, int startRow, int verticalGap, int horizontalGap, int rows,
+                  int columns, const TNotifyEvent &onClick, int cap)
 {
-    FreeOwnedControls(list);
     if (rows < 1 || columns < 1)
-        return;
+        return 0;
 
     const qint64 w = panel->Width();
     const qint64 h = panel->Height();
@@ -71,7 +76,7 @@ void BuildButtonGrid(TWinControl *panel, const TControlClass &buttonClass, TCont
     const qint64 buttonWidth = cw - hg;
     const qint64 buttonHeight = ch - vg;
     if (buttonWidth <= 0 || buttonHeight <= 0)
-        return;
+        return 0;
     const qint64 maxNumber = cap > 0 ? cap : std::numeric_limits<int>::max();
     qint64 built = 0;
 
@@ -123,15 +128,13 @@ void BuildButtonGrid(TWinControl *panel, const TControlClass &buttonClass, TCont
             if (left + buttonWidth <= 0 || left >= w)
                 continue;
 
-            TControl *control = buttonClass(panel);
+            TControl *control = next();
             ++built;
             // Joined, not formatted: a big grid names a thousand buttons per click.
             control->SetName(QLatin1String("KOSTKA_") + QString::number(j) + u'_' + QString::number(g));
             control->SetBounds(clampToInt(left), clampToInt(top),
                                clampToInt(std::min<qint64>(buttonWidth, QWIDGETSIZE_MAX)),
                                clampToInt(std::min<qint64>(buttonHeight, QWIDGETSIZE_MAX)));
-            if (list)
-                list->Add(control);
             if (auto *button = qobject_cast<TButton *>(control)) {
                 const int i = int(number);
                 button->SetCaption(captions && captions->Count() >= i ? captions->Strings(i - 1)
@@ -143,6 +146,8 @@ void BuildButtonGrid(TWinControl *panel, const TControlClass &buttonClass, TCont
             if (auto *colour = qobject_cast<TColorButton *>(control)) {
                 colour->SetBackColor(backColor);
                 colour->SetHoverColor(hoverColor);
+                // A kept button may have been given another caption colour since.
+                colour->SetForeColor(clBtnText);
             }
         }
         // Rows of one height stand on one another: when one shows nothing, none will.
@@ -150,6 +155,60 @@ void BuildButtonGrid(TWinControl *panel, const TControlClass &buttonClass, TCont
             break;
     }
     panel->EnableAlign();
+    return built;
+}
+
+} // namespace
+
+void BuildButtonGrid(TWinControl *panel, const TControlClass &buttonClass, TControlList *list, TColor hoverColor,
+                     TColor backColor, const TStringList *captions, bool pyramid, int startRow, int verticalGap,
+                     int horizontalGap, int rows, int columns, const TNotifyEvent &onClick, int cap)
+{
+    FreeOwnedControls(list);
+    layOutGrid(panel, [&] {
+        TControl *control = buttonClass(panel);
+        if (list)
+            list->Add(control);
+        return control;
+    }, hoverColor, backColor, captions, pyramid, startRow, verticalGap, horizontalGap, rows, columns, onClick, cap);
+}
+
+void RebuildButtonGrid(TWinControl *panel, const TControlClass &buttonClass, TControlList *list, TColor hoverColor,
+                       TColor backColor, const TStringList *captions, bool pyramid, int startRow, int verticalGap,
+                       int horizontalGap, int rows, int columns, const TNotifyEvent &onClick, int cap)
+{
+    // Only a list whose buttons all live on this panel can be reused.
+    for (int i = 0; list && i < list->Count(); ++i) {
+        const TControl *kept = list->Item(i);
+        if (!kept || kept->Parent() != panel) {
+            BuildButtonGrid(panel, buttonClass, list, hoverColor, backColor, captions, pyramid, startRow, verticalGap,
+                            horizontalGap, rows, columns, onClick, cap);
+            return;
+        }
+    }
+    if (!list) {
+        BuildButtonGrid(panel, buttonClass, list, hoverColor, backColor, captions, pyramid, startRow, verticalGap,
+                        horizontalGap, rows, columns, onClick, cap);
+        return;
+    }
+    int reused = 0;
+    const int kept = list->Count();
+    layOutGrid(panel, [&]() -> TControl * {
+        if (reused < kept) {
+            TControl *control = list->Item(reused++);
+            // As a new button is: shown, and not holding the focus of the last grid.
+            control->SetVisible(true);
+            if (control->hasFocus())
+                control->clearFocus();
+            return control;
+        }
+        TControl *control = buttonClass(panel);
+        list->Add(control);
+        return control;
+    }, hoverColor, backColor, captions, pyramid, startRow, verticalGap, horizontalGap, rows, columns, onClick, cap);
+    // Fewer buttons than before: the rest go, from the last.
+    while (reused < kept && list->Count() > reused)
+        list->Delete(list->Count() - 1);
 }
 
 int TopicGridGap(int panelHeight, int borderWidth, int topics, int lineHeight, int designedGap)

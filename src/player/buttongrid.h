@@ -30,6 +30,14 @@ void BuildButtonGrid(TWinControl *panel, const TControlClass &buttonClass, TCont
                      TColor backColor, const TStringList *captions, bool pyramid, int startRow, int verticalGap,
                      int horizontalGap, int rows, int columns, const TNotifyEvent &onClick, int cap = 0);
 
+// BuildButtonGrid keeping the list's buttons: each is given the name, place,
+// caption, tag, click and colours that a new button in its position would get,
+// and shown; only the buttons beyond the list's are made, and those the grid
+// no longer needs are freed. A big grid changes at a fraction of the cost.
+void RebuildButtonGrid(TWinControl *panel, const TControlClass &buttonClass, TControlList *list, TColor hoverColor,
+                       TColor backColor, const TStringList *captions, bool pyramid, int startRow, int verticalGap,
+                       int horizontalGap, int rows, int columns, const TNotifyEvent &onClick, int cap = 0);
+
 // The vertical gap of a one-column topic grid: the designed gap while it leaves
 // every button lineHeight high (up to four topics at the designed font), else
 // the largest smaller gap that does, or -1 when even no gap does.

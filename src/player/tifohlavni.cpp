@@ -532,9 +532,10 @@ void TTIFoHlavni::buildCubeGrid(const QString &topic)
     const int verticalGap = Settings->ReadInteger(topic, QStringLiteral("MEZERA_SVISLE"), 25);
     const int startRow = Settings->ReadInteger(topic, QStringLiteral("STARTOVNI_POZICE"), 1);
     IPanOblast->Font().SetHeight(-Scaled(Designed::CubeFont));
-    BuildButtonGrid(IPanOblast, newGridButton, CubeButtons.get(), ButtonHoverColor, ButtonBackColor,
-                    &captions, pyramid, startRow, Scaled(verticalGap), Scaled(horizontalGap), rows, columns,
-                    [this](QObject *cube) { PAOblast_Click(cube); }, CubeCap(topic));
+    // The grid's buttons are kept from topic to topic: a thousand cubes change in a frame.
+    RebuildButtonGrid(IPanOblast, newGridButton, CubeButtons.get(), ButtonHoverColor, ButtonBackColor,
+                      &captions, pyramid, startRow, Scaled(verticalGap), Scaled(horizontalGap), rows, columns,
+                      [this](QObject *cube) { PAOblast_Click(cube); }, CubeCap(topic));
     hideOpenedCubes();
 }
 

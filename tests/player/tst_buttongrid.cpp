@@ -149,6 +149,68 @@ private slots:
         QCOMPARE(grid.panel->ControlCount(), 0);
     }
 
+    // A kept grid ends as a fresh one would, whatever grid it was before.
+    void keptButtonsAreAsNew_data()
+    {
+        QTest::addColumn<QList<QList<int>>>("grids"); // each: pyramid, rows, columns, cap, captions (0 or 1)
+        using G = QList<QList<int>>;
+        QTest::newRow("the same pyramid again") << G{{1, 6, 7, 0, 0}, {1, 6, 7, 0, 0}};
+        QTest::newRow("fewer buttons") << G{{1, 6, 7, 0, 0}, {1, 6, 7, 5, 1}};
+        QTest::newRow("more buttons") << G{{0, 2, 3, 0, 1}, {0, 6, 7, 0, 0}};
+        QTest::newRow("none, then some, then none") << G{{1, 0, 7, 0, 0}, {0, 3, 3, 0, 1}, {1, 0, 7, 0, 0}};
+        QTest::newRow("a pyramid, rows, a pyramid") << G{{1, 6, 7, 0, 1}, {0, 5, 5, 0, 0}, {1, 3, 7, 4, 1}};
+    }
+
+    void keptButtonsAreAsNew()
+    {
+        QFETCH(QList<QList<int>>, grids);
+        TStringList captions;
+        for (int i = 1; i <= 50; ++i)
+            captions.Add(QStringLiteral("Popisek %1").arg(i));
+        Grid kept;
+        int made = 0;
+        auto counting = [&made](TWinControl *parent) {
+            ++made;
+            return colourButton(parent);
+        };
+        for (const QList<int> &g : grids) {
+            const TStringList *texts = g.at(4) ? &captions : nullptr;
+            QList<QPointer<TControl>> before;
+            for (int i = 0; i < kept.list.Count(); ++i) {
+                before.append(kept.list.Item(i));
+                // Played, hovered and recoloured since, as buttons on a page are.
+                kept.list.Item(i)->SetVisible(false);
+                qobject_cast<TColorButton *>(kept.list.Item(i))->SetForeColor(clGray);
+            }
+            made = 0;
+            RebuildButtonGrid(kept.panel, counting, &kept.list, clRed, clYellow, texts, g.at(0), 1, 25, 25, g.at(1),
+                              g.at(2), {}, g.at(3));
+            Grid fresh;
+            BuildButtonGrid(fresh.panel, colourButton, &fresh.list, clRed, clYellow, texts, g.at(0), 1, 25, 25, g.at(1),
+                            g.at(2), {}, g.at(3));
+            QCOMPARE(kept.list.Count(), fresh.list.Count());
+            QCOMPARE(kept.panel->ControlCount(), fresh.panel->ControlCount());
+            for (int i = 0; i < fresh.list.Count(); ++i) {
+                auto *a = qobject_cast<TColorButton *>(kept.list.Item(i));
+                auto *b = qobject_cast<TColorButton *>(fresh.list.Item(i));
+                QCOMPARE(a->Name(), b->Name());
+                QCOMPARE(a->geometry(), b->geometry());
+                QCOMPARE(a->Caption(), b->Caption());
+                QCOMPARE(a->Tag(), b->Tag());
+                QCOMPARE(a->Visible(), b->Visible());
+                QCOMPARE(a->BackColor(), b->BackColor());
+                QCOMPARE(a->HoverColor(), b->HoverColor());
+                QCOMPARE(a->ForeColor(), b->ForeColor());
+                QCOMPARE(a->ParentFont(), b->ParentFont());
+                QCOMPARE(a->Parent(), kept.panel);
+            }
+            // Only the difference is made or freed.
+            QCOMPARE(made, std::max<int>(0, fresh.list.Count() - int(before.size())));
+            for (qsizetype i = 0; i < before.size(); ++i)
+                QCOMPARE(bool(before.at(i)), i < fresh.list.Count());
+        }
+    }
+
     void capLimitsTheNumbers_data()
     {
         QTest::addColumn<int>("cap");
