@@ -138,10 +138,9 @@ void TForm::applyBorderStyle()
     case bsSizeable: flags = Qt::Window; break;
     }
     setWindowFlags(flags);
-    const bool fixed = m_borderStyle == bsSingle || m_borderStyle == bsDialog || m_borderStyle == bsToolWindow;
     // A fixed size is taken when the form is shown (or now, when it is); until
     // then the form is still being sized.
-    if (fixed && isVisible()) {
+    if (fixedSize() && isVisible()) {
         setFixedSize(size());
     } else {
         const TSizeConstraints c = Constraints();
@@ -172,10 +171,9 @@ void TForm::centreOnScreen(const QSize &frame)
     const QScreen *screen = this->screen();
     if (!screen)
         return;
-    const bool fixed = m_borderStyle == bsSingle || m_borderStyle == bsDialog || m_borderStyle == bsToolWindow;
     const TSizeConstraints c = Constraints();
     const TWindowPlacement placement = PlaceCentred(screen->availableGeometry(), size(), frame,
-                                                    QSize(c.MinWidth, c.MinHeight), !fixed);
+                                                    QSize(c.MinWidth, c.MinHeight), !fixedSize());
     // Moving a window forgets its full screen; the place is where it returns to.
     Qt::WindowStates state = windowState();
     if (placement.Maximised) {
@@ -208,7 +206,7 @@ void TForm::Show()
         m_opensFullScreen = false;
         SetFullScreen(true);
     }
-    if (m_borderStyle == bsSingle || m_borderStyle == bsDialog || m_borderStyle == bsToolWindow)
+    if (fixedSize())
         setFixedSize(size());
     SetVisible(true);
     activateWindow();
@@ -402,8 +400,7 @@ bool TForm::event(QEvent *event)
     case QEvent::WindowStateChange: {
         // A full-screen window takes the screen's size, even a screen smaller
         // than the window's minimum; the minimum returns with the window.
-        const bool fixed = m_borderStyle == bsSingle || m_borderStyle == bsDialog || m_borderStyle == bsToolWindow;
-        if (!fixed)
+        if (!fixedSize())
             setMinimumSize(isFullScreen() ? QSize(0, 0) : QSize(Constraints().MinWidth, Constraints().MinHeight));
         break;
     }

@@ -114,6 +114,8 @@ protected:
 
 private:
     void applyBorderStyle();
+    // The border styles whose window keeps the size it is shown at.
+    bool fixedSize() const { return m_borderStyle == bsSingle || m_borderStyle == bsDialog || m_borderStyle == bsToolWindow; }
     // poScreenCenter: the window centred by its frame on the available area of
     // its screen, or maximised when the area cannot hold it.
     void placeOnScreen();

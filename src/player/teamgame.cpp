@@ -156,13 +156,10 @@ bool TTIFoHlavni::TopicPlayed(const QString &topic)
     if (!Game)
         return false;
     const int cap = CubeCap(topic);
-    if (cap <= 0)
-        return false;
-    for (int cube = 1; cube <= cap; ++cube) {
-        if (!Game->IsOpened({topic, cube}))
-            return false;
-    }
-    return true;
+    int opened = 0;
+    for (const TCubeKey &cube : Game->Opened())
+        opened += cube.Topic == topic && cube.Cube >= 1 && cube.Cube <= cap ? 1 : 0;
+    return cap > 0 && opened == cap;
 }
 
 void TTIFoHlavni::greyPlayedTopics()
@@ -210,12 +207,17 @@ void TTIFoHlavni::openedCube(const TCubeKey &cube, const TDFieldPair &fields)
     updateStrip();
 }
 
+void TTIFoHlavni::gameChanged()
+{
+    updateStrip();
+    saveGame();
+}
+
 bool TTIFoHlavni::AwardTeam(int team)
 {
     if (!Game || OpenCube.Topic.isEmpty() || !isCubePage(CurrentPage()) || !Game->Award(OpenCube, OpenCubePoints, team))
         return false;
-    updateStrip();
-    saveGame();
+    gameChanged();
     return true;
 }
 
@@ -224,8 +226,7 @@ bool TTIFoHlavni::PenaliseTeam(int team)
     if (!Game || OpenCube.Topic.isEmpty() || !isCubePage(CurrentPage())
         || !Game->Penalise(OpenCube, OpenCubePoints, team))
         return false;
-    updateStrip();
-    saveGame();
+    gameChanged();
     return true;
 }
 
@@ -233,8 +234,7 @@ bool TTIFoHlavni::UndoStep()
 {
     if (!Game || !Game->Undo())
         return false;
-    updateStrip();
-    saveGame();
+    gameChanged();
     return true;
 }
 
@@ -242,8 +242,7 @@ bool TTIFoHlavni::RedoStep()
 {
     if (!Game || !Game->Redo())
         return false;
-    updateStrip();
-    saveGame();
+    gameChanged();
     return true;
 }
 
@@ -334,13 +333,8 @@ void TTIFoHlavni::restoreGame()
     QString problem = file.Problem;
     std::optional<TRestoredGame> restored;
     if (file.Status == TGameFile::Read) {
-        QHash<QString, int> caps;
-        restored = GameFromJson(file.Object, Game->TeamNames(), [this, &caps](const TCubeKey &cube) {
-            if (!TopicNames || TopicNames->IndexOf(cube.Topic) < 0)
-                return false;
-            const auto cap = caps.constFind(cube.Topic);
-            const int count = cap != caps.cend() ? *cap : *caps.insert(cube.Topic, CubeCap(cube.Topic));
-            return cube.Cube >= 1 && cube.Cube <= count;
+        restored = GameFromJson(file.Object, Game->TeamNames(), [this](const TCubeKey &cube) {
+            return TopicNames && TopicNames->IndexOf(cube.Topic) >= 0 && cube.Cube >= 1 && cube.Cube <= CubeCap(cube.Topic);
         }, &problem);
     }
     if (!restored) {

@@ -372,6 +372,7 @@ void TTIFoHlavni::FormDestroy(QObject *)
     FreeOwnedControls(TopicButtons.get());
     TopicButtons.reset();
     TopicNames.reset();
+    m_cubeCaps.clear();
     Settings.reset();
 }
 
@@ -491,11 +492,14 @@ void TTIFoHlavni::FormResize(QObject *)
 
 int TTIFoHlavni::CubeCap(const QString &topic)
 {
+    if (const auto known = m_cubeCaps.constFind(topic); known != m_cubeCaps.cend())
+        return *known;
     TStringList lines;
     Settings->ReadSectionLines(topic + QStringLiteral(";DATA"), lines, false, false, true);
     int count = 0;
     for (int i = 0; i < lines.Count(); ++i)
         count += lines.Strings(i).trimmed().isEmpty() ? 0 : 1;
+    m_cubeCaps.insert(topic, count);
     return count;
 }
 

@@ -7,6 +7,8 @@
 #include "ttdynpole.h"
 #include "tform.h"
 
+#include <QHash>
+
 #include <memory>
 
 class TTBitBtn;
@@ -153,7 +155,8 @@ public:
     // default, above LargestFontSize that.
     int FontSizeSetting(const QString &topic, const QString &key, int defaultSize);
 
-    // The cap of the cube grid: the topic's non-blank data lines (0: none).
+    // The cap of the cube grid: the topic's non-blank data lines (0: none),
+    // counted once a topic.
     int CubeCap(const QString &topic);
     // With teams, a topic all of whose cubes have been opened.
     bool TopicPlayed(const QString &topic);
@@ -209,6 +212,8 @@ private:
     void layOutStrip();
     void layOutScoreBoxes();
     void updateStrip();
+    // After a change of the scores: the strip shows it, the file gets it.
+    void gameChanged();
     void greyPlayedTopics();
     void hideOpenedCubes();
     void openedCube(const TCubeKey &cube, const TDFieldPair &fields);
@@ -238,6 +243,8 @@ private:
     std::unique_ptr<TGameWriter> m_gameWriter;
     bool m_saveWarned = false;
     int m_pageBeforeStandings = pgSeznam;
+    // CubeCap of each topic asked for: the settings do not change once loaded.
+    QHash<QString, int> m_cubeCaps;
     // The footer's "?", player and "zpět" as they were shown before the standings.
     QList<bool> m_footerBeforeStandings{false, false, false};
 };

@@ -153,12 +153,11 @@ TImportResult ImportQuiz(const TCsvTable &table)
         QMap<int, QString> lines;
         QHash<int, int> rowOfCube;
         int next = 1;
-        const QStringList markers = SplitText(firstValue(rows, QStringLiteral("ODPOVEDI_ZNACENI")).isEmpty()
-                                                  ? QStringLiteral("A;B;C;D")
-                                                  : firstValue(rows, QStringLiteral("ODPOVEDI_ZNACENI")),
-                                              QStringLiteral(";"), true)
-                                        .value_or(QStringList())
-                                        .mid(0, 4);
+        const QString markerSetting = firstValue(rows, QStringLiteral("ODPOVEDI_ZNACENI"));
+        const QStringList markers =
+            SplitText(markerSetting.isEmpty() ? QStringLiteral("A;B;C;D") : markerSetting, QStringLiteral(";"), true)
+                .value_or(QStringList())
+                .mid(0, 4);
         QList<qsizetype> fields;
         for (qsizetype c : dataColumns) {
             if (hasValues(columns.at(c)))

@@ -1,3 +1,4 @@
+#include "filebytes.h"
 #include "textencoding.h"
 #include "ttinistring.h"
 
@@ -8,16 +9,6 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(TTextEncoding)
-
-namespace {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 class tst_TextEncoding : public QObject
 {
@@ -79,7 +70,7 @@ private slots:
         // Only the files made to be UTF-8 say so in their names.
         for (const QString &file : files) {
             if (!QFileInfo(file).fileName().contains(QLatin1String("utf8")))
-                QVERIFY2(DetectTextEncoding(readBytes(file)) == TTextEncoding::Windows1250, qPrintable(file));
+                QVERIFY2(DetectTextEncoding(FileBytes(file)) == TTextEncoding::Windows1250, qPrintable(file));
         }
     }
 

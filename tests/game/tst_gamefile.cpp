@@ -1,3 +1,4 @@
+#include "filebytes.h"
 #include "gamefile.h"
 #include "tgamewriter.h"
 
@@ -6,16 +7,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 class tst_GameFile : public QObject
 {
@@ -89,7 +80,7 @@ private slots:
             QCOMPARE(KeepBrokenAside(path), folder.filePath(QLatin1String(expected)));
             QVERIFY(!QFile::exists(path));
         }
-        QCOMPARE(readAll(folder.filePath(QStringLiteral("hra.json.broken"))), readAll(QStringLiteral(FIXTURES "/cut-short.json")));
+        QCOMPARE(FileBytes(folder.filePath(QStringLiteral("hra.json.broken"))), FileBytes(QStringLiteral(FIXTURES "/cut-short.json")));
     }
 
     void writesReplaceWhole()
@@ -99,7 +90,7 @@ private slots:
         QString problem;
         QVERIFY2(WriteGameFile(path, "{\"version\": 1}", &problem), qPrintable(problem));
         QVERIFY2(WriteGameFile(path, "{}", &problem), qPrintable(problem));
-        QCOMPARE(readAll(path), QByteArray("{}"));
+        QCOMPARE(FileBytes(path), QByteArray("{}"));
         // Nothing left beside it: no temporary file.
         QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{"hra.json"});
     }
@@ -130,11 +121,11 @@ private slots:
             for (int i = 0; i <= 200; ++i)
                 writer.Save(QByteArray::number(i));
             writer.WaitForIdle();
-            QCOMPARE(readAll(path), QByteArray("200"));
+            QCOMPARE(FileBytes(path), QByteArray("200"));
             writer.Save("konec");
         }
         // What was waiting is written before the writer goes.
-        QCOMPARE(readAll(path), QByteArray("konec"));
+        QCOMPARE(FileBytes(path), QByteArray("konec"));
     }
 };
 

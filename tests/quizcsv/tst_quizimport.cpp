@@ -1,4 +1,5 @@
 #include "csvtable.h"
+#include "filebytes.h"
 #include "quizimport.h"
 #include "ttdynpole.h"
 #include "ttinistring.h"
@@ -32,8 +33,7 @@ QStringList topicsOf(TTIniString &ini)
 
 QByteArray fixture(const QString &name)
 {
-    QFile file(QStringLiteral(FIXTURES "/") + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return FileBytes(QStringLiteral(FIXTURES "/") + name);
 }
 
 } // namespace
