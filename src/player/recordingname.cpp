@@ -1,7 +1,8 @@
 #include "recordingname.h"
 
+#include "contentpath.h"
+
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -85,48 +86,7 @@ std::optional<QString> FormatRecordingName(const QString &pattern, int cube, QSt
     return result;
 }
 
-namespace {
-
-// The path below folder whose components match those of relative, letter case
-// aside; empty when a component has no match.
-QString matchIgnoringCase(const QString &folder, const QString &relative)
-{
-    QString current = folder;
-    for (const QString &part : relative.split(u'/', Qt::SkipEmptyParts)) {
-        const QDir dir(current);
-        if (QFileInfo::exists(dir.filePath(part))) {
-            current = dir.filePath(part);
-            continue;
-        }
-        QString found;
-        for (const QString &entry : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-            if (entry.compare(part, Qt::CaseInsensitive) == 0) {
-                found = entry;
-                break;
-            }
-        }
-        if (found.isEmpty())
-            return QString();
-        current = dir.filePath(found);
-    }
-    return current;
-}
-
-} // namespace
-
 QString ResolveRecording(const QString &name, const QString &contentFolder)
 {
-    const QString path = QDir::fromNativeSeparators(QString(name).replace(u'\\', u'/'));
-    if (QDir::isAbsolutePath(path)) {
-        const QString found = matchIgnoringCase(QStringLiteral("/"), path);
-        return found.isEmpty() ? path : found;
-    }
-    for (const QString &folder : {QDir::currentPath(), contentFolder}) {
-        if (folder.isEmpty())
-            continue;
-        const QString found = matchIgnoringCase(folder, path);
-        if (!found.isEmpty() && QFileInfo(found).isFile())
-            return found;
-    }
-    return QDir::current().filePath(path);
+    return ResolveContentPath(name, {QDir::currentPath(), contentFolder});
 }

@@ -1,0 +1,71 @@
+#include "contentpath.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Where a picture named in the content is found, in a folder "content" holding
+// the content file and a folder "cur" that is the current one.
+class tst_ContentPath : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void resolvePicture_data()
+    {
+        QTest::addColumn<QStringList>("inCurrent"); // files made in the current folder
+        QTest::addColumn<QStringList>("inContent"); // and beside the content file
+        QTest::addColumn<QString>("name");          // "@" stands for the temporary root
+        QTest::addColumn<QString>("found");         // relative to the root
+
+        QTest::newRow("beside the content file first") << QStringList{"mapa.png"} << QStringList{"mapa.png"}
+                                                       << "mapa.png" << "content/mapa.png";
+        QTest::newRow("then the current folder") << QStringList{"mapa.png"} << QStringList{} << "mapa.png"
+                                                 << "cur/mapa.png";
+        QTest::newRow("a backslash separates folders") << QStringList{} << QStringList{"obrazky/mapa.png"}
+                                                       << "obrazky\\mapa.png" << "content/obrazky/mapa.png";
+        QTest::newRow("letter case is forgiven in every part")
+            << QStringList{} << QStringList{"Obrazky/Mapa.PNG"} << "OBRAZKY\\mapa.png" << "content/Obrazky/Mapa.PNG";
+        QTest::newRow("an absolute name, letter case forgiven")
+            << QStringList{} << QStringList{"List.png"} << "@/content/list.png" << "content/List.png";
+        QTest::newRow("a folder of that name is passed over for a file")
+            << QStringList{"mapa.png"} << QStringList{"mapa.png/x"} << "mapa.png" << "cur/mapa.png";
+        QTest::newRow("a folder alone is given, to be reported")
+            << QStringList{} << QStringList{"mapa.png/x"} << "mapa.png" << "content/mapa.png";
+        QTest::newRow("none: the name beside the content file") << QStringList{} << QStringList{} << "obrazky\\mapa.png"
+                                                                << "content/obrazky/mapa.png";
+    }
+
+    void resolvePicture()
+    {
+        QFETCH(QStringList, inCurrent);
+        QFETCH(QStringList, inContent);
+        QFETCH(QString, name);
+        QFETCH(QString, found);
+        QTemporaryDir root;
+        QDir dir(root.path());
+        dir.mkpath(QStringLiteral("cur"));
+        dir.mkpath(QStringLiteral("content"));
+        auto make = [&dir](const QString &folder, const QStringList &files) {
+            for (const QString &file : files) {
+                const QString path = dir.filePath(folder + u'/' + file);
+                QDir().mkpath(QFileInfo(path).absolutePath());
+                QFile f(path);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+            }
+        };
+        make(QStringLiteral("cur"), inCurrent);
+        make(QStringLiteral("content"), inContent);
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.filePath(QStringLiteral("cur")));
+        const QString resolved =
+            ResolvePicture(QString(name).replace(u'@', root.path()), dir.filePath(QStringLiteral("content")));
+        QDir::setCurrent(previous);
+        QCOMPARE(QDir::cleanPath(resolved), QDir::cleanPath(dir.filePath(found)));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ContentPath)
+#include "tst_contentpath.moc"
