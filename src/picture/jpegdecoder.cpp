@@ -1,0 +1,212 @@
+#include "jpegdecoder.h"
+
+#include <QFile>
+
+#include <csetjmp>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include <jpeglib.h>
+#include <jerror.h>
+
+namespace {
+
+// The largest side decoded into memory: beyond it a picture is refused.
+constexpr unsigned LargestSide = 16384;
+
+struct ErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf escape;
+    // Set when the data was found cut off or corrupt on the way.
+    bool damaged = false;
+};
+
+// libjpeg's own handler would end the process; return to the decoder instead.
+[[noreturn]] void onError(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<ErrorManager *>(info->err)->escape, 1);
+}
+
+void onMessage(j_common_ptr info, int level)
+{
+    // Bytes between markers are common in files that show well; every other
+    // warning means pixels that are not in the file.
+    if (level < 0 && info->err->msg_code != JWRN_EXTRANEOUS_DATA)
+        reinterpret_cast<ErrorManager *>(info->err)->damaged = true;
+}
+
+// Averages blocks of factor × factor pixels of the rows libjpeg gives, so that
+// only the reduced picture and one row are ever held.
+class RowReducer
+{
+public:
+    RowReducer(int width, int height, int factor)
+        : m_width(width)
+        , m_height(height)
+        , m_factor(factor)
+        , m_image((width + factor - 1) / factor, (height + factor - 1) / factor, QImage::Format_RGB888)
+        , m_sums(size_t(m_image.width()) * 3, 0)
+    {
+    }
+
+    bool IsNull() const { return m_image.isNull(); }
+    QImage &Image() { return m_image; }
+
+    void Add(int y, const JSAMPLE *row)
+    {
+        for (int x = 0; x < m_width; ++x) {
+            quint32 *sum = &m_sums[size_t(x / m_factor) * 3];
+            sum[0] += row[3 * x];
+            sum[1] += row[3 * x + 1];
+            sum[2] += row[3 * x + 2];
+        }
+        if ((y + 1) % m_factor != 0 && y + 1 != m_height)
+            return;
+        const int reducedY = y / m_factor;
+        const quint32 rows = quint32(y - reducedY * m_factor + 1);
+        uchar *out = m_image.scanLine(reducedY);
+        for (int x = 0; x < m_image.width(); ++x) {
+            const quint32 count = quint32(std::min(m_factor, m_width - x * m_factor)) * rows;
+            for (int c = 0; c < 3; ++c)
+                out[3 * x + c] = uchar((m_sums[size_t(x) * 3 + c] + count / 2) / count);
+        }
+        std::fill(m_sums.begin(), m_sums.end(), 0);
+    }
+
+private:
+    int m_width;
+    int m_height;
+    int m_factor;
+    QImage m_image;
+    std::vector<quint32> m_sums;
+};
+
+// Decodes into image; everything that must be released on a libjpeg error is
+// in the caller, since the jump skips destructors in this frame.
+bool decode(jpeg_decompress_struct &info, ErrorManager &errors, QImage &image)
+{
+    if (setjmp(errors.escape))
+        return false;
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK)
+        return false;
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    if (info.output_components != 3 || info.output_width == 0 || info.output_height == 0
+        || info.output_width > LargestSide || info.output_height > LargestSide)
+        return false;
+    image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
+    if (image.isNull())
+        return false;
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = image.scanLine(int(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    return true;
+}
+
+// The smallest scale of eighths at which the picture is at least size.
+unsigned scaleInEighths(unsigned width, unsigned height, QSize size)
+{
+    for (unsigned eighths = 1; eighths < 8; ++eighths) {
+        if ((width * eighths + 7) / 8 >= unsigned(size.width()) && (height * eighths + 7) / 8 >= unsigned(size.height()))
+            return eighths;
+    }
+    return 8;
+}
+
+// As decode, at size and strictly: a damaged file is no picture.
+bool decodeScaled(jpeg_decompress_struct &info, ErrorManager &errors, QSize size, std::unique_ptr<RowReducer> &reducer,
+                  std::vector<JSAMPLE> &row, bool &unsupported)
+{
+    if (setjmp(errors.escape))
+        return false;
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK)
+        return false;
+    // libjpeg turns grey and YCbCr into RGB; CMYK and the like it cannot.
+    if (info.jpeg_color_space != JCS_GRAYSCALE && info.jpeg_color_space != JCS_YCbCr && info.jpeg_color_space != JCS_RGB) {
+        unsupported = true;
+        return false;
+    }
+    info.out_color_space = JCS_RGB;
+    info.scale_num = scaleInEighths(info.image_width, info.image_height, size);
+    info.scale_denom = 8;
+    jpeg_start_decompress(&info);
+    if (info.output_components != 3 || info.output_width == 0 || info.output_height == 0)
+        return false;
+    const int width = int(info.output_width);
+    const int height = int(info.output_height);
+    const int factor = std::max(1, std::min(width / std::max(size.width(), 1), height / std::max(size.height(), 1)));
+    if (unsigned((width + factor - 1) / factor) > LargestSide || unsigned((height + factor - 1) / factor) > LargestSide)
+        return false;
+    reducer = std::make_unique<RowReducer>(width, height, factor);
+    if (reducer->IsNull())
+        return false;
+    row.resize(size_t(width) * 3);
+    while (info.output_scanline < info.output_height) {
+        const int y = int(info.output_scanline);
+        JSAMPROW rows = row.data();
+        if (jpeg_read_scanlines(&info, &rows, 1) != 1)
+            return false;
+        reducer->Add(y, row.data());
+    }
+    jpeg_finish_decompress(&info);
+    return !errors.damaged;
+}
+
+struct FileCloser {
+    void operator()(std::FILE *file) const { std::fclose(file); }
+};
+
+} // namespace
+
+QImage DecodeJpeg(QByteArrayView data)
+{
+    if (data.isEmpty())
+        return QImage();
+    jpeg_decompress_struct info{};
+    ErrorManager errors{};
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = onError;
+    errors.base.emit_message = [](j_common_ptr, int) {};
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.data()), static_cast<unsigned long>(data.size()));
+    QImage image;
+    const bool ok = decode(info, errors, image);
+    jpeg_destroy_decompress(&info);
+    return ok ? image : QImage();
+}
+
+QImage DecodeJpegFile(const QString &path, QSize size, QString *error, bool *unsupported)
+{
+    auto fail = [error](const QString &reason) {
+        if (error)
+            *error = reason;
+        return QImage();
+    };
+    if (size.isEmpty())
+        return fail(QStringLiteral("obrázek nemá kam se vejít"));
+    // Read straight from the file: a large JPEG is never held whole.
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(QFile::encodeName(path).constData(), "rb"));
+    if (!file)
+        return fail(QStringLiteral("soubor nelze otevřít"));
+    jpeg_decompress_struct info{};
+    ErrorManager errors{};
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = onError;
+    errors.base.emit_message = onMessage;
+    jpeg_create_decompress(&info);
+    jpeg_stdio_src(&info, file.get());
+    std::unique_ptr<RowReducer> reducer;
+    std::vector<JSAMPLE> row;
+    bool notRgb = false;
+    const bool ok = decodeScaled(info, errors, size, reducer, row, notRgb);
+    jpeg_destroy_decompress(&info);
+    if (unsupported)
+        *unsupported = notRgb;
+    if (!ok)
+        return fail(notRgb ? QStringLiteral("barvy JPEG (CMYK) tento dekodér neumí") : QStringLiteral("obrázek JPEG je neúplný nebo poškozený"));
+    QImage &image = reducer->Image();
+    return image.size() == size ? std::move(image) : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}

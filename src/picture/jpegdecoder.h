@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// Decodes a JPEG image with libjpeg. A damaged or unsupported image gives a
+// null QImage; it never ends the program. A cut-off image decodes as far as it
+// goes, the rest grey, as libjpeg leaves it.
+QImage DecodeJpeg(QByteArrayView data);
+
+// The JPEG file's picture at size (which should keep the file's aspect ratio),
+// read at the smallest of libjpeg's scales that is not smaller and reduced row
+// by row as it is read, so the memory it takes is about that of size whatever
+// the file's own. A cut-off or corrupt file gives a null QImage and a Czech
+// reason in error; so does a colour space libjpeg cannot turn into RGB
+// (unsupported is then set, and another reader may try).
+QImage DecodeJpegFile(const QString &path, QSize size, QString *error, bool *unsupported = nullptr);

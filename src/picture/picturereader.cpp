@@ -1,0 +1,107 @@
+#include "picturereader.h"
+
+#include "jpegdecoder.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <cmath>
+
+namespace {
+
+// The formats the reason names; the rest Qt reads too.
+QString knownFormats()
+{
+    static const QString names = [] {
+        QString list = QStringLiteral("PNG, JPEG, GIF, BMP, SVG");
+        if (QImageReader::supportedImageFormats().contains("webp"))
+            list += QStringLiteral(", WebP");
+        return list;
+    }();
+    return names;
+}
+
+// Checks the file, then gives a reader that has told its format from the content.
+QString openReader(const QString &path, QImageReader &reader)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("soubor neexistuje");
+    if (info.isDir())
+        return QStringLiteral("je to složka, ne soubor");
+    if (!info.isReadable())
+        return QStringLiteral("soubor nelze číst");
+    reader.setDecideFormatFromContent(true);
+    reader.setFileName(path);
+    if (!reader.canRead())
+        return QStringLiteral("není to obrázek (čte se %1)").arg(knownFormats());
+    return QString();
+}
+
+// Formats whose reader decodes straight at the size asked for.
+bool decodesScaled(const QByteArray &format)
+{
+    return format == "svg" || format == "svgz" || format == "jpeg" || format == "jpg";
+}
+
+} // namespace
+
+TPictureHeader ReadPictureHeader(const QString &path)
+{
+    QImageReader reader;
+    if (QString error = openReader(path, reader); !error.isEmpty())
+        return {QSize(), error};
+    const QSize size = reader.size();
+    if (size.isEmpty())
+        return {QSize(), QStringLiteral("obrázek je neúplný nebo poškozený")};
+    // A format decoded whole must fit within what Qt will allocate for it.
+    const qint64 bytes = qint64(size.width()) * size.height() * 4;
+    if (!decodesScaled(reader.format()) && QImageReader::allocationLimit() > 0
+        && bytes > qint64(QImageReader::allocationLimit()) * 1024 * 1024)
+        return {QSize(), QStringLiteral("obrázek je příliš velký (%1 × %2 bodů)").arg(size.width()).arg(size.height())};
+    return {size, QString()};
+}
+
+QImage ReadPicture(const QString &path, QSize size, QString *error)
+{
+    auto fail = [error](const QString &reason) {
+        if (error)
+            *error = reason;
+        return QImage();
+    };
+    if (size.isEmpty())
+        return fail(QStringLiteral("obrázek nemá kam se vejít"));
+    QImageReader reader;
+    if (QString reason = openReader(path, reader); !reason.isEmpty())
+        return fail(reason);
+    const QByteArray format = reader.format();
+    if (format == "jpeg" || format == "jpg") {
+        bool unsupported = false;
+        QImage image = DecodeJpegFile(path, size, error, &unsupported);
+        if (!unsupported)
+            return image;
+        // CMYK: Qt's own JPEG reader converts it, also at a reduced scale.
+        reader.setFileName(path);
+    }
+    const QSize natural = reader.size();
+    if (!decodesScaled(format) && natural.isValid() && QImageReader::allocationLimit() > 0
+        && qint64(natural.width()) * natural.height() * 4 > qint64(QImageReader::allocationLimit()) * 1024 * 1024)
+        return fail(QStringLiteral("obrázek je příliš velký (%1 × %2 bodů)").arg(natural.width()).arg(natural.height()));
+    if (decodesScaled(format))
+        reader.setScaledSize(size);
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        return fail(QStringLiteral("obrázek je neúplný nebo poškozený"));
+    if (image.size() != size)
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+QSize FittedPictureSize(QSize picture, QSize box)
+{
+    if (picture.isEmpty() || box.isEmpty())
+        return QSize();
+    const double scale = std::min(double(box.width()) / picture.width(), double(box.height()) / picture.height());
+    return {std::clamp(int(std::lround(picture.width() * scale)), 1, box.width()),
+            std::clamp(int(std::lround(picture.height() * scale)), 1, box.height())};
+}

@@ -1,0 +1,206 @@
+#include "picturereader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace {
+
+QString fixture(const QString &name)
+{
+    return QStringLiteral(FIXTURES "/") + name;
+}
+
+// A kilobyte figure of this process's status, such as VmRSS or VmHWM.
+qint64 statusKilobytes(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field) + 1).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// Writes a width × height JPEG a row at a time: red on the left turning blue
+// on the right, so the picture is never held whole here either.
+bool writeLargeJpeg(const QString &path, int width, int height)
+{
+    std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!file)
+        return false;
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, file);
+    info.image_width = JDIMENSION(width);
+    info.image_height = JDIMENSION(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 80, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(size_t(width) * 3);
+    for (int x = 0; x < width; ++x) {
+        row[3 * x] = JSAMPLE(255 - 255 * x / width);
+        row[3 * x + 1] = 0;
+        row[3 * x + 2] = JSAMPLE(255 * x / width);
+    }
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows = row.data();
+        jpeg_write_scanlines(&info, &rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::fclose(file);
+    return true;
+}
+
+bool near(QColor a, QColor b)
+{
+    const int tolerance = 12;
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+        && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+} // namespace
+
+class tst_PictureReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsEveryFormat_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("natural");
+        QTest::addColumn<QSize>("shown");
+        QTest::addColumn<QColor>("colour");
+
+        QTest::newRow("a PNG made smaller") << "wide.png" << QSize(80, 40) << QSize(40, 20) << QColor(0, 128, 255);
+        QTest::newRow("a tiny PNG made larger") << "tiny.png" << QSize(3, 2) << QSize(300, 200) << QColor(0, 160, 0);
+        QTest::newRow("a JPEG at its own size") << "photo.jpg" << QSize(120, 80) << QSize(120, 80) << QColor(200, 30, 30);
+        QTest::newRow("a JPEG made smaller") << "photo.jpg" << QSize(120, 80) << QSize(30, 20) << QColor(200, 30, 30);
+        QTest::newRow("a JPEG made larger") << "photo.jpg" << QSize(120, 80) << QSize(360, 240) << QColor(200, 30, 30);
+        QTest::newRow("a CMYK JPEG") << "cmyk.jpg" << QSize(40, 20) << QSize(20, 10) << QColor(0, 0, 255);
+        QTest::newRow("a GIF's first frame") << "animated.gif" << QSize(40, 40) << QSize(20, 20) << QColor(255, 0, 0);
+        QTest::newRow("a BMP") << "picture.bmp" << QSize(50, 30) << QSize(100, 60) << QColor(255, 255, 0);
+        QTest::newRow("an SVG drawn at the size shown") << "drawing.svg" << QSize(200, 100) << QSize(500, 250)
+                                                        << QColor(0x20, 0x80, 0xc0);
+        QTest::newRow("an SVG larger than memory would hold") << "huge.svg" << QSize(20000, 12000) << QSize(500, 300)
+                                                               << QColor(0x40, 0xa0, 0x40);
+        QTest::newRow("a WebP") << "picture.webp" << QSize(60, 30) << QSize(30, 15) << QColor(128, 0, 128);
+    }
+
+    void readsEveryFormat()
+    {
+        QFETCH(QString, file);
+        QFETCH(QSize, natural);
+        QFETCH(QSize, shown);
+        QFETCH(QColor, colour);
+        if (file.endsWith(QLatin1String(".webp")) && !QImageReader::supportedImageFormats().contains("webp"))
+            QSKIP("Qt's WebP reader is not installed here");
+        const TPictureHeader header = ReadPictureHeader(fixture(file));
+        QVERIFY2(header.IsValid(), qPrintable(header.Error));
+        QCOMPARE(header.Size, natural);
+        QString error;
+        const QImage image = ReadPicture(fixture(file), shown, &error);
+        QVERIFY2(!image.isNull(), qPrintable(error));
+        QCOMPARE(image.size(), shown);
+        for (const QPoint at : {QPoint(0, 0), QPoint(shown.width() / 2, shown.height() / 2),
+                                QPoint(shown.width() - 1, shown.height() - 1)})
+            QVERIFY2(near(image.pixelColor(at), colour), qPrintable(image.pixelColor(at).name()));
+    }
+
+    void problems_data()
+    {
+        QTest::addColumn<QString>("file"); // in the fixtures; "" is a folder
+        QTest::addColumn<bool>("inHeader"); // found without decoding
+        QTest::addColumn<QString>("reason");
+
+        QTest::newRow("missing") << "chybi.png" << true << "soubor neexistuje";
+        QTest::newRow("a folder") << "" << true << "složka";
+        QTest::newRow("an empty file") << "empty.png" << true << "není to obrázek";
+        QTest::newRow("text named .png") << "text.png" << true << "není to obrázek";
+        QTest::newRow("an SVG that is not SVG") << "notsvg.svg" << true << "není to obrázek";
+        QTest::newRow("a truncated PNG") << "truncated.png" << false << "neúplný nebo poškozený";
+        QTest::newRow("a truncated JPEG") << "truncated.jpg" << false << "neúplný nebo poškozený";
+        QTest::newRow("a JPEG with a corrupt table") << "corrupt.jpg" << false << "neúplný nebo poškozený";
+    }
+
+    void problems()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, inHeader);
+        QFETCH(QString, reason);
+        const QString path = file.isEmpty() ? QStringLiteral(FIXTURES) : fixture(file);
+        const TPictureHeader header = ReadPictureHeader(path);
+        if (inHeader) {
+            QVERIFY(!header.IsValid());
+            QVERIFY2(header.Error.contains(reason), qPrintable(header.Error));
+        }
+        QString error;
+        const QImage image = ReadPicture(path, QSize(40, 30), &error);
+        QVERIFY(image.isNull());
+        QVERIFY2(error.contains(reason), qPrintable(error));
+    }
+
+    void fittedSize_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QSize>("fitted");
+
+        QTest::newRow("wide in a tall box") << QSize(200, 100) << QSize(100, 400) << QSize(100, 50);
+        QTest::newRow("tall in a wide box") << QSize(100, 300) << QSize(400, 150) << QSize(50, 150);
+        QTest::newRow("tiny, made larger") << QSize(3, 2) << QSize(300, 300) << QSize(300, 200);
+        QTest::newRow("a hair-thin line keeps a pixel") << QSize(10000, 1) << QSize(100, 100) << QSize(100, 1);
+        QTest::newRow("an empty box") << QSize(10, 10) << QSize(0, 100) << QSize();
+        QTest::newRow("an empty picture") << QSize(0, 10) << QSize(100, 100) << QSize();
+    }
+
+    void fittedSize()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, box);
+        QFETCH(QSize, fitted);
+        QCOMPARE(FittedPictureSize(picture, box), fitted);
+    }
+
+    // A 24-megapixel JPEG shown at 600 × 400 costs memory for about that many pixels.
+    void largeJpegIsDecodedAtTheShownSize()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("large.jpg"));
+        QVERIFY(writeLargeJpeg(path, 6000, 4000));
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+            QSKIP("this kernel cannot reset the peak resident size");
+        clear.close();
+        const qint64 before = statusKilobytes("VmRSS:");
+        QString error;
+        const QImage image = ReadPicture(path, QSize(600, 400), &error);
+        const qint64 peak = statusKilobytes("VmHWM:");
+        QVERIFY2(!image.isNull(), qPrintable(error));
+        QCOMPARE(image.size(), QSize(600, 400));
+        QVERIFY(near(image.pixelColor(5, 200), QColor(255, 0, 0)));
+        QVERIFY(near(image.pixelColor(594, 200), QColor(0, 0, 255)));
+        // Decoded whole it would take 72 MB; at the size shown 0.7 MB and a row.
+        const qint64 addedKilobytes = peak - before;
+        qInfo("peak added by the decoding: %lld KB", addedKilobytes);
+        QVERIFY2(addedKilobytes < 8 * 1024, qPrintable(QString::number(addedKilobytes)));
+    }
+};
+
+QTEST_MAIN(tst_PictureReader)
+#include "tst_picturereader.moc"
