@@ -59,6 +59,14 @@ void TTPanel::SetBevelColor(TColor color)
     Invalidate();
 }
 
+void TTPanel::SetReservedMargins(const QMargins &margins)
+{
+    if (m_reservedMargins == margins)
+        return;
+    m_reservedMargins = margins;
+    Realign();
+}
+
 void TTPanel::bevelColors(TBevelCut cut, TColor &top, TColor &bottom) const
 {
     if (m_bevelSolid) {
@@ -119,6 +127,10 @@ void TTPanel::AlignControls(TControl *causer, TRect &rect)
     if (BevelInner() != bvNone)
         inset += BevelWidth();
     rect.Inflate(-inset, -inset);
+    rect.Left += m_reservedMargins.left();
+    rect.Top += m_reservedMargins.top();
+    rect.Right -= m_reservedMargins.right();
+    rect.Bottom -= m_reservedMargins.bottom();
     if (!HasAlignedChildren())
         return;
 

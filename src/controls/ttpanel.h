@@ -3,6 +3,8 @@
 #include "drawframesides.h"
 #include "tpanel.h"
 
+#include <QMargins>
+
 #include <functional>
 
 // Receives the panel as sender and AStop, which comes in as true.
@@ -33,6 +35,10 @@ public:
     void SetBevelSolid(bool solid);
     TColor BevelColor() const { return m_bevelColor; }
     void SetBevelColor(TColor color);
+    // Room along the inner edges that the aligned children leave free, for a
+    // control the owner places there itself (a page's picture).
+    QMargins ReservedMargins() const { return m_reservedMargins; }
+    void SetReservedMargins(const QMargins &margins);
 
     // When set, draws the panel instead of its own painting.
     TDPaintEvent OnPaint;
@@ -51,4 +57,5 @@ private:
     bool m_corners = false;
     bool m_bevelSolid = false;
     TColor m_bevelColor = clBlack;
+    QMargins m_reservedMargins;
 };

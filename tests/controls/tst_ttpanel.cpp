@@ -326,6 +326,45 @@ private slots:
             QCOMPARE(controls[i]->geometry(), expected[i]);
     }
 
+    void reservedMargins_data()
+    {
+        QTest::addColumn<QMargins>("reserved");
+        QTest::addColumn<QList<Child>>("children");
+        QTest::addColumn<QList<QRect>>("expected");
+
+        // The panel is 200×100 with a border of 5.
+        QTest::newRow("a strip on the right narrows the tops and the client")
+            << QMargins(0, 0, 60, 0) << QList<Child>{child(alTop, 0, 0, 1, 15), child(alClient, 0, 0, 1, 1)}
+            << QList<QRect>{{5, 5, 130, 15}, {5, 20, 130, 75}};
+        QTest::newRow("a strip at the bottom shortens the client")
+            << QMargins(0, 0, 0, 40) << QList<Child>{child(alTop, 0, 0, 1, 15), child(alClient, 0, 0, 1, 1)}
+            << QList<QRect>{{5, 5, 190, 15}, {5, 20, 190, 35}};
+        QTest::newRow("a left column stays left of a right strip")
+            << QMargins(0, 0, 50, 0) << QList<Child>{child(alLeft, 0, 0, 20, 1), child(alClient, 0, 0, 1, 1)}
+            << QList<QRect>{{5, 5, 20, 90}, {25, 5, 120, 90}};
+        QTest::newRow("a placed child is not moved into the strip")
+            << QMargins(0, 0, 60, 0) << QList<Child>{child(alNone, 150, 10, 40, 40), child(alClient, 0, 0, 1, 1)}
+            << QList<QRect>{{150, 10, 40, 40}, {5, 5, 130, 90}};
+    }
+
+    void reservedMargins()
+    {
+        QFETCH(QMargins, reserved);
+        QFETCH(QList<Child>, children);
+        QFETCH(QList<QRect>, expected);
+
+        TWinControl parent(nullptr);
+        TTPanel *panel = plainPanel(&parent, 200, 100);
+        panel->SetBorderWidth(5);
+        const QList<TControl *> controls = AddChildren(panel, children);
+        panel->SetReservedMargins(reserved);
+        for (qsizetype i = 0; i < controls.size(); ++i)
+            QCOMPARE(controls[i]->geometry(), expected[i]);
+        // Given back, the room is the client's again.
+        panel->SetReservedMargins({});
+        QCOMPARE(controls.last()->geometry(), expected.last().adjusted(0, 0, reserved.right(), reserved.bottom()));
+    }
+
     void reshownChildReturnsToItsPlace_data() { AddColumnHistories(); }
 
     void reshownChildReturnsToItsPlace()
