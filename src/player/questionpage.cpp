@@ -59,6 +59,8 @@ void TTIFoHlavni::FillQuestion(const QString &topic, int cube)
             CorrectAnswerIndex = i;
     }
     ILblOtazkaZduvodneni->SetCaption(field(QStringLiteral("OTAZKA_ZDUVODNENI")));
+    openPicture(pgOtazka, pictureName(topic, cube, QStringLiteral("OBRAZEK")));
+    openPicture(pgZduvodneni, pictureName(topic, cube, QStringLiteral("ZDUVODNENI_OBRAZEK")));
     IBtnOdpoved->Font().SetColor(clBlack);
     for (int i = shown; i < 4; ++i) {
         marker(i)->SetVisible(false);
@@ -71,6 +73,7 @@ void TTIFoHlavni::FitQuestion()
 {
     if (!Settings)
         return;
+    layOutPicture(pgOtazka);
     const int questionSize = fontSizeSetting(QStringLiteral("OTAZKA_VELIKOST"), 26);
     const int answerSize = fontSizeSetting(QStringLiteral("ODPOVEDI_VELIKOST"), 24);
     ILblOtazkaCislo->Font().SetSize(questionSize);
@@ -113,6 +116,7 @@ void TTIFoHlavni::FitJustification()
 {
     if (!Settings)
         return;
+    layOutPicture(pgZduvodneni);
     ILblOtazkaZduvodneni->Font().SetSize(fontSizeSetting(QStringLiteral("ZDUVODNENI_VELIKOST"), 24));
     FitFonts([this] { return MeasureTextHeight(ILblOtazkaZduvodneni); },
              [this] { return ILblOtazkaZduvodneni->ClientHeight(); }, {ILblOtazkaZduvodneni});

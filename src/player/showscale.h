@@ -33,6 +33,8 @@ constexpr int ColumnBorder = 5;
 constexpr int GapLineHeight = 20;
 constexpr int HeadingFont = 35;
 constexpr int TextFont = 32;
+// Between a page's texts and its picture.
+constexpr int PictureGap = 20;
 } // namespace Designed
 
 // The scale of a full-screen show on a client area of the given size: the

@@ -21,6 +21,7 @@ void TTIFoHlavni::FillStory(const QString &topic, int cube)
     };
     ILblPribehAnotace->SetCaption(field(QStringLiteral("PRIBEH_ANOTACE")));
     ILblPribehText->SetCaption(field(QStringLiteral("PRIBEH_TEXT")));
+    openPicture(pgPribeh, pictureName(topic, cube, QStringLiteral("OBRAZEK")));
     const QString pattern = Settings->ReadString(topic, QStringLiteral("MASKA_AUDIO"), QStringLiteral("PRIBEH\\%d.wav"));
     QString reason;
     const std::optional<QString> name = FormatRecordingName(pattern, cube, &reason);
@@ -39,6 +40,7 @@ void TTIFoHlavni::FitStory()
 {
     if (!Settings)
         return;
+    layOutPicture(pgPribeh);
     ILblPribehAnotace->Font().SetSize(fontSizeSetting(QStringLiteral("ANOTACE_VELIKOST"), 26));
     ILblPribehText->Font().SetSize(fontSizeSetting(QStringLiteral("TEXT_VELIKOST"), 24));
     // The annotation is one line: narrower until it fits the width alone.

@@ -1,12 +1,29 @@
-// The theme page (page 3): one large centred text, the cube's whole data line.
+// The theme page (page 3): one large centred text, the cube's whole data line;
+// or, when the topic's POLE_DATA names OBRAZEK, its TEMA_TEXT field beside
+// that picture.
 #include "tifohlavni.h"
 
+#include "ttdynpole.h"
 #include "ttinistring.h"
 #include "ttlabel.h"
+#include "valuelist.h"
 
 void TTIFoHlavni::FillTheme(const QString &topic, int cube)
 {
-    ILblTemaText->SetCaption(Settings->ReadString(topic + QStringLiteral(";DATA"), QString::number(cube), QString()));
+    const TDFieldPair fields = cubeFields(topic, cube);
+    // A theme's line is its text, semicolons and all, unless the topic asks for fields.
+    if (IndexOfValue(fields.Names, QStringLiteral("OBRAZEK")) < 0) {
+        ILblTemaText->SetCaption(Settings->ReadString(topic + QStringLiteral(";DATA"), QString::number(cube), QString()));
+        openPicture(pgTema, QString());
+    } else {
+        TTDynPole record(false);
+        record.Fields = fields;
+        auto field = [&record](const QString &name) {
+            return record.ValueByName(TDValue(name), QString(), false).trimmed();
+        };
+        ILblTemaText->SetCaption(field(QStringLiteral("TEMA_TEXT")));
+        openPicture(pgTema, pictureName(topic, cube, QStringLiteral("OBRAZEK")));
+    }
     FitTheme();
 }
 
@@ -14,6 +31,7 @@ void TTIFoHlavni::FitTheme()
 {
     if (!Settings)
         return;
+    layOutPicture(pgTema);
     ILblTemaText->Font().SetSize(fontSizeSetting(QStringLiteral("TEMA_VELIKOST"), 26));
     FitFonts([this] { return MeasureTextHeight(ILblTemaText); }, [this] { return ILblTemaText->ClientHeight(); },
              {ILblTemaText});

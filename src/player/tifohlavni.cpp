@@ -2,6 +2,7 @@
 
 #include "drawtext.h"
 #include "jpegdecoder.h"
+#include "pagepicture.h"
 #include "showscale.h"
 #include "tcanvas.h"
 #include "tgamewriter.h"
@@ -287,6 +288,8 @@ void TTIFoHlavni::buildQuestionPage()
     ILblOdpovedD = answers[3];
 
     ILblOtazkaZduvodneni = pageText(IPanOtazkaZdovodneni, QStringLiteral("ILblOtazkaZduvodneni"));
+    m_questionPicture = std::make_unique<TPagePicture>(IPanOtazkaHlavni, QStringLiteral("IImgOtazkaObrazek"));
+    m_justificationPicture = std::make_unique<TPagePicture>(IPanOtazkaZdovodneni, QStringLiteral("IImgZduvodneniObrazek"));
 }
 
 void TTIFoHlavni::buildThemeAndStoryPages()
@@ -302,6 +305,8 @@ void TTIFoHlavni::buildThemeAndStoryPages()
     ILblPribehText->SetColor(Silver);
     stackOnTop(ILblPribehText);
     ILblPribehText->SetVisible(false);
+    m_themePicture = std::make_unique<TPagePicture>(IPanTemaHlavni, QStringLiteral("IImgTemaObrazek"));
+    m_storyPicture = std::make_unique<TPagePicture>(IPanPribehHlavni, QStringLiteral("IImgPribehObrazek"));
 }
 
 int TTIFoHlavni::FontSizeSetting(const QString &topic, const QString &key, int defaultSize)
@@ -417,6 +422,7 @@ void TTIFoHlavni::PAZpet_Click(QObject *sender)
     if (sender == IDImLogo || target < 0)
         target = pgSeznam;
     ShowPage(target);
+    raisePictureProblems();
 }
 
 void TTIFoHlavni::FormCloseQuery(QObject *, bool &canClose)
@@ -428,6 +434,7 @@ void TTIFoHlavni::FormCloseQuery(QObject *, bool &canClose)
 
 void TTIFoHlavni::IXTBObrazovkaPageChanged(QObject *)
 {
+    picturesFollowPage();
     if (CurrentPage() != pgSeznam || !TopicButtons)
         return;
     const int index = CurrentTopicNumber - 1;
@@ -566,13 +573,14 @@ void TTIFoHlavni::PAOblast_Click(QObject *sender)
         ShowPage(pgPribeh);
         FillStory(CurrentTopic, n);
     }
+    raisePictureProblems();
 }
 
-TDFieldPair TTIFoHlavni::cubeFields(const QString &topic, int cube)
+TDFieldPair TTIFoHlavni::cubeFields(const QString &topic, int cube, bool unescape)
 {
     return {SplitText(Settings->ReadString(topic, QStringLiteral("POLE_DATA"), QString()), QStringLiteral(";"), true),
             SplitText(Settings->ReadString(topic + QStringLiteral(";DATA"), QString::number(cube), QString()),
-                      QStringLiteral(";"), true)};
+                      QStringLiteral(";"), unescape)};
 }
 
 void TTIFoHlavni::IBtnOdpovedClick(QObject *)
@@ -582,4 +590,5 @@ void TTIFoHlavni::IBtnOdpovedClick(QObject *)
     case pgPribeh: RevealStory(); break;
     default: break;
     }
+    raisePictureProblems();
 }

@@ -8,6 +8,8 @@
 #include "tform.h"
 
 #include <QHash>
+#include <QSet>
+#include <QStringList>
 
 #include <memory>
 
@@ -23,6 +25,7 @@ class TStringList;
 class TTBevel;
 class TTScoreBox;
 class TGameWriter;
+class TPagePicture;
 
 // The page numbers of the main window's page book.
 enum TDPage { pgSeznam = 0, pgOblast = 1, pgOtazka = 2, pgTema = 3, pgPribeh = 4, pgZduvodneni = 5, pgPoradi = 6 };
@@ -147,6 +150,10 @@ public:
     void SetPlayerButtons(bool playing);
     void IIMPHlavniPostClick(QObject *sender, int button);
     void IIMPHlavniNotify(QObject *sender);
+    // The picture control of a cube's page (question, justification, theme,
+    // story); null for the other pages.
+    TTImage *PagePicture(int page) const;
+
     // Fits the chosen topic's name into the header right of the logo: smaller,
     // down to InfoFloorHeight pixels, then cut short with "…".
     void FitInfo();
@@ -222,8 +229,9 @@ private:
     void saveGame();
     void restoreGame();
     bool gameKey(int key, TShiftState shift);
-    // The topic's field names beside the values of the cube's data line.
-    TDFieldPair cubeFields(const QString &topic, int cube);
+    // The topic's field names beside the values of the cube's data line, their
+    // escapes removed unless unescape is false.
+    TDFieldPair cubeFields(const QString &topic, int cube, bool unescape = true);
     // The answer button's press on the question page and on the story page.
     void RevealQuestion();
     void RevealStory();
@@ -232,6 +240,21 @@ private:
     TTLabel *marker(int index) const;
     TTLabel *answer(int index) const;
     TTPanel *pagePanel(int page, const QString &name);
+    // Pictures (see pictures.cpp).
+    TPagePicture *pagePicture(int page) const;
+    // A picture field of the cube's data line as written, its backslashes
+    // kept as folder separators; empty when the field is empty or blank.
+    QString pictureName(const QString &topic, int cube, const QString &field);
+    // The page's picture, named as the content names it (empty: none).
+    void openPicture(int page, const QString &name);
+    // Room and pixels for the page's picture at the page's size now.
+    void layOutPicture(int page);
+    // Pixels only for the page shown; every file forgotten on the grids.
+    void picturesFollowPage();
+    // A picture's problem, told once for each cube and page.
+    void notePictureProblem(int page);
+    // Shows the problems noted since, in the program's own error dialog.
+    void raisePictureProblems();
 
     QString m_settingsPath;
     // Why the story's recording has no usable name, for the reveal; empty when it has.
@@ -245,6 +268,13 @@ private:
     int m_pageBeforeStandings = pgSeznam;
     // CubeCap of each topic asked for: the settings do not change once loaded.
     QHash<QString, int> m_cubeCaps;
+    std::unique_ptr<TPagePicture> m_questionPicture;
+    std::unique_ptr<TPagePicture> m_justificationPicture;
+    std::unique_ptr<TPagePicture> m_themePicture;
+    std::unique_ptr<TPagePicture> m_storyPicture;
+    // The pictures' problems already told, by cube and page, and those still to tell.
+    QSet<QString> m_toldPictureProblems;
+    QStringList m_pictureProblems;
     // The footer's "?", player and "zpět" as they were shown before the standings.
     QList<bool> m_footerBeforeStandings{false, false, false};
 };

@@ -1,4 +1,5 @@
 #include "fixturewindow.h"
+#include "pagecheck.h"
 #include "showrender.h"
 #include "showwalk.h"
 #include "showscale.h"
@@ -61,11 +62,6 @@ struct Window : FixtureWindow {
     }
 };
 
-QString describe(const QWidget *control)
-{
-    return (control->parentWidget() ? control->parentWidget()->objectName() + u'/' : QString()) + control->objectName();
-}
-
 // Every size and font of the window, in creation order.
 QStringList sizesOf(const TTIFoHlavni *form)
 {
@@ -80,34 +76,6 @@ QStringList sizesOf(const TTIFoHlavni *form)
         sizes.append(line);
     }
     return sizes;
-}
-
-// Nothing of the shown page runs outside its parent, and no text outside its control.
-void verifyNothingClipped(TTIFoHlavni *form)
-{
-    for (TControl *control : form->IPanHlavni->findChildren<TControl *>()) {
-        if (!control->isVisibleTo(form) || control == form->IPanZatemneni)
-            continue;
-        const QWidget *parent = control->parentWidget();
-        QVERIFY2(parent->rect().contains(control->geometry()),
-                 qPrintable(describe(control) + QStringLiteral(" leaves its parent")));
-        if (auto *button = qobject_cast<TButton *>(control)) {
-            const QFontMetrics metrics(button->Font().ToQFont());
-            QVERIFY2(metrics.horizontalAdvance(button->Caption()) <= button->Width()
-                         && metrics.height() <= button->Height(),
-                     qPrintable(describe(button) + QStringLiteral(" clips its caption")));
-        }
-        if (auto *label = qobject_cast<TTLabel *>(control); label && !label->Caption().isEmpty()) {
-            int width = 0;
-            const int height = MeasureTextHeight(label, &width, 0);
-            QVERIFY2(width <= label->Width() && height <= label->Height(),
-                     qPrintable(describe(label) + QStringLiteral(" clips its text: %1x%2 in %3x%4")
-                                    .arg(width).arg(height).arg(label->Width()).arg(label->Height())));
-        }
-    }
-    // The topic's name stands beside the logo, never over it.
-    if (!form->ILblInfo->Caption().isEmpty())
-        QVERIFY(form->ILblInfo->Left() >= form->IDImLogo->Left() + form->IDImLogo->Width());
 }
 
 // The number of pixels in which two pictures differ.

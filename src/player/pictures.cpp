@@ -1,0 +1,103 @@
+// The pictures of a cube's pages (OBRAZEK, ZDUVODNENI_OBRAZEK): opened with the
+// page, laid out with its texts, decoded only while the page shows, and a
+// problem told once for each cube.
+#include "tifohlavni.h"
+
+#include "ttdynpole.h"
+
+#include "contentpath.h"
+#include "pagepicture.h"
+#include "showscale.h"
+#include "ttimage.h"
+#include "ttpanel.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+TPagePicture *TTIFoHlavni::pagePicture(int page) const
+{
+    switch (page) {
+    case pgOtazka: return m_questionPicture.get();
+    case pgZduvodneni: return m_justificationPicture.get();
+    case pgTema: return m_themePicture.get();
+    case pgPribeh: return m_storyPicture.get();
+    default: return nullptr;
+    }
+}
+
+TTImage *TTIFoHlavni::PagePicture(int page) const
+{
+    const TPagePicture *picture = pagePicture(page);
+    return picture ? picture->Image() : nullptr;
+}
+
+QString TTIFoHlavni::pictureName(const QString &topic, int cube, const QString &field)
+{
+    auto value = [&](bool unescape) {
+        TTDynPole record(false);
+        record.Fields = cubeFields(topic, cube, unescape);
+        return record.ValueByName(TDValue(field), QString(), false).trimmed();
+    };
+    // An empty field is written as an escaped blank; a path's backslashes are no escapes.
+    return value(true).isEmpty() ? QString() : value(false);
+}
+
+void TTIFoHlavni::openPicture(int page, const QString &name)
+{
+    TPagePicture *picture = pagePicture(page);
+    if (!picture)
+        return;
+    picture->Open(name.isEmpty() ? QString() : ResolvePicture(name, QFileInfo(m_settingsPath).absolutePath()));
+    notePictureProblem(page);
+}
+
+void TTIFoHlavni::layOutPicture(int page)
+{
+    TPagePicture *picture = pagePicture(page);
+    if (!picture)
+        return;
+    picture->LayOut(page == pgOtazka ? IPanOtazkaCislo->Width() : 0, Scaled(Designed::PictureGap), page == pgZduvodneni);
+    notePictureProblem(page);
+}
+
+void TTIFoHlavni::picturesFollowPage()
+{
+    const int shown = CurrentPage();
+    // The standings stand over the page and go back to it.
+    if (shown == pgPoradi)
+        return;
+    for (const int page : {pgOtazka, pgZduvodneni, pgTema, pgPribeh}) {
+        TPagePicture *picture = pagePicture(page);
+        if (shown == pgSeznam || shown == pgOblast)
+            picture->Close();
+        else if (page != shown)
+            picture->Free();
+        else if (picture->HasPicture() && !picture->HasPixels())
+            layOutPicture(page);
+    }
+}
+
+void TTIFoHlavni::notePictureProblem(int page)
+{
+    const TPagePicture *picture = pagePicture(page);
+    if (!picture || picture->Problem().isEmpty())
+        return;
+    const QString key = QStringLiteral("%1\n%2\n%3").arg(OpenCube.Topic).arg(OpenCube.Cube).arg(page);
+    if (m_toldPictureProblems.contains(key))
+        return;
+    m_toldPictureProblems.insert(key);
+    m_pictureProblems.append(QStringLiteral("Obrázek %1 ke kostce %2 tématu „%3“ nelze ukázat: %4. Stránka se ukáže bez něj.")
+                                 .arg(QDir::toNativeSeparators(picture->Path()))
+                                 .arg(OpenCube.Cube)
+                                 .arg(OpenCube.Topic, picture->Problem()));
+}
+
+void TTIFoHlavni::raisePictureProblems()
+{
+    if (m_pictureProblems.isEmpty())
+        return;
+    const QString text = m_pictureProblems.join(QStringLiteral("\n\n"));
+    m_pictureProblems.clear();
+    if (!Silent)
+        throw Exception(text);
+}
