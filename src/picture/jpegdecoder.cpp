@@ -155,6 +155,16 @@ bool decodeScaled(jpeg_decompress_struct &info, ErrorManager &errors, QSize size
     return !errors.damaged;
 }
 
+bool readSize(jpeg_decompress_struct &info, ErrorManager &errors, QSize &size)
+{
+    if (setjmp(errors.escape))
+        return false;
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK)
+        return false;
+    size = QSize(int(info.image_width), int(info.image_height));
+    return true;
+}
+
 struct FileCloser {
     void operator()(std::FILE *file) const { std::fclose(file); }
 };
@@ -206,7 +216,25 @@ QImage DecodeJpegFile(const QString &path, QSize size, QString *error, bool *uns
     if (unsupported)
         *unsupported = notRgb;
     if (!ok)
-        return fail(notRgb ? QStringLiteral("barvy JPEG (CMYK) tento dekodér neumí") : QStringLiteral("obrázek JPEG je neúplný nebo poškozený"));
+        return fail(notRgb ? QStringLiteral("barvy JPEG (CMYK) tento dekodér neumí") : QStringLiteral("soubor je neúplný nebo poškozený"));
     QImage &image = reducer->Image();
     return image.size() == size ? std::move(image) : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QSize JpegFileSize(const QString &path)
+{
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(QFile::encodeName(path).constData(), "rb"));
+    if (!file)
+        return QSize();
+    jpeg_decompress_struct info{};
+    ErrorManager errors{};
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = onError;
+    errors.base.emit_message = onMessage;
+    jpeg_create_decompress(&info);
+    jpeg_stdio_src(&info, file.get());
+    QSize size;
+    readSize(info, errors, size);
+    jpeg_destroy_decompress(&info);
+    return size;
 }

@@ -17,3 +17,6 @@ QImage DecodeJpeg(QByteArrayView data);
 // reason in error; so does a colour space libjpeg cannot turn into RGB
 // (unsupported is then set, and another reader may try).
 QImage DecodeJpegFile(const QString &path, QSize size, QString *error, bool *unsupported = nullptr);
+
+// The size of the JPEG file's picture from its header; empty when the header is damaged.
+QSize JpegFileSize(const QString &path);

@@ -9,18 +9,6 @@
 
 namespace {
 
-// The formats the reason names; the rest Qt reads too.
-QString knownFormats()
-{
-    static const QString names = [] {
-        QString list = QStringLiteral("PNG, JPEG, GIF, BMP, SVG");
-        if (QImageReader::supportedImageFormats().contains("webp"))
-            list += QStringLiteral(", WebP");
-        return list;
-    }();
-    return names;
-}
-
 // Checks the file, then gives a reader that has told its format from the content.
 QString openReader(const QString &path, QImageReader &reader)
 {
@@ -34,7 +22,7 @@ QString openReader(const QString &path, QImageReader &reader)
     reader.setDecideFormatFromContent(true);
     reader.setFileName(path);
     if (!reader.canRead())
-        return QStringLiteral("není to obrázek (čte se %1)").arg(knownFormats());
+        return QStringLiteral("soubor není obrázek (PNG, JPEG, GIF, BMP, SVG nebo WebP)");
     return QString();
 }
 
@@ -51,9 +39,10 @@ TPictureHeader ReadPictureHeader(const QString &path)
     QImageReader reader;
     if (QString error = openReader(path, reader); !error.isEmpty())
         return {QSize(), error};
-    const QSize size = reader.size();
+    // libjpeg's header, read here, says nothing on the standard error as Qt's reader would.
+    const QSize size = reader.format() == "jpeg" ? JpegFileSize(path) : reader.size();
     if (size.isEmpty())
-        return {QSize(), QStringLiteral("obrázek je neúplný nebo poškozený")};
+        return {QSize(), QStringLiteral("soubor je neúplný nebo poškozený")};
     // A format decoded whole must fit within what Qt will allocate for it.
     const qint64 bytes = qint64(size.width()) * size.height() * 4;
     if (!decodesScaled(reader.format()) && QImageReader::allocationLimit() > 0
@@ -91,7 +80,7 @@ QImage ReadPicture(const QString &path, QSize size, QString *error)
         reader.setScaledSize(size);
     QImage image;
     if (!reader.read(&image) || image.isNull())
-        return fail(QStringLiteral("obrázek je neúplný nebo poškozený"));
+        return fail(QStringLiteral("soubor je neúplný nebo poškozený"));
     if (image.size() != size)
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;

@@ -4,6 +4,7 @@
 #include "teamsetup.h"
 
 #include "drawtext.h"
+#include "picturecheck.h"
 #include "recordingname.h"
 #include "showwalk.h"
 #include "startup.h"
@@ -313,6 +314,35 @@ private:
             checkQuestions(topic, fieldsLine);
         if (topic.Behaviour == QLatin1String("PRIBEH"))
             checkStories(topic);
+        checkPictures(topic, fieldsLine);
+    }
+
+    // The pictures of the data lines: OBRAZEK of every page, ZDUVODNENI_OBRAZEK
+    // of a question's justification; a theme has fields only when it names OBRAZEK.
+    void checkPictures(const TTopic &topic, int fieldsLine)
+    {
+        if (!Behaviours.contains(topic.Behaviour)
+            || (IndexOfValue(topic.Fields, QStringLiteral("OBRAZEK")) < 0
+                && IndexOfValue(topic.Fields, QStringLiteral("ZDUVODNENI_OBRAZEK")) < 0))
+            return;
+        const bool theme = topic.Behaviour == QLatin1String("TEMA");
+        if (theme && IndexOfValue(topic.Fields, QStringLiteral("TEMA_TEXT")) < 0)
+            warning(fieldsLine, QStringLiteral("POLE_DATA jmenuje OBRAZEK, ale ne TEMA_TEXT: témata budou bez textu"));
+        const QStringList fields = topic.Behaviour == QLatin1String("OTAZKY")
+            ? QStringList{QStringLiteral("OBRAZEK"), QStringLiteral("ZDUVODNENI_OBRAZEK")}
+            : QStringList{QStringLiteral("OBRAZEK")};
+        const QString folder = QFileInfo(m_path).absolutePath();
+        for (const int line : std::as_const(topic.DataLines)) {
+            if (topic.Mismatched.contains(line))
+                continue;
+            for (const QString &name : fields) {
+                // As the page reads it: blank is none, and a path's backslashes are no escapes.
+                if (field(topic, line, name, false).isEmpty())
+                    continue;
+                if (const QString problem = PictureProblem(rawField(topic, line, name), folder); !problem.isEmpty())
+                    error(line, problem);
+            }
+        }
     }
 
     void readDataLines(TTopic &topic)
@@ -348,7 +378,9 @@ private:
                 continue;
             }
             topic.DataLines.insert(cube, line);
-            if (expected > 0 && topic.Behaviour != QLatin1String("TEMA"))
+            // A theme's line is split into fields only when they name its picture.
+            if (expected > 0
+                && (topic.Behaviour != QLatin1String("TEMA") || IndexOfValue(topic.Fields, QStringLiteral("OBRAZEK")) >= 0))
                 checkFieldCount(topic, line, expected);
         }
     }
@@ -386,6 +418,13 @@ private:
         return (upper ? record.ValueByNameUpper(TDValue(name), QString(), false)
                       : record.ValueByName(TDValue(name), QString(), false))
             .trimmed();
+    }
+
+    QString rawField(const TTopic &topic, int line, const QString &name) const
+    {
+        TTDynPole record(false);
+        record.Fields = {topic.Fields, SplitText(m_ini->ValueAt(line), QStringLiteral(";"), false)};
+        return record.ValueByName(TDValue(name), QString(), false).trimmed();
     }
 
     void checkQuestions(TTopic &topic, int fieldsLine)

@@ -130,9 +130,9 @@ private slots:
 
         QTest::newRow("missing") << "chybi.png" << true << "soubor neexistuje";
         QTest::newRow("a folder") << "" << true << "složka";
-        QTest::newRow("an empty file") << "empty.png" << true << "není to obrázek";
-        QTest::newRow("text named .png") << "text.png" << true << "není to obrázek";
-        QTest::newRow("an SVG that is not SVG") << "notsvg.svg" << true << "není to obrázek";
+        QTest::newRow("an empty file") << "empty.png" << true << "není obrázek";
+        QTest::newRow("text named .png") << "text.png" << true << "není obrázek";
+        QTest::newRow("an SVG that is not SVG") << "notsvg.svg" << true << "není obrázek";
         QTest::newRow("a truncated PNG") << "truncated.png" << false << "neúplný nebo poškozený";
         QTest::newRow("a truncated JPEG") << "truncated.jpg" << false << "neúplný nebo poškozený";
         QTest::newRow("a JPEG with a corrupt table") << "corrupt.jpg" << false << "neúplný nebo poškozený";

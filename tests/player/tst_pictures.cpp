@@ -276,10 +276,10 @@ private slots:
 
         QTest::newRow("missing") << 1 << "chybi.png" << "soubor neexistuje" << false;
         QTest::newRow("a folder") << 2 << "obrazky" << "složka" << false;
-        QTest::newRow("not a picture") << 3 << "text.png" << "není to obrázek" << false;
+        QTest::newRow("not a picture") << 3 << "text.png" << "není obrázek" << false;
         QTest::newRow("a truncated PNG") << 4 << "truncated.png" << "neúplný nebo poškozený" << false;
         QTest::newRow("a corrupt JPEG") << 5 << "corrupt.jpg" << "neúplný nebo poškozený" << false;
-        QTest::newRow("an SVG that is not SVG") << 6 << "notsvg.svg" << "není to obrázek" << false;
+        QTest::newRow("an SVG that is not SVG") << 6 << "notsvg.svg" << "není obrázek" << false;
         QTest::newRow("a truncated JPEG") << 7 << "truncated.jpg" << "neúplný nebo poškozený" << false;
         QTest::newRow("a truncated PNG on the justification") << 8 << "truncated.png" << "neúplný nebo poškozený" << true;
         QTest::newRow("missing on the justification") << 9 << "chybi.png" << "soubor neexistuje" << true;
