@@ -23,7 +23,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own dialogs in Czech, and the fonts the show is laid out with.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-dejavu-core")
+# SVG and WebP pictures are read by image plugins that nothing links.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-dejavu-core, libqt6svg6, qt6-image-formats-plugins")
 # The summary is the Description's first line, this text the lines below it.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "quiz and story presenter for a projector")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A presenter picks a topic, then a numbered cube of it, which opens a

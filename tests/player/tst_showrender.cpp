@@ -171,6 +171,28 @@ private slots:
         QVERIFY(!QFileInfo::exists(GameFilePath(QStringLiteral(FIXTURES "/teams.dat"))));
     }
 
+    // Each page's picture is in its render: right of the texts, or below them.
+    void picturesRendered()
+    {
+        QTemporaryDir folder;
+        const TRenderResult result = RenderShow(QStringLiteral(FIXTURES "/render_pictures.dat"), folder.path(), QSize(1016, 741));
+        QCOMPARE(result.Error, QString());
+        const TColor wideBlue = 0xFF8000;
+        const TColor tallOrange = 0x0080FF;
+        const QRect rightHalf(508, 86, 508, 741 - 86 - 60);
+        const QRect leftHalf(0, 86, 508, 741 - 86 - 60);
+        const struct {
+            const char *file;
+            TColor colour;
+        } pages[] = {{"01-mapy/001-question.png", wideBlue}, {"01-mapy/001-reveal.png", wideBlue},
+                     {"01-mapy/001-justification.png", tallOrange}, {"02-temata/001-theme.png", wideBlue}};
+        for (const auto &page : pages) {
+            const QImage image(folder.filePath(QString::fromLatin1(page.file)));
+            QVERIFY2(pixelsOf(image, rightHalf, page.colour) > 5000, page.file);
+            QCOMPARE(pixelsOf(image, leftHalf, page.colour), 0);
+        }
+    }
+
     void unwritableFolder()
     {
         QTemporaryDir folder;
