@@ -100,7 +100,7 @@ private slots:
             QCOMPARE(converted.Strings(i), original.Strings(i));
         QCOMPARE(converted.ReadString(QString::fromUtf8("Zeměpis;DATA"), QStringLiteral("3"), QString()),
                  QString::fromUtf8("Jak se jmenuje nejvyšší hora Česka?;A;Sněžka;Praděd;Lysá hora;Klínovec;"
-                                   "Sněžka v Krkonoších měří 1 603 metrů."));
+                                   "Sněžka v Krkonoších měří 1 603 metrů.;\\ ;\\ "));
     }
 };
 
