@@ -36,18 +36,22 @@ void onMessage(j_common_ptr info, int level)
         reinterpret_cast<ErrorManager *>(info->err)->damaged = true;
 }
 
-// Averages blocks of factor × factor pixels of the rows libjpeg gives, so that
-// only the reduced picture and one row are ever held.
+// Averages the rows libjpeg gives into a picture of size, each of its pixels
+// the mean of the source pixels that fall on it, so that only the picture and
+// one row are ever held. size is at most the source's size.
 class RowReducer
 {
 public:
-    RowReducer(int width, int height, int factor)
+    RowReducer(int width, int height, QSize size)
         : m_width(width)
         , m_height(height)
-        , m_factor(factor)
-        , m_image((width + factor - 1) / factor, (height + factor - 1) / factor, QImage::Format_RGB888)
-        , m_sums(size_t(m_image.width()) * 3, 0)
+        , m_image(size, QImage::Format_RGB888)
+        , m_column(size_t(width))
+        , m_sums(size_t(size.width()) * 3, 0)
+        , m_counts(size_t(size.width()), 0)
     {
+        for (int x = 0; x < width; ++x)
+            m_column[size_t(x)] = int(qint64(x) * size.width() / width);
     }
 
     bool IsNull() const { return m_image.isNull(); }
@@ -56,30 +60,35 @@ public:
     void Add(int y, const JSAMPLE *row)
     {
         for (int x = 0; x < m_width; ++x) {
-            quint32 *sum = &m_sums[size_t(x / m_factor) * 3];
+            const size_t column = size_t(m_column[size_t(x)]);
+            quint32 *sum = &m_sums[column * 3];
             sum[0] += row[3 * x];
             sum[1] += row[3 * x + 1];
             sum[2] += row[3 * x + 2];
+            ++m_counts[column];
         }
-        if ((y + 1) % m_factor != 0 && y + 1 != m_height)
+        const int target = targetRow(y);
+        if (y + 1 != m_height && targetRow(y + 1) == target)
             return;
-        const int reducedY = y / m_factor;
-        const quint32 rows = quint32(y - reducedY * m_factor + 1);
-        uchar *out = m_image.scanLine(reducedY);
+        uchar *out = m_image.scanLine(target);
         for (int x = 0; x < m_image.width(); ++x) {
-            const quint32 count = quint32(std::min(m_factor, m_width - x * m_factor)) * rows;
+            const quint32 count = std::max<quint32>(m_counts[size_t(x)], 1);
             for (int c = 0; c < 3; ++c)
                 out[3 * x + c] = uchar((m_sums[size_t(x) * 3 + c] + count / 2) / count);
         }
         std::fill(m_sums.begin(), m_sums.end(), 0);
+        std::fill(m_counts.begin(), m_counts.end(), 0);
     }
 
 private:
+    int targetRow(int y) const { return int(qint64(y) * m_image.height() / m_height); }
+
     int m_width;
     int m_height;
-    int m_factor;
     QImage m_image;
+    std::vector<int> m_column;
     std::vector<quint32> m_sums;
+    std::vector<quint32> m_counts;
 };
 
 // Decodes into image; everything that must be released on a libjpeg error is
@@ -137,10 +146,11 @@ bool decodeScaled(jpeg_decompress_struct &info, ErrorManager &errors, QSize size
         return false;
     const int width = int(info.output_width);
     const int height = int(info.output_height);
-    const int factor = std::max(1, std::min(width / std::max(size.width(), 1), height / std::max(size.height(), 1)));
-    if (unsigned((width + factor - 1) / factor) > LargestSide || unsigned((height + factor - 1) / factor) > LargestSide)
+    // A picture smaller than size is read whole and enlarged after.
+    const QSize reduced(std::min(width, size.width()), std::min(height, size.height()));
+    if (unsigned(reduced.width()) > LargestSide || unsigned(reduced.height()) > LargestSide)
         return false;
-    reducer = std::make_unique<RowReducer>(width, height, factor);
+    reducer = std::make_unique<RowReducer>(width, height, reduced);
     if (reducer->IsNull())
         return false;
     row.resize(size_t(width) * 3);
