@@ -21,6 +21,8 @@ void TTIFoHlavni::FillStory(const QString &topic, int cube)
     };
     ILblPribehAnotace->SetCaption(field(QStringLiteral("PRIBEH_ANOTACE")));
     ILblPribehText->SetCaption(field(QStringLiteral("PRIBEH_TEXT")));
+    // A question's blink may have left "?" yellow or orange.
+    IBtnOdpoved->Font().SetColor(clBlack);
     openPicture(pgPribeh, pictureName(topic, cube, QStringLiteral("OBRAZEK")));
     const QString pattern = Settings->ReadString(topic, QStringLiteral("MASKA_AUDIO"), QStringLiteral("PRIBEH\\%d.wav"));
     QString reason;

@@ -138,6 +138,15 @@ private slots:
         QCOMPARE(w.form->CurrentPage(), int(pgOblast));
     }
 
+    // A question's blink leaves "?" yellow or orange; a story's "?" is black again.
+    void answerButtonIsBlackAfterAQuestionsBlink()
+    {
+        StoryWindow w;
+        w.form->IBtnOdpoved->Font().SetColor(TTIFoHlavni::BlinkOrange);
+        w.open(QStringLiteral("Příběhy"), 1);
+        QCOMPARE(w.form->IBtnOdpoved->Font().Color(), TColor(clBlack));
+    }
+
     void revealPlays_data()
     {
         QTest::addColumn<QString>("topic");
