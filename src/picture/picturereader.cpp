@@ -17,6 +17,9 @@ QString openReader(const QString &path, QImageReader &reader)
         return QStringLiteral("soubor neexistuje");
     if (info.isDir())
         return QStringLiteral("je to složka, ne soubor");
+    // A pipe or a device would be waited on, or read without end.
+    if (!info.isFile())
+        return QStringLiteral("není to obyčejný soubor");
     if (!info.isReadable())
         return QStringLiteral("soubor nelze číst");
     reader.setDecideFormatFromContent(true);

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <vector>
 
 #include <jpeglib.h>
@@ -124,12 +125,14 @@ private slots:
 
     void problems_data()
     {
-        QTest::addColumn<QString>("file"); // in the fixtures; "" is a folder
+        QTest::addColumn<QString>("file"); // in the fixtures; "" is a folder, "|" a named pipe
         QTest::addColumn<bool>("inHeader"); // found without decoding
         QTest::addColumn<QString>("reason");
 
         QTest::newRow("missing") << "chybi.png" << true << "soubor neexistuje";
         QTest::newRow("a folder") << "" << true << "složka";
+        QTest::newRow("a named pipe, which would block the reading") << "|" << true << "obyčejný soubor";
+        QTest::newRow("a device") << "/dev/zero" << true << "obyčejný soubor";
         QTest::newRow("an empty file") << "empty.png" << true << "není obrázek";
         QTest::newRow("text named .png") << "text.png" << true << "není obrázek";
         QTest::newRow("an SVG that is not SVG") << "notsvg.svg" << true << "není obrázek";
@@ -143,7 +146,14 @@ private slots:
         QFETCH(QString, file);
         QFETCH(bool, inHeader);
         QFETCH(QString, reason);
-        const QString path = file.isEmpty() ? QStringLiteral(FIXTURES) : fixture(file);
+        QTemporaryDir folder;
+        const QString pipe = folder.filePath(QStringLiteral("pipe.png"));
+        if (file == QLatin1String("|"))
+            QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        const QString path = file.isEmpty()                  ? QStringLiteral(FIXTURES)
+            : file == QLatin1String("|")                     ? pipe
+            : file.startsWith(u'/')                          ? file
+                                                             : fixture(file);
         const TPictureHeader header = ReadPictureHeader(path);
         if (inHeader) {
             QVERIFY(!header.IsValid());
