@@ -4,6 +4,7 @@
 #include "teamsetup.h"
 
 #include "drawtext.h"
+#include "answercountdown.h"
 #include "picturecheck.h"
 #include "recordingname.h"
 #include "showwalk.h"
@@ -315,6 +316,21 @@ private:
         if (topic.Behaviour == QLatin1String("PRIBEH"))
             checkStories(topic);
         checkPictures(topic, fieldsLine);
+        checkAnswerTime(topic);
+    }
+
+    void checkAnswerTime(const TTopic &topic)
+    {
+        const int line = keyLine(topic, QStringLiteral("CAS_ODPOVEDI"));
+        if (line < 0)
+            return;
+        const QString value = m_ini->ValueAt(line);
+        if (!AnswerSeconds(value))
+            error(line, QStringLiteral("CAS_ODPOVEDI „%1“ není celý počet sekund od 1 do %2: otázky budou bez odpočtu")
+                            .arg(value)
+                            .arg(LongestAnswerTime));
+        else if (topic.Behaviour != QLatin1String("OTAZKY"))
+            warning(line, QStringLiteral("CAS_ODPOVEDI platí jen pro otázky: kostky tohoto tématu odpočet neukážou"));
     }
 
     // The pictures of the data lines: OBRAZEK of every page, ZDUVODNENI_OBRAZEK

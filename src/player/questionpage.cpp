@@ -67,6 +67,7 @@ void TTIFoHlavni::FillQuestion(const QString &topic, int cube)
         answer(i)->SetVisible(false);
     }
     FitQuestion();
+    startAnswerTimer(topic);
 }
 
 void TTIFoHlavni::FitQuestion()
@@ -126,6 +127,7 @@ void TTIFoHlavni::FitJustification()
 void TTIFoHlavni::RevealQuestion()
 {
     if (!ISTmSpravna->Enabled()) {
+        stopAnswerTimer();
         for (int i = 0; i < 4; ++i) {
             if (i == CorrectAnswerIndex)
                 continue;

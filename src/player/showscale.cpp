@@ -54,6 +54,7 @@ void TTIFoHlavni::applyScaledSizes()
     IPanHead->SetHeight(Scaled(Designed::HeadHeight));
     IPanHead->SetBorderWidth(Scaled(Designed::HeadBorder));
     IDImLogo->SetWidth(Scaled(Designed::LogoWidth));
+    layOutAnswerTimer();
 
     IPanPaticka->SetHeight(Scaled(Designed::FooterHeight));
     IPanPaticka->SetBorderWidth(Scaled(Designed::FooterBorder));

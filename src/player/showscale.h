@@ -14,6 +14,9 @@ constexpr int LogoHeight = 66;
 // The header's topic name: designed and smallest character heights.
 constexpr int InfoHeight = 27;
 constexpr int InfoFloorHeight = 16;
+// The answer timer's character height and its gap to the logo.
+constexpr int TimerHeight = 56;
+constexpr int TimerGap = 10;
 constexpr int FooterHeight = 60;
 constexpr int FooterBorder = 5;
 constexpr QRect AnswerButton{5, 5, 55, 50};

@@ -177,6 +177,7 @@ void TTIFoHlavni::buildDesign()
     ILblInfo->SetBounds(Designed::ClientSize.width() - Designed::HeadBorder - 100, Designed::HeadBorder, 100,
                         Designed::LogoHeight);
     ILblInfo->SetAlign(alRight);
+    buildAnswerTimer();
 
     IPanPaticka = TTPanel::Plain(IPanHlavni, QStringLiteral("IPanPaticka"));
     IPanPaticka->SetColor(Silver);
@@ -401,6 +402,8 @@ void TTIFoHlavni::ShowPage(int page)
         updateStrip();
     }
     ISTmSpravna->SetEnabled(page == pgOtazka && CurrentPage() == pgZduvodneni);
+    if (page != pgOtazka)
+        clearAnswerTimer();
     IXTBObrazovka->SetPageIndex(page);
 }
 
@@ -447,7 +450,7 @@ void TTIFoHlavni::IXTBObrazovkaPageChanged(QObject *)
 void TTIFoHlavni::FitInfo()
 {
     // The logo keeps its place and its click: the name gets only the room beside it.
-    const int room = IPanHead->ClientWidth() - 2 * IPanHead->BorderWidth() - IDImLogo->Width();
+    const int room = IPanHead->ClientWidth() - 2 * IPanHead->BorderWidth() - IDImLogo->Width() - answerTimerWidth();
     const int floorHeight = Scaled(Designed::InfoFloorHeight);
     auto width = [this](const QString &text) {
         TCanvas canvas;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "answercountdown.h"
 #include "buttongrid.h"
 #include "teamsetup.h"
 #include "textfit.h"
@@ -8,6 +9,8 @@
 #include "tform.h"
 
 #include <QHash>
+
+#include <functional>
 #include <QSet>
 #include <QStringList>
 
@@ -85,6 +88,12 @@ public:
     QList<TTScoreBox *> ScoreBoxes;
     TTPanel *IPanPoradi = nullptr;
     TTLabel *ILblPoradi = nullptr;
+    // The answer timer of a question whose topic has CAS_ODPOVEDI: the seconds
+    // left, in the header between the logo and the topic's name.
+    TTLabel *ILblCas = nullptr;
+    TTTimer *ISTmCas = nullptr;
+    // The answer timer's monotonic clock in milliseconds; a test may set its own.
+    std::function<qint64()> AnswerClock;
 
     int CurrentTopicNumber = 0;
     int CorrectAnswerIndex = 0;
@@ -150,6 +159,10 @@ public:
     void SetPlayerButtons(bool playing);
     void IIMPHlavniPostClick(QObject *sender, int button);
     void IIMPHlavniNotify(QObject *sender);
+    const TAnswerCountdown &AnswerCountdown() const { return m_countdown; }
+    // Shows the seconds left in their colour; at 0 a short sound, once.
+    void AnswerTimerTick();
+
     // The picture control of a cube's page (question, justification, theme,
     // story); null for the other pages.
     TTImage *PagePicture(int page) const;
@@ -184,6 +197,11 @@ public:
     static constexpr TColor BlinkYellow = 0x00FFFF;
     static constexpr TColor BlinkOrange = 0x0099FF;
     static constexpr TColor MarkerFallbackColor = 0xC0C0C0;
+    // The answer timer's seconds: as the header's text, orange from 10 s, red at 0.
+    static constexpr TColor TimerColor = 0x000000;
+    static constexpr TColor TimerWarningColor = 0x0080FF;
+    static constexpr TColor TimerOverColor = 0x0000DC;
+    static constexpr int TimerWarningSeconds = 10;
     // Font sizes from the settings are kept within this range of points.
     static constexpr int LargestFontSize = 200;
 
@@ -240,6 +258,17 @@ private:
     TTLabel *marker(int index) const;
     TTLabel *answer(int index) const;
     TTPanel *pagePanel(int page, const QString &name);
+    // The answer timer (see answertimer.cpp).
+    void buildAnswerTimer();
+    // Started from the topic's CAS_ODPOVEDI as its question opens; none without it.
+    void startAnswerTimer(const QString &topic);
+    void stopAnswerTimer();
+    void clearAnswerTimer();
+    void layOutAnswerTimer();
+    // T pauses and resumes the running timer, Shift+T starts it again.
+    bool answerTimerKey(int key, TShiftState shift);
+    // The header's room beside the logo that the timer takes.
+    int answerTimerWidth() const;
     // Pictures (see pictures.cpp).
     TPagePicture *pagePicture(int page) const;
     // A picture field of the cube's data line as written, its backslashes
@@ -268,6 +297,8 @@ private:
     int m_pageBeforeStandings = pgSeznam;
     // CubeCap of each topic asked for: the settings do not change once loaded.
     QHash<QString, int> m_cubeCaps;
+    TAnswerCountdown m_countdown;
+    bool m_timeUpSounded = false;
     std::unique_ptr<TPagePicture> m_questionPicture;
     std::unique_ptr<TPagePicture> m_justificationPicture;
     std::unique_ptr<TPagePicture> m_themePicture;
