@@ -5,6 +5,7 @@
 #include "ttbitbtn.h"
 #include "ttbevel.h"
 #include "ttimage.h"
+#include "ttlabel.h"
 #include "ttmediaplayer.h"
 #include "ttpanel.h"
 #include "tstringlist.h"
@@ -54,7 +55,8 @@ void TTIFoHlavni::applyScaledSizes()
     IPanHead->SetHeight(Scaled(Designed::HeadHeight));
     IPanHead->SetBorderWidth(Scaled(Designed::HeadBorder));
     IDImLogo->SetWidth(Scaled(Designed::LogoWidth));
-    layOutAnswerTimer();
+    if (ILblCas->Visible())
+        layOutAnswerTimer();
 
     IPanPaticka->SetHeight(Scaled(Designed::FooterHeight));
     IPanPaticka->SetBorderWidth(Scaled(Designed::FooterBorder));
