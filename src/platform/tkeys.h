@@ -29,6 +29,7 @@ enum TVirtualKey : int {
     VK_F1 = 0x70,
     VK_F5 = 0x74,
     VK_F11 = 0x7A,
+    VK_F12 = 0x7B,
     VK_OEM_PERIOD = 0xBE,
 };
 

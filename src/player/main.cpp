@@ -1,5 +1,6 @@
 #include "quiztable.h"
 #include "startup.h"
+#include "tpresenter.h"
 #include "tczechqttranslator.h"
 
 #include <QApplication>
@@ -81,6 +82,8 @@ int main(int argc, char *argv[])
     }
     if (render)
         return RunRender(QCoreApplication::applicationDirPath(), commandLine);
-    return RunPlayer(QCoreApplication::applicationDirPath(), {}, commandLine.ContentFile, commandLine.FullScreen,
-                     commandLine.Choose);
+    // F12 gives every show its presenter's screen; --presenter opens it at the start.
+    return RunPlayer(QCoreApplication::applicationDirPath(), {}, commandLine.ContentFile,
+                     commandLine.FullScreen && !commandLine.Presenter, commandLine.Choose,
+                     [presenter = commandLine.Presenter](TTIFoHlavni *show) { AttachPresenter(show, presenter); });
 }

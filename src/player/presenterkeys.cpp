@@ -46,6 +46,11 @@ bool TTIFoHlavni::presenterKey(int key, TShiftState shift)
     case VK_F11:
         SetFullScreen(!isFullScreen());
         return true;
+    case VK_F12:
+        if (!OnPresenterKey)
+            return false;
+        OnPresenterKey();
+        return true;
     case VK_F5:
         // A presentation clicker's start button: the show, never out of it.
         SetFullScreen(true);

@@ -67,6 +67,10 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(fullScreen);
+    const QCommandLineOption presenter(QStringLiteral("presenter"),
+                                       QStringLiteral("Otevře i okno moderátora (odpovědi, ovládání, odpočet); s druhou "
+                                                      "obrazovkou promítá přes celou druhou. F12 ho otevře i zavře."));
+    parser.addOption(presenter);
     const QCommandLineOption choose(QStringLiteral("choose"),
                                     QStringLiteral("Bez SOUBORU a bez nastaveni.dat ve složce programu nabídne výběr "
                                                    "kvízu (spuštění z nabídky)."));
@@ -123,6 +127,10 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
     } else if (parser.isSet(check) && (parser.isSet(render) || parser.isSet(fullScreen))) {
         result.ExitCode = 2;
         result.Output = QStringLiteral("vortena: --check nejde spojit s --render ani --fullscreen\n\n%1").arg(usage);
+    } else if (parser.isSet(presenter)
+               && (parser.isSet(check) || parser.isSet(render) || parser.isSet(importTable) || parser.isSet(exportQuiz))) {
+        result.ExitCode = 2;
+        result.Output = QStringLiteral("vortena: --presenter platí jen pro promítání\n\n%1").arg(usage);
     } else if ((parser.isSet(importTable) || parser.isSet(exportQuiz))
                && (parser.isSet(importTable) == parser.isSet(exportQuiz) || parser.isSet(render) || parser.isSet(check)
                    || parser.isSet(fullScreen) || parser.isSet(choose) || !parser.positionalArguments().isEmpty())) {
@@ -137,6 +145,7 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
     } else {
         result.ContentFile = parser.positionalArguments().value(0);
         result.FullScreen = parser.isSet(fullScreen);
+        result.Presenter = parser.isSet(presenter);
         result.Choose = parser.isSet(choose);
         result.Check = parser.isSet(check);
         result.RenderFolder = parser.value(render);
@@ -216,7 +225,7 @@ QString ChooseContentFile(const QString &programFolder)
 }
 
 int RunPlayer(const QString &programFolder, const TErrorDisplay &showError, const QString &contentFile,
-              bool fullScreen, bool choose)
+              bool fullScreen, bool choose, const std::function<void(TTIFoHlavni *)> &attach)
 {
     InstallMessageDialogs();
     const TErrorDisplay display = showError ? showError
@@ -237,6 +246,8 @@ int RunPlayer(const QString &programFolder, const TErrorDisplay &showError, cons
     TTIFoHlavni *form = Application()->CreateForm<TTIFoHlavni>(content.Path);
     if (fullScreen)
         form->SetFullScreen(true);
+    if (attach)
+        attach(form);
     const int result = Application()->Run();
     TTBitBtn::FreeKindGlyphs();
     return result;

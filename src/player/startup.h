@@ -9,19 +9,23 @@
 #include <functional>
 #include <optional>
 
+class TTIFoHlavni;
+
 // Shows an error to the user: caption, text and the detail text (may be empty).
 using TErrorDisplay = std::function<void(const QString &caption, const QString &text, const QString &detail)>;
 
 // The settings file in the program's folder.
 QString SettingsPath(const QString &programFolder);
 
-// What the command line asks for: vortena [--fullscreen] [FILE],
+// What the command line asks for: vortena [--fullscreen | --presenter] [FILE],
 // vortena --check [FILE], vortena --render DIR [--size WxH] [FILE],
 // vortena --import TABLE.csv [-o FILE] or vortena --export FILE [-o TABLE.csv].
 struct TCommandLine {
     // The content file to open; empty for nastaveni.dat beside the program.
     QString ContentFile;
     bool FullScreen = false;
+    // Set for the presenter's window beside the show's from the start.
+    bool Presenter = false;
     // Set for asking which quiz to play when no file is named and none lies
     // beside the program (a start from the desktop's menu).
     bool Choose = false;
@@ -73,8 +77,10 @@ TContentFile LocateContentFile(const QString &programFolder, const QString &cont
 // window full screen. With choose, no file named and none beside the program,
 // the user chooses one (ChooseContentFile) instead of the error; choosing none
 // returns 0.
+// attach, when given, gets the main window once it is made, before it shows
+// (the presenter's screen attaches itself there).
 int RunPlayer(const QString &programFolder, const TErrorDisplay &showError = {}, const QString &contentFile = {},
-              bool fullScreen = false, bool choose = false);
+              bool fullScreen = false, bool choose = false, const std::function<void(TTIFoHlavni *)> &attach = {});
 
 // Asks for the quiz to play with the desktop's open-file dialog ("Otevřít kvíz"),
 // starting in the user's documents and offering the installed demo's folder;

@@ -94,6 +94,12 @@ public:
     TTTimer *ISTmCas = nullptr;
     // The answer timer's monotonic clock in milliseconds; a test may set its own.
     std::function<qint64()> AnswerClock;
+    // F12: the presenter's screen opened or closed, by whoever provides it.
+    std::function<void()> OnPresenterKey;
+
+    // A key of the show, as if typed in this window (see presenterKey); true
+    // when it was taken. Another window of the show hands its keys on here.
+    bool ShowKey(int key, TShiftState shift) { return presenterKey(key, shift); }
 
     int CurrentTopicNumber = 0;
     int CorrectAnswerIndex = 0;
@@ -214,8 +220,8 @@ private:
     // topics; B or ".": blank the page area and back; 1 to 9 on the topic page,
     // from the number row on any layout or the keypad: that topic; F11: full
     // screen and back, F5 and Shift+F5 (a clicker's start): full screen, Esc (its
-    // stop) leaving it. A key whose button is hidden does nothing. True when
-    // the key was taken.
+    // stop) leaving it; F12: OnPresenterKey; T and Shift+T: the answer timer.
+    // A key whose button is hidden does nothing. True when the key was taken.
     bool presenterKey(int key, TShiftState shift);
     void buildDesign();
     void buildQuestionPage();

@@ -226,17 +226,24 @@ private slots:
         QTest::addColumn<QString>("output"); // part of what is printed
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("fullScreen");
+        QTest::addColumn<bool>("presenter");
 
-        QTest::newRow("nothing: the file beside the program") << QStringList{} << -1 << "" << "" << false;
-        QTest::newRow("a content file") << QStringList{"kviz.dat"} << -1 << "" << "kviz.dat" << false;
-        QTest::newRow("full screen") << QStringList{"--fullscreen", "kviz.dat"} << -1 << "" << "kviz.dat" << true;
-        QTest::newRow("help") << QStringList{"--help"} << 0 << "Použití: vortena [volby] [SOUBOR]" << "" << false;
-        QTest::newRow("version") << QStringList{"--version"} << 0 << "vortena 0.1" << "" << false;
-        QTest::newRow("choose with a file") << QStringList{"--choose", "kviz.dat"} << -1 << "" << "kviz.dat" << false;
+        QTest::newRow("nothing: the file beside the program") << QStringList{} << -1 << "" << "" << false << false;
+        QTest::newRow("a content file") << QStringList{"kviz.dat"} << -1 << "" << "kviz.dat" << false << false;
+        QTest::newRow("full screen") << QStringList{"--fullscreen", "kviz.dat"} << -1 << "" << "kviz.dat" << true << false;
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "Použití: vortena [volby] [SOUBOR]" << "" << false << false;
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "vortena 0.1" << "" << false << false;
+        QTest::newRow("choose with a file") << QStringList{"--choose", "kviz.dat"} << -1 << "" << "kviz.dat" << false << false;
         QTest::newRow("choose and render: the usage") << QStringList{"--choose", "--render", "x"} << 2 << "--choose" << ""
-                                                      << false;
-        QTest::newRow("an unknown option: the usage") << QStringList{"--bogus"} << 2 << "Použití: vortena" << "" << false;
-        QTest::newRow("two files: the usage") << QStringList{"a.dat", "b.dat"} << 2 << "jen jeden soubor" << "" << false;
+                                                      << false << false;
+        QTest::newRow("an unknown option: the usage") << QStringList{"--bogus"} << 2 << "Použití: vortena" << "" << false << false;
+        QTest::newRow("the presenter's screen") << QStringList{"--presenter", "kviz.dat"} << -1 << "" << "kviz.dat" << false
+                                               << true;
+        QTest::newRow("the presenter's screen and a check: the usage")
+            << QStringList{"--presenter", "--check"} << 2 << "--presenter" << "" << false << false;
+        QTest::newRow("the presenter's screen and a render: the usage")
+            << QStringList{"--presenter", "--render", "x"} << 2 << "--presenter" << "" << false << false;
+        QTest::newRow("two files: the usage") << QStringList{"a.dat", "b.dat"} << 2 << "jen jeden soubor" << "" << false << false;
     }
 
     void commandLine()
@@ -246,11 +253,13 @@ private slots:
         QFETCH(QString, output);
         QFETCH(QString, file);
         QFETCH(bool, fullScreen);
+        QFETCH(bool, presenter);
         const TCommandLine parsed = ParseCommandLine(QStringList{QStringLiteral("vortena")} + arguments);
         QCOMPARE(parsed.ExitCode.value_or(-1), exitCode);
         QVERIFY2(parsed.Output.contains(output), qPrintable(parsed.Output));
         QCOMPARE(parsed.ContentFile, file);
         QCOMPARE(parsed.FullScreen, fullScreen);
+        QCOMPARE(parsed.Presenter, presenter);
     }
 
     void missingContentFileIsNamed()

@@ -1,0 +1,461 @@
+#include "tifomoderator.h"
+
+#include "tapplication.h"
+#include "tcolor.h"
+#include "tgame.h"
+#include "tifohlavni.h"
+#include "tkeys.h"
+#include "tminiature.h"
+#include "tstringlist.h"
+#include "ttbitbtn.h"
+#include "ttimage.h"
+#include "ttlabel.h"
+#include "ttmediaplayer.h"
+#include "ttnotebook.h"
+#include "ttpanel.h"
+#include "ttscorebox.h"
+#include "tttimer.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTime>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// The designed size of the presenter's window; any larger size is fine.
+constexpr QSize DesignedSize{900, 700};
+// The cube grid's columns.
+constexpr int CubeColumns = 8;
+
+QString escaped(const QString &text)
+{
+    return text.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
+}
+
+// m:ss of a time in milliseconds.
+QString minutesAndSeconds(qint64 ms)
+{
+    const qint64 seconds = std::max<qint64>(ms, 0) / 1000;
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QLabel *textLabel(QWidget *parent, const QString &name, int points, bool bold = false)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(points);
+    font.setBold(bold);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+TTIFoModerator::TTIFoModerator(TTIFoHlavni *show)
+    : m_show(show)
+{
+    SetName(QStringLiteral("IFoModerator"));
+    SetCaption(QStringLiteral("vortena – moderátor"));
+    SetColor(clBtnFace);
+    SetKeyPreview(true);
+    setMinimumSize(480, 400);
+    resize(DesignedSize);
+    // The show ends the program; the presenter's window never keeps it alive.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    build();
+    m_ticker = new QTimer(this);
+    // The clock and the recording's position move without the show repainting.
+    m_ticker->setInterval(250);
+    connect(m_ticker, &QTimer::timeout, this, [this] { refreshTimes(); });
+    m_ticker->start();
+    qApp->installEventFilter(this);
+    Refresh();
+}
+
+TTIFoModerator::~TTIFoModerator()
+{
+    qApp->removeEventFilter(this);
+}
+
+QPushButton *TTIFoModerator::button(const QString &caption, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    // Keys belong to the show: no button of this window takes the focus from it.
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+void TTIFoModerator::build()
+{
+    auto *columns = new QHBoxLayout(this);
+    auto *left = new QVBoxLayout;
+    auto *right = new QVBoxLayout;
+    columns->addLayout(left, 4);
+    columns->addLayout(right, 5);
+
+    IMiniatura = new TMiniature(this);
+    IMiniatura->setObjectName(QStringLiteral("IMiniatura"));
+    left->addWidget(IMiniatura);
+
+    auto *times = new QHBoxLayout;
+    ILblCas = textLabel(this, QStringLiteral("ILblCas"), 28, true);
+    ILblHodiny = textLabel(this, QStringLiteral("ILblHodiny"), 16);
+    ILblHodiny->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    times->addWidget(ILblCas);
+    times->addWidget(ILblHodiny);
+    left->addLayout(times);
+
+    ILblDalsi = textLabel(this, QStringLiteral("ILblDalsi"), 14, true);
+    left->addWidget(ILblDalsi);
+
+    auto *controls = new QHBoxLayout;
+    IBtnOdpoved = button(QStringLiteral("?"), this);
+    IBtnZpet = button(QStringLiteral("zpět"), this);
+    IBtnTemata = button(QStringLiteral("Témata"), this);
+    IBtnZatemnit = button(QStringLiteral("Zatemnit"), this);
+    IBtnOdpoved->setObjectName(QStringLiteral("IBtnOdpoved"));
+    IBtnZpet->setObjectName(QStringLiteral("IBtnZpet"));
+    IBtnTemata->setObjectName(QStringLiteral("IBtnTemata"));
+    IBtnZatemnit->setObjectName(QStringLiteral("IBtnZatemnit"));
+    IBtnZatemnit->setCheckable(true);
+    for (QPushButton *b : {IBtnOdpoved, IBtnZpet, IBtnTemata, IBtnZatemnit}) {
+        QFont font = b->font();
+        font.setPointSize(14);
+        font.setBold(true);
+        b->setFont(font);
+        b->setMinimumHeight(40);
+        controls->addWidget(b);
+    }
+    connect(IBtnOdpoved, &QPushButton::clicked, this, [this] {
+        act([this] {
+            if (m_show->IBtnOdpoved->Visible())
+                m_show->IBtnOdpoved->Click();
+        });
+    });
+    connect(IBtnZpet, &QPushButton::clicked, this, [this] {
+        act([this] {
+            if (m_show->IBtnZpet->Visible())
+                m_show->IBtnZpet->Click();
+        });
+    });
+    connect(IBtnTemata, &QPushButton::clicked, this, [this] { act([this] { m_show->PAZpet_Click(m_show->IDImLogo); }); });
+    connect(IBtnZatemnit, &QPushButton::clicked, this, [this] { act([this] { m_show->ShowKey('B', {}); }); });
+    left->addLayout(controls);
+
+    IPanTymy = new QWidget(this);
+    IPanTymy->setObjectName(QStringLiteral("IPanTymy"));
+    new QGridLayout(IPanTymy);
+    left->addWidget(IPanTymy);
+    left->addStretch(1);
+
+    ILblObsah = textLabel(this, QStringLiteral("ILblObsah"), 14);
+    ILblObsah->setTextFormat(Qt::RichText);
+    ILblObsah->setWordWrap(true);
+    ILblObsah->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidget(ILblObsah);
+    scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    right->addWidget(scroll, 3);
+    ILblZaznam = textLabel(this, QStringLiteral("ILblZaznam"), 12);
+    right->addWidget(ILblZaznam);
+
+    IPanTemata = new QWidget(this);
+    IPanTemata->setObjectName(QStringLiteral("IPanTemata"));
+    new QGridLayout(IPanTemata);
+    right->addWidget(IPanTemata);
+    IPanKostky = new QWidget(this);
+    IPanKostky->setObjectName(QStringLiteral("IPanKostky"));
+    m_cubeGrid = new QGridLayout(IPanKostky);
+    m_cubeGrid->setSpacing(2);
+    m_cubeGrid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    auto *cubeScroll = new QScrollArea(this);
+    cubeScroll->setWidget(IPanKostky);
+    cubeScroll->setWidgetResizable(true);
+    cubeScroll->setFocusPolicy(Qt::NoFocus);
+    right->addWidget(cubeScroll, 2);
+}
+
+void TTIFoModerator::act(const std::function<void()> &action)
+{
+    if (!m_show)
+        return;
+    Application()->Guard(action);
+    Refresh();
+}
+
+void TTIFoModerator::KeyDown(int &key, TShiftState shift)
+{
+    if (m_show && m_show->ShowKey(key, shift)) {
+        key = 0;
+        Refresh();
+        return;
+    }
+    TForm::KeyDown(key, shift);
+}
+
+bool TTIFoModerator::eventFilter(QObject *watched, QEvent *event)
+{
+    // Every repaint of the show is followed here once its events are done.
+    if (event->type() == QEvent::Paint && !m_grabbing && m_show && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->window() == m_show)
+        scheduleRefresh();
+    return TForm::eventFilter(watched, event);
+}
+
+void TTIFoModerator::scheduleRefresh()
+{
+    if (m_refreshPending)
+        return;
+    m_refreshPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_refreshPending = false;
+        Refresh();
+    });
+}
+
+void TTIFoModerator::Refresh()
+{
+    if (!m_show)
+        return;
+    refreshMiniature();
+    refreshContent();
+    refreshTopics();
+    refreshCubes();
+    refreshTeams();
+    refreshTimes();
+}
+
+void TTIFoModerator::refreshMiniature()
+{
+    if (!isVisible() || !m_show->isVisible())
+        return;
+    m_grabbing = true;
+    const QImage picture = m_show->grab().toImage();
+    m_grabbing = false;
+    const QSize shown = picture.size().scaled(IMiniatura->size(), Qt::KeepAspectRatio);
+    IMiniatura->SetPicture(shown.isEmpty() ? picture : picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+QString TTIFoModerator::NextAnswerAction() const
+{
+    if (!m_show || !m_show->IBtnOdpoved->Visible())
+        return QString();
+    switch (m_show->CurrentPage()) {
+    case pgOtazka:
+        return m_show->ISTmSpravna->Enabled() ? QStringLiteral("Ukázat zdůvodnění") : QStringLiteral("Odhalit správnou odpověď");
+    case pgPribeh: return QStringLiteral("Odhalit příběh");
+    default: return QString();
+    }
+}
+
+QString TTIFoModerator::questionHtml() const
+{
+    QString html = QStringLiteral("<p><b>%1 %2</b></p><table cellspacing=\"4\">")
+                       .arg(escaped(m_show->ILblOtazkaCislo->Caption()), escaped(m_show->ILblOtazkaText->Caption()));
+    for (int i = 0; i < m_show->AnswerLabels.size(); ++i) {
+        const auto *answer = qobject_cast<TTLabel *>(m_show->AnswerLabels.at(i));
+        const auto *marker = qobject_cast<TTLabel *>(m_show->MarkerLabels.at(i));
+        if (!answer || !answer->Visible())
+            continue;
+        // The right answer is told by a mark and by bold, not by colour alone.
+        const bool correct = i == m_show->CorrectAnswerIndex;
+        html += correct ? QStringLiteral("<tr><td><b>✓ %1</b></td><td><b>%2</b></td></tr>")
+                        : QStringLiteral("<tr><td>&nbsp;&nbsp;&nbsp;%1</td><td>%2</td></tr>");
+        html = html.arg(escaped(marker ? marker->Caption() : QString()), escaped(answer->Caption()));
+    }
+    html += QStringLiteral("</table>");
+    if (m_show->CorrectAnswerIndex < 0)
+        html += QStringLiteral("<p><i>Správná odpověď není mezi odpověďmi.</i></p>");
+    const QString justification = m_show->ILblOtazkaZduvodneni->Caption();
+    if (!justification.isEmpty())
+        html += QStringLiteral("<p><i>Zdůvodnění:</i> %1</p>").arg(escaped(justification));
+    return html;
+}
+
+QString TTIFoModerator::storyHtml() const
+{
+    return QStringLiteral("<p><b>%1</b></p><p>%2</p>")
+        .arg(escaped(m_show->ILblPribehAnotace->Caption()), escaped(m_show->ILblPribehText->Caption()));
+}
+
+void TTIFoModerator::refreshContent()
+{
+    const int page = m_show->CurrentPage();
+    const QString topic = m_show->CurrentTopicNumber >= 1 && m_show->TopicNames
+            && m_show->CurrentTopicNumber <= m_show->TopicNames->Count()
+        ? m_show->TopicNames->Strings(m_show->CurrentTopicNumber - 1)
+        : QString();
+    QString html;
+    switch (page) {
+    case pgSeznam: html = QStringLiteral("<p>Vyberte téma.</p>"); break;
+    case pgOblast: html = QStringLiteral("<p>Vyberte kostku tématu <b>%1</b>.</p>").arg(escaped(topic)); break;
+    case pgOtazka:
+    case pgZduvodneni: html = questionHtml(); break;
+    case pgTema: html = QStringLiteral("<p><b>%1</b></p>").arg(escaped(m_show->ILblTemaText->Caption())); break;
+    case pgPribeh: html = storyHtml(); break;
+    case pgPoradi: html = QStringLiteral("<p>%1</p>").arg(escaped(m_show->ILblPoradi ? m_show->ILblPoradi->Caption() : QString())); break;
+    default: break;
+    }
+    if (m_show->IPanZatemneni->Visible())
+        html.prepend(QStringLiteral("<p><b>Promítání je zatemněné.</b></p>"));
+    if (ILblObsah->text() != html)
+        ILblObsah->setText(html);
+    const QString next = NextAnswerAction();
+    ILblDalsi->setText(next.isEmpty() ? QString() : QStringLiteral("? → %1").arg(next));
+    IBtnOdpoved->setEnabled(m_show->IBtnOdpoved->Visible());
+    IBtnOdpoved->setToolTip(next);
+    IBtnZpet->setEnabled(m_show->IBtnZpet->Visible());
+    IBtnZatemnit->setChecked(m_show->IPanZatemneni->Visible());
+}
+
+void TTIFoModerator::openTopic(int index)
+{
+    act([this, index] {
+        if (m_show->CurrentPage() != pgSeznam)
+            m_show->PAZpet_Click(m_show->IDImLogo);
+        if (m_show->TopicButtons && index < m_show->TopicButtons->Count())
+            m_show->TopicButtons->Item(index)->Click();
+    });
+}
+
+void TTIFoModerator::backToCubes()
+{
+    // At most the justification, the question, then the cubes.
+    for (int step = 0; step < 3 && m_show->CurrentPage() > pgOblast && m_show->IBtnZpet->Visible(); ++step)
+        m_show->IBtnZpet->Click();
+}
+
+void TTIFoModerator::openCube(qint64 cube)
+{
+    act([this, cube] {
+        backToCubes();
+        if (m_show->CurrentPage() != pgOblast || !m_show->CubeButtons)
+            return;
+        for (int i = 0; i < m_show->CubeButtons->Count(); ++i) {
+            TControl *button = m_show->CubeButtons->Item(i);
+            if (button->Tag() == cube && button->Visible()) {
+                button->Click();
+                return;
+            }
+        }
+    });
+}
+
+void TTIFoModerator::refreshTopics()
+{
+    const int topics = m_show->TopicButtons ? m_show->TopicButtons->Count() : 0;
+    if (m_topicButtons.size() != topics) {
+        qDeleteAll(m_topicButtons);
+        m_topicButtons.clear();
+        auto *grid = static_cast<QGridLayout *>(IPanTemata->layout());
+        for (int i = 0; i < topics; ++i) {
+            QPushButton *b = button(m_show->TopicButtons->Item(i)->Caption(), IPanTemata);
+            b->setObjectName(QStringLiteral("IBtnTema%1").arg(i + 1));
+            connect(b, &QPushButton::clicked, this, [this, i] { openTopic(i); });
+            grid->addWidget(b, i / 4, i % 4);
+            m_topicButtons.append(b);
+        }
+    }
+    for (int i = 0; i < topics; ++i) {
+        QFont font = m_topicButtons.at(i)->font();
+        font.setBold(i + 1 == m_show->CurrentTopicNumber && m_show->CurrentPage() != pgSeznam);
+        m_topicButtons.at(i)->setFont(font);
+    }
+}
+
+void TTIFoModerator::refreshCubes()
+{
+    const bool cubesShown = m_show->CurrentPage() != pgSeznam && m_show->CubeButtons;
+    const int count = cubesShown ? m_show->CubeButtons->Count() : 0;
+    if (m_cubesTopic != m_show->CurrentTopicNumber || m_cubesCount != count) {
+        m_cubesTopic = m_show->CurrentTopicNumber;
+        m_cubesCount = count;
+        qDeleteAll(m_cubeButtons);
+        m_cubeButtons.clear();
+        for (int i = 0; i < count; ++i) {
+            const qint64 cube = m_show->CubeButtons->Item(i)->Tag();
+            QPushButton *b = button(QString::number(cube), IPanKostky);
+            b->setObjectName(QStringLiteral("IBtnKostka%1").arg(cube));
+            b->setToolTip(m_show->CubeButtons->Item(i)->Caption());
+            connect(b, &QPushButton::clicked, this, [this, cube] { openCube(cube); });
+            m_cubeGrid->addWidget(b, i / CubeColumns, i % CubeColumns);
+            m_cubeButtons.append(b);
+        }
+    }
+    for (int i = 0; i < m_cubeButtons.size(); ++i) {
+        // An opened cube is gone from the show's grid: here it stays, marked and disabled.
+        const bool opened = !m_show->CubeButtons->Item(i)->Visible();
+        QPushButton *b = m_cubeButtons.at(i);
+        const QString caption = QString::number(m_show->CubeButtons->Item(i)->Tag()) + (opened ? QStringLiteral(" ✓") : QString());
+        if (b->text() != caption)
+            b->setText(caption);
+        b->setEnabled(!opened);
+    }
+}
+
+void TTIFoModerator::refreshTeams()
+{
+    TGame *game = m_show->Game.get();
+    const int teams = game ? game->TeamCount() : 0;
+    auto *grid = static_cast<QGridLayout *>(IPanTymy->layout());
+    if (m_teamLabels.size() != teams) {
+        qDeleteAll(m_teamLabels);
+        qDeleteAll(m_awardButtons);
+        qDeleteAll(m_penaltyButtons);
+        m_teamLabels.clear();
+        m_awardButtons.clear();
+        m_penaltyButtons.clear();
+        for (int i = 0; i < teams; ++i) {
+            QLabel *label = textLabel(IPanTymy, QStringLiteral("ILblTym%1").arg(i + 1), 13);
+            QPushButton *award = button(QStringLiteral("+"), IPanTymy);
+            QPushButton *penalty = button(QStringLiteral("−"), IPanTymy);
+            award->setObjectName(QStringLiteral("IBtnPridat%1").arg(i + 1));
+            penalty->setObjectName(QStringLiteral("IBtnUbrat%1").arg(i + 1));
+            connect(award, &QPushButton::clicked, this, [this, i] { act([this, i] { m_show->AwardTeam(i); }); });
+            connect(penalty, &QPushButton::clicked, this, [this, i] { act([this, i] { m_show->PenaliseTeam(i); }); });
+            grid->addWidget(label, i, 0);
+            grid->addWidget(award, i, 1);
+            grid->addWidget(penalty, i, 2);
+            m_teamLabels.append(label);
+            m_awardButtons.append(award);
+            m_penaltyButtons.append(penalty);
+        }
+    }
+    const bool onCube = !m_show->OpenCube.Topic.isEmpty();
+    for (int i = 0; i < teams; ++i) {
+        m_teamLabels.at(i)->setText(QStringLiteral("%1: %2").arg(game->TeamNames().at(i)).arg(game->Score(i)));
+        m_awardButtons.at(i)->setEnabled(onCube);
+        m_penaltyButtons.at(i)->setEnabled(onCube);
+    }
+    IPanTymy->setVisible(teams > 0);
+}
+
+void TTIFoModerator::refreshTimes()
+{
+    if (!m_show)
+        return;
+    ILblHodiny->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+    const TAnswerCountdown &countdown = m_show->AnswerCountdown();
+    if (m_show->ILblCas->Visible()) {
+        const QString text = m_show->ILblCas->Caption() + (countdown.IsPaused() ? QStringLiteral(" ‖") : QString());
+        ILblCas->setText(text);
+        ILblCas->setStyleSheet(QStringLiteral("color: %1").arg(ColorToQColor(m_show->ILblCas->Font().Color()).name()));
+    } else {
+        ILblCas->setText(QString());
+    }
+    const bool story = m_show->CurrentPage() == pgPribeh;
+    const bool recording = story && m_show->IIMPHlavni->Visible() && m_show->IIMPHlavni->IsOpen();
+    ILblZaznam->setText(!story       ? QString()
+                        : recording ? QStringLiteral("Záznam: %1 / %2")
+                                          .arg(minutesAndSeconds(m_show->IIMPHlavni->Position()),
+                                               minutesAndSeconds(m_show->IIMPHlavni->Length()))
+                                    : QStringLiteral("Záznam: se spustí s příběhem"));
+}

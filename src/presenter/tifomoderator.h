@@ -1,0 +1,90 @@
+#pragma once
+
+#include "tform.h"
+
+#include <QPointer>
+#include <QString>
+
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QTimer;
+class QWidget;
+class TMiniature;
+class TTIFoHlavni;
+
+// The presenter's window of a show: what the audience sees in small, what it
+// does not see yet (the right answer, the justification, the story's text),
+// what the next "?" will do, the answer timer and the time, and buttons that
+// act on the show. Every key of the show typed here acts on the show. It
+// follows the show within a frame of each of its repaints.
+class TTIFoModerator : public TForm
+{
+    Q_OBJECT
+
+public:
+    explicit TTIFoModerator(TTIFoHlavni *show);
+    ~TTIFoModerator() override;
+
+    TMiniature *IMiniatura = nullptr;
+    QLabel *ILblObsah = nullptr;
+    QLabel *ILblDalsi = nullptr;
+    QLabel *ILblCas = nullptr;
+    QLabel *ILblHodiny = nullptr;
+    QLabel *ILblZaznam = nullptr;
+    QPushButton *IBtnOdpoved = nullptr;
+    QPushButton *IBtnZpet = nullptr;
+    QPushButton *IBtnTemata = nullptr;
+    QPushButton *IBtnZatemnit = nullptr;
+    QWidget *IPanTemata = nullptr;
+    QWidget *IPanKostky = nullptr;
+    QWidget *IPanTymy = nullptr;
+
+    // Brings every part up to the show as it is now, the miniature included.
+    void Refresh();
+    // What the show's next "?" does, in Czech; empty when "?" does nothing.
+    QString NextAnswerAction() const;
+    // The topic and cube buttons, in order; a cube's button is disabled once opened.
+    QList<QPushButton *> TopicButtons() const { return m_topicButtons; }
+    QList<QPushButton *> CubeButtons() const { return m_cubeButtons; }
+    // Each team's award (+) and penalty (−) buttons.
+    QList<QPushButton *> AwardButtons() const { return m_awardButtons; }
+    QList<QPushButton *> PenaltyButtons() const { return m_penaltyButtons; }
+
+protected:
+    void KeyDown(int &key, TShiftState shift) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void build();
+    QPushButton *button(const QString &caption, QWidget *parent);
+    void scheduleRefresh();
+    void refreshMiniature();
+    void refreshContent();
+    void refreshTopics();
+    void refreshCubes();
+    void refreshTeams();
+    void refreshTimes();
+    QString questionHtml() const;
+    QString storyHtml() const;
+    // Back from a cube's page to its topic's cubes, as "zpět" goes.
+    void backToCubes();
+    void openTopic(int index);
+    void openCube(qint64 cube);
+    // Runs an action on the show as a click there would, errors shown by the program.
+    void act(const std::function<void()> &action);
+
+    QPointer<TTIFoHlavni> m_show;
+    QTimer *m_ticker = nullptr;
+    bool m_refreshPending = false;
+    bool m_grabbing = false;
+    QList<QPushButton *> m_topicButtons;
+    QList<QPushButton *> m_cubeButtons;
+    QList<QPushButton *> m_awardButtons;
+    QList<QPushButton *> m_penaltyButtons;
+    QList<QLabel *> m_teamLabels;
+    QGridLayout *m_cubeGrid = nullptr;
+    // The topic whose cubes the grid shows and how many, to rebuild it only when they change.
+    int m_cubesTopic = -1;
+    int m_cubesCount = -1;
+};

@@ -1,0 +1,46 @@
+#include "tminiature.h"
+
+#include "showscale.h"
+
+#include <QPainter>
+
+TMiniature::TMiniature(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(160, 120);
+}
+
+void TMiniature::SetPicture(const QImage &picture)
+{
+    m_picture = picture;
+    update();
+}
+
+QRect TMiniature::PictureRect() const
+{
+    if (m_picture.isNull())
+        return QRect();
+    const QSize shown = m_picture.size().scaled(size(), Qt::KeepAspectRatio);
+    return QRect(QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown);
+}
+
+QSize TMiniature::sizeHint() const
+{
+    return Designed::ClientSize / 2;
+}
+
+int TMiniature::heightForWidth(int width) const
+{
+    return width * Designed::ClientSize.height() / Designed::ClientSize.width();
+}
+
+void TMiniature::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    if (m_picture.isNull())
+        return;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(PictureRect(), m_picture);
+}

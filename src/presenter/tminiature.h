@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// A picture of another window, shrunk with its proportions kept and centred on
+// black, as a projector's frame would show it.
+class TMiniature : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TMiniature(QWidget *parent = nullptr);
+
+    const QImage &Picture() const { return m_picture; }
+    void SetPicture(const QImage &picture);
+    // Where the picture stands in the widget.
+    QRect PictureRect() const;
+
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_picture;
+};

@@ -1,0 +1,142 @@
+#include "tpresenter.h"
+
+#include "tifohlavni.h"
+#include "tifomoderator.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+#include <QTimer>
+
+namespace {
+
+// The desktop's frame around a window: known once the window is framed, until
+// then guessed from the form's outer size, the caption bar taking the height
+// the sides do not.
+QMargins frameMargins(TForm *form)
+{
+    if (const QWindow *window = form->windowHandle(); window && !window->frameMargins().isNull())
+        return window->frameMargins();
+    const QSize extra = form->OuterSize() - form->size();
+    const int side = std::max(extra.width() / 2, 0);
+    return QMargins(side, std::max(extra.height() - side, 0), side, side);
+}
+
+} // namespace
+
+TPresenter::TPresenter(TTIFoHlavni *show)
+    : QObject(show)
+    , m_show(show)
+{
+    // Qt moves the windows of a screen that goes before it says so; both are placed again after.
+    connect(qApp, &QGuiApplication::screenRemoved, this, [this](QScreen *screen) { screensChanged(screen); });
+    connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen *) { screensChanged(nullptr); });
+}
+
+TPresenter::~TPresenter()
+{
+    delete m_window;
+}
+
+bool TPresenter::IsOpen() const
+{
+    return m_window && m_window->isVisible();
+}
+
+void TPresenter::Open()
+{
+    if (!m_show || IsOpen())
+        return;
+    if (!m_window)
+        m_window = new TTIFoModerator(m_show);
+    Place(QGuiApplication::screens());
+    m_window->Refresh();
+    // Placed by guessed frames at first, both are placed again once the desktop has framed them.
+    QTimer::singleShot(300, this, [this] {
+        if (IsOpen())
+            Place(QGuiApplication::screens());
+    });
+}
+
+void TPresenter::Close()
+{
+    if (m_window)
+        m_window->hide();
+}
+
+void TPresenter::Toggle()
+{
+    if (IsOpen())
+        Close();
+    else
+        Open();
+}
+
+void TPresenter::screensChanged(QScreen *removed)
+{
+    if (!IsOpen())
+        return;
+    QTimer::singleShot(0, this, [this, removed = QPointer<QScreen>(removed)] {
+        QList<QScreen *> screens = QGuiApplication::screens();
+        if (removed)
+            screens.removeAll(removed.data());
+        Place(screens);
+    });
+}
+
+void TPresenter::Place(const QList<QScreen *> &screens)
+{
+    if (!m_show || !m_window || screens.isEmpty())
+        return;
+    QScreen *primary = QGuiApplication::primaryScreen();
+    if (!screens.contains(primary))
+        primary = screens.constFirst();
+    QScreen *projector = nullptr;
+    for (QScreen *screen : screens) {
+        if (screen != primary) {
+            projector = screen;
+            break;
+        }
+    }
+
+    m_window->setScreen(primary);
+    if (projector) {
+        m_window->move(primary->availableGeometry().topLeft());
+        m_window->showMaximized();
+        if (m_show->screen() != projector || !m_show->isFullScreen()) {
+            m_show->SetFullScreen(false);
+            m_show->setScreen(projector);
+            m_show->move(projector->geometry().topLeft());
+            if (!m_show->isVisible())
+                m_show->Show();
+            m_show->SetFullScreen(true);
+        }
+        return;
+    }
+
+    // One screen: the show as a window at the left, the presenter beside it,
+    // both placed by their frames so the caption bars stay on the screen.
+    const QRect area = primary->availableGeometry();
+    m_show->SetFullScreen(false);
+    m_show->setScreen(primary);
+    if (!m_show->isVisible())
+        m_show->Show();
+    const QMargins frame = frameMargins(m_show);
+    m_show->move(area.topLeft() + QPoint(frame.left(), frame.top()));
+    const int left = std::min(area.left() + frame.left() + m_show->width() + frame.right(),
+                              area.right() + 1 - m_window->minimumWidth() - frame.left() - frame.right());
+    m_window->setWindowState(m_window->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    m_window->setGeometry(left + frame.left(), area.top() + frame.top(),
+                          std::max(area.right() + 1 - left - frame.left() - frame.right(), m_window->minimumWidth()),
+                          std::max(area.height() - frame.top() - frame.bottom(), m_window->minimumHeight()));
+    m_window->show();
+}
+
+TPresenter *AttachPresenter(TTIFoHlavni *show, bool open)
+{
+    auto *presenter = new TPresenter(show);
+    show->OnPresenterKey = [presenter] { presenter->Toggle(); };
+    if (open)
+        QTimer::singleShot(0, presenter, &TPresenter::Open);
+    return presenter;
+}

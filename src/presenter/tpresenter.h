@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class QScreen;
+#include "tifohlavni.h"
+#include "tifomoderator.h"
+
+// The presenter's screen of a show: opened and closed by F12 (or from the
+// start with --presenter), and placed with the show's window on the screens
+// there are, again whenever a screen comes or goes.
+class TPresenter : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TPresenter(TTIFoHlavni *show);
+    ~TPresenter() override;
+
+    void Open();
+    void Close();
+    void Toggle();
+    bool IsOpen() const;
+    TTIFoModerator *Window() const { return m_window; }
+
+    // Places both windows on these screens, the primary first: with two or more,
+    // the show full screen on one that is not the presenter's and the presenter
+    // maximised on the primary; with one, both as windows side by side. The
+    // show keeps its page whatever happens to its window.
+    void Place(const QList<QScreen *> &screens);
+
+private:
+    void screensChanged(QScreen *removed);
+
+    QPointer<TTIFoHlavni> m_show;
+    QPointer<TTIFoModerator> m_window;
+};
+
+// Gives the show its presenter's screen: F12 opens and closes it; with open, it
+// opens as soon as the program's event loop runs.
+TPresenter *AttachPresenter(TTIFoHlavni *show, bool open);

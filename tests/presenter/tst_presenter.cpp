@@ -1,0 +1,308 @@
+#include "tapplication.h"
+#include "tbutton.h"
+#include "tgame.h"
+#include "tifohlavni.h"
+#include "tifomoderator.h"
+#include "tminiature.h"
+#include "tpresenter.h"
+#include "ttbitbtn.h"
+#include "ttlabel.h"
+#include "ttpanel.h"
+#include "tttimer.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Runs twice (see CMakeLists.txt): on one offscreen screen of 1920×1080, and
+// on a laptop's 1366×768 beside a projector's 1920×1080.
+namespace {
+
+// The topics of presenter.dat, in file order.
+enum Topic { Otazky = 1, Pribehy, Temata };
+
+const QString Justification = QString::fromUtf8("Vltava teče Prahou od jihu k severu.");
+
+// The show on a copy of presenter.dat with its presenter's screen open.
+struct Show {
+    QTemporaryDir folder;
+    QPointer<TTIFoHlavni> form;
+    TPresenter *presenter = nullptr;
+
+    Show()
+    {
+        const QString path = folder.filePath(QStringLiteral("nastaveni.dat"));
+        QFile::copy(QStringLiteral(FIXTURES "/presenter.dat"), path);
+        form = Application()->CreateForm<TTIFoHlavni>(path);
+        form->Silent = true;
+        form->Show();
+        presenter = AttachPresenter(form, true);
+        QTRY_VERIFY(presenter->IsOpen());
+    }
+    Show(const Show &) = delete;
+    Show &operator=(const Show &) = delete;
+    ~Show()
+    {
+        if (form)
+            form->Free();
+    }
+
+    TTIFoModerator *window() const { return presenter->Window(); }
+    QString content() const { return window()->ILblObsah->text(); }
+    void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+    QPushButton *cube(int n) const
+    {
+        for (QPushButton *button : window()->CubeButtons()) {
+            if (button->objectName() == QStringLiteral("IBtnKostka%1").arg(n))
+                return button;
+        }
+        return nullptr;
+    }
+    // Through the presenter's window, as the presenter would.
+    void open(int topic, int cube)
+    {
+        click(window()->TopicButtons().at(topic - 1));
+        click(this->cube(cube));
+    }
+};
+
+// Whether any control the audience can see shows the text.
+bool audienceShows(TTIFoHlavni *form, const QString &text)
+{
+    for (const TControl *control : form->findChildren<TControl *>()) {
+        if (control->isVisibleTo(form) && control->Caption().contains(text))
+            return true;
+    }
+    return false;
+}
+
+bool isMultiScreen()
+{
+    return QGuiApplication::screens().size() > 1;
+}
+
+} // namespace
+
+class tst_Presenter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void twoWindowsOnTheScreens()
+    {
+        Show show;
+        QCOMPARE(show.form->windowTitle(), QStringLiteral("vortena"));
+        QCOMPARE(show.window()->windowTitle(), QString::fromUtf8("vortena – moderátor"));
+        QVERIFY(show.window()->isWindow() && show.form->isWindow());
+        QScreen *primary = QGuiApplication::primaryScreen();
+        if (isMultiScreen()) {
+            QScreen *projector = QGuiApplication::screens().at(1);
+            QTRY_VERIFY(show.form->isFullScreen());
+            QCOMPARE(show.form->screen(), projector);
+            QTRY_COMPARE(show.form->geometry(), projector->geometry());
+            QCOMPARE(show.window()->screen(), primary);
+            QTRY_VERIFY(show.window()->isMaximized());
+            // Full screen is scaled as full screen always is.
+            QVERIFY(show.form->Scale() > 1);
+        } else {
+            QVERIFY(!show.form->isFullScreen());
+            QVERIFY(!show.window()->isMaximized());
+            const QRect area = primary->availableGeometry();
+            QVERIFY(area.contains(show.form->geometry()));
+            QVERIFY(area.contains(show.window()->geometry()));
+            // Side by side: the show's window at its designed size, the presenter's right of it.
+            QCOMPARE(show.form->size(), QSize(1016, 741));
+            QVERIFY(show.window()->geometry().left() > show.form->geometry().right());
+        }
+    }
+
+    void answersOnlyForThePresenter_data()
+    {
+        QTest::addColumn<int>("presses"); // of "?" after the question opens
+        QTest::addColumn<QString>("next");
+        QTest::newRow("before the reveal") << 0 << QString::fromUtf8("Odhalit správnou odpověď");
+        QTest::newRow("after the reveal") << 1 << QString::fromUtf8("Ukázat zdůvodnění");
+        QTest::newRow("on the justification") << 2 << QString();
+    }
+
+    void answersOnlyForThePresenter()
+    {
+        QFETCH(int, presses);
+        QFETCH(QString, next);
+        Show show;
+        show.open(Otazky, 1);
+        QCOMPARE(show.form->CurrentPage(), int(pgOtazka));
+        for (int i = 0; i < presses; ++i)
+            show.click(show.window()->IBtnOdpoved);
+        const QString content = show.content();
+        // The right answer by a mark and bold, and the justification, all along.
+        QVERIFY2(content.contains(QString::fromUtf8("<b>✓ B</b></td><td><b>Vltava</b>")), qPrintable(content));
+        QVERIFY(content.contains(QStringLiteral("Labe")) && content.contains(QStringLiteral("Odra")));
+        QVERIFY(content.contains(Justification.toHtmlEscaped()));
+        QCOMPARE(show.window()->NextAnswerAction(), next);
+        QVERIFY(show.window()->ILblDalsi->text().contains(next));
+        // The audience sees the justification only on its page, and never a mark.
+        QCOMPARE(audienceShows(show.form, Justification), presses == 2);
+        QVERIFY(!audienceShows(show.form, QString::fromUtf8("✓")));
+    }
+
+    void storyAndThemeForThePresenter()
+    {
+        Show show;
+        show.open(Pribehy, 1);
+        QCOMPARE(show.form->CurrentPage(), int(pgPribeh));
+        const QString text = QString::fromUtf8("Šemík skočil z hradeb");
+        QVERIFY(show.content().contains(text));
+        QVERIFY(!audienceShows(show.form, text));
+        QCOMPARE(show.window()->NextAnswerAction(), QString::fromUtf8("Odhalit příběh"));
+        QVERIFY(show.window()->ILblZaznam->text().startsWith(QString::fromUtf8("Záznam")));
+        show.click(show.window()->IBtnTemata);
+        show.open(Temata, 1);
+        QVERIFY(show.content().contains(QString::fromUtf8("Řeky a jejich povodí")));
+        QCOMPARE(show.window()->NextAnswerAction(), QString());
+    }
+
+    // Cube, "?", "zpět", blanking and the award, clicked in the presenter's window.
+    void actionsActOnTheShow()
+    {
+        Show show;
+        show.click(show.window()->TopicButtons().at(Otazky - 1));
+        QCOMPARE(show.form->CurrentPage(), int(pgOblast));
+        show.click(show.cube(2));
+        QCOMPARE(show.form->CurrentPage(), int(pgOtazka));
+        QVERIFY(show.form->ILblOtazkaText->Caption().startsWith(QString::fromUtf8("Který kraj")));
+        show.click(show.window()->IBtnOdpoved);
+        QVERIFY(show.form->ISTmSpravna->Enabled());
+        show.click(show.window()->AwardButtons().at(1));
+        QCOMPARE(show.form->Game->Score(1), 100);
+        show.click(show.window()->PenaltyButtons().at(0));
+        QCOMPARE(show.form->Game->Score(0), -100);
+        QVERIFY(show.window()->findChild<QLabel *>(QStringLiteral("ILblTym2"))->text().endsWith(QStringLiteral("100")));
+        show.click(show.window()->IBtnZatemnit);
+        QVERIFY(show.form->IPanZatemneni->Visible());
+        show.click(show.window()->IBtnZatemnit);
+        QVERIFY(!show.form->IPanZatemneni->Visible());
+        show.click(show.window()->IBtnZpet);
+        QCOMPARE(show.form->CurrentPage(), int(pgOblast));
+        // The opened cube is marked and cannot be opened again; another cube opens from any page.
+        QVERIFY(!show.cube(2)->isEnabled());
+        QVERIFY(show.cube(2)->text().contains(QString::fromUtf8("✓")));
+        show.click(show.cube(1));
+        QCOMPARE(show.form->CurrentPage(), int(pgOtazka));
+        show.click(show.window()->IBtnOdpoved);
+        show.click(show.window()->IBtnOdpoved);
+        QCOMPARE(show.form->CurrentPage(), int(pgZduvodneni));
+        show.click(show.window()->IBtnTemata);
+        QCOMPARE(show.form->CurrentPage(), int(pgSeznam));
+    }
+
+    // Every key of the show typed in the presenter's window acts on the show.
+    void keysOfTheShowInThePresentersWindow()
+    {
+        Show show;
+        QTest::keyClick(show.window(), Qt::Key_1);
+        QCOMPARE(show.form->CurrentPage(), int(pgOblast));
+        show.click(show.cube(1));
+        QTest::keyClick(show.window(), Qt::Key_PageDown);
+        QVERIFY(show.form->ISTmSpravna->Enabled());
+        QTest::keyClick(show.window(), Qt::Key_B);
+        QVERIFY(show.form->IPanZatemneni->Visible());
+        QTest::keyClick(show.window(), Qt::Key_B);
+        QTest::keyClick(show.window(), Qt::Key_2);
+        QCOMPARE(show.form->Game->Score(1), 100);
+        QTest::keyClick(show.window(), Qt::Key_Home);
+        QCOMPARE(show.form->CurrentPage(), int(pgSeznam));
+        // F12 closes the presenter's window from either window, and opens it again.
+        QTest::keyClick(show.window(), Qt::Key_F12);
+        QVERIFY(!show.presenter->IsOpen());
+        QTest::keyClick(show.form, Qt::Key_F12);
+        QTRY_VERIFY(show.presenter->IsOpen());
+    }
+
+    // The presenter's window follows a change made in the show's own window
+    // within the same turn of the event loop that paints it.
+    void followsTheShow()
+    {
+        Show show;
+        QVERIFY(QTest::qWaitForWindowExposed(show.window()));
+        QTest::keyClick(show.form, Qt::Key_1);
+        QTRY_VERIFY_WITH_TIMEOUT(show.content().contains(QString::fromUtf8("Vyberte kostku")), 200);
+        QTest::keyClick(show.form, Qt::Key_B);
+        QTRY_VERIFY_WITH_TIMEOUT(show.content().contains(QString::fromUtf8("zatemněné")), 200);
+    }
+
+    // The miniature is the show's picture, blanking included.
+    void miniatureIsWhatTheAudienceSees()
+    {
+        Show show;
+        QVERIFY(QTest::qWaitForWindowExposed(show.form));
+        QVERIFY(QTest::qWaitForWindowExposed(show.window()));
+        show.open(Otazky, 1);
+        show.window()->Refresh();
+        const QImage miniature = show.window()->IMiniatura->Picture();
+        QVERIFY(!miniature.isNull());
+        const double ratio = double(show.form->width()) / show.form->height();
+        QVERIFY(qAbs(double(miniature.width()) / miniature.height() - ratio) < 0.02);
+        const QImage audience = show.form->grab().toImage().scaled(miniature.size(), Qt::IgnoreAspectRatio,
+                                                                  Qt::SmoothTransformation);
+        QCOMPARE(miniature.convertToFormat(QImage::Format_RGB32), audience.convertToFormat(QImage::Format_RGB32));
+
+        QTest::keyClick(show.form, Qt::Key_B);
+        show.window()->Refresh();
+        const QImage blank = show.window()->IMiniatura->Picture();
+        const QPoint middle(blank.width() / 2, blank.height() / 2);
+        QCOMPARE(blank.pixelColor(middle), QColor(Qt::black));
+    }
+
+    void answerTimerForThePresenter()
+    {
+        Show show;
+        auto now = std::make_shared<qint64>(0);
+        show.form->AnswerClock = [now] { return *now; };
+        show.open(Otazky, 1);
+        show.window()->Refresh();
+        QCOMPARE(show.window()->ILblCas->text(), QStringLiteral("30"));
+        *now = 21000;
+        show.form->AnswerTimerTick();
+        QTRY_COMPARE(show.window()->ILblCas->text(), QStringLiteral("9"));
+        QVERIFY(show.window()->ILblCas->styleSheet().contains(QColor(255, 128, 0).name()));
+        QTest::keyClick(show.window(), Qt::Key_T);
+        QTRY_COMPARE(show.window()->ILblCas->text(), QString::fromUtf8("9 ‖"));
+        QVERIFY(!show.window()->ILblHodiny->text().isEmpty());
+    }
+
+    // A screen unplugged in the middle of a question: the show keeps its page,
+    // as a window beside the presenter's; plugged in again, it is full screen there.
+    void screenGoesAndComes()
+    {
+        if (!isMultiScreen())
+            QSKIP("needs the run with two screens");
+        Show show;
+        show.open(Otazky, 1);
+        show.click(show.window()->IBtnOdpoved);
+        QTRY_VERIFY(show.form->isFullScreen());
+        QScreen *primary = QGuiApplication::primaryScreen();
+        QScreen *projector = QGuiApplication::screens().at(1);
+
+        show.presenter->Place({primary});
+        QTRY_VERIFY(!show.form->isFullScreen());
+        QCOMPARE(show.form->screen(), primary);
+        QVERIFY(!show.window()->isMaximized());
+        QCOMPARE(show.form->CurrentPage(), int(pgOtazka));
+        QVERIFY(show.form->ISTmSpravna->Enabled());
+        QVERIFY(show.form->ILblOtazkaText->Caption().startsWith(QString::fromUtf8("Která řeka")));
+
+        show.presenter->Place({primary, projector});
+        QTRY_VERIFY(show.form->isFullScreen());
+        QCOMPARE(show.form->screen(), projector);
+        QCOMPARE(show.form->CurrentPage(), int(pgOtazka));
+    }
+};
+
+QTEST_MAIN(tst_Presenter)
+#include "tst_presenter.moc"
