@@ -70,6 +70,9 @@ bench: build
 	@$(OFFSCREEN) $(BUILD_DIR)/bench/bench_picture
 	@cd $(BUILD_DIR)/src/player && xvfb-run -a -s "-screen 0 1280x1024x24" \
 		../../bench/bench_startup ./vortena ../../bench/bench_barewindow $(STARTUP_RUNS)
+	@cd $(BUILD_DIR)/src/player && xvfb-run -a -s "-screen 0 1920x1080x24" \
+		../../bench/bench_startup --presenter ./vortena $(STARTUP_RUNS)
+	@$(OFFSCREEN) $(BUILD_DIR)/bench/bench_presenter
 
 # Runs the settings reader's fuzz target for FUZZ_SECONDS, then the player's
 # for FUZZ_PLAYER_SECONDS; findings land in build-fuzz/ as crash-* (and

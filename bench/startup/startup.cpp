@@ -11,6 +11,9 @@
 //
 //   bench_startup PLAYER BARE_WINDOW [N]   (the demo beside PLAYER, then a
 //                                           generated 50 × 1000 cube quiz)
+//   bench_startup --presenter PLAYER [N]   (the demo with --presenter, its first
+//                                           frame in both windows, against the
+//                                           plain start; a screen of 1920 × 1080)
 #include "bigquiz.h"
 
 #include <QCoreApplication>
@@ -53,11 +56,9 @@ long peakResidentKb(qint64 pid)
     return 0;
 }
 
-bool buttonShown(QScreen *screen)
+bool buttonShownIn(QScreen *screen, const QRect &region)
 {
-    const QRect area(screen->geometry().center() - QPoint(ClientSize.width() / 2, ClientSize.height() / 2), ClientSize);
-    const QRect lowerThird(area.left(), area.top() + area.height() * 2 / 3, area.width(), area.height() / 3);
-    const QImage image = screen->grabWindow(0, lowerThird.x(), lowerThird.y(), lowerThird.width(), lowerThird.height())
+    const QImage image = screen->grabWindow(0, region.x(), region.y(), region.width(), region.height())
                              .toImage()
                              .convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < image.height(); y += 2) {
@@ -70,10 +71,33 @@ bool buttonShown(QScreen *screen)
     return false;
 }
 
-Sample measure(QScreen *screen, const QString &program, const QStringList &arguments)
+// The lower third of a window of the designed size centred on the screen.
+bool buttonShown(QScreen *screen)
+{
+    const QRect area(screen->geometry().center() - QPoint(ClientSize.width() / 2, ClientSize.height() / 2), ClientSize);
+    return buttonShownIn(screen, QRect(area.left(), area.top() + area.height() * 2 / 3, area.width(), area.height() / 3));
+}
+
+// With the presenter's window: the show at the screen's left and its miniature
+// in the presenter's window right of it.
+bool bothShown(QScreen *screen)
+{
+    const QRect show(0, 0, ClientSize.width() + 20, ClientSize.height() + 40);
+    const QRect presenter(show.right() + 1, 0, screen->geometry().width() - show.width(), screen->geometry().height());
+    return buttonShownIn(screen, QRect(show.left(), show.height() * 2 / 3, show.width(), show.height() / 3))
+        && buttonShownIn(screen, presenter);
+}
+
+bool anyShown(QScreen *screen)
+{
+    return buttonShownIn(screen, screen->geometry());
+}
+
+Sample measure(QScreen *screen, const QString &program, const QStringList &arguments,
+               bool (*shown)(QScreen *) = buttonShown)
 {
     // The screen must be empty of the previous run first.
-    for (int i = 0; i < 200 && buttonShown(screen); ++i)
+    for (int i = 0; i < 200 && anyShown(screen); ++i)
         QThread::msleep(10);
     QProcess process;
     QElapsedTimer clock;
@@ -81,7 +105,7 @@ Sample measure(QScreen *screen, const QString &program, const QStringList &argum
     process.start(program, arguments);
     Sample sample;
     while (clock.elapsed() < 20000) {
-        if (buttonShown(screen)) {
+        if (shown(screen)) {
             sample.ms = clock.nsecsElapsed() / 1e6;
             sample.kilobytes = peakResidentKb(process.processId());
             break;
@@ -129,11 +153,37 @@ void run(QScreen *screen, const QString &title, const QString &player, const QSt
                 tk / 1024, pm / tm, pk / tk);
 }
 
+void presenterRun(QScreen *screen, const QString &player, int n)
+{
+    std::vector<double> plainMs, presenterMs, plainKb, presenterKb;
+    for (int i = 0; i < n; ++i) {
+        const Sample plain = measure(screen, player, {});
+        const Sample presenter = measure(screen, player, {QStringLiteral("--presenter")}, bothShown);
+        if (plain.ms < 0 || presenter.ms < 0) {
+            std::fprintf(stderr, "bench_startup: --presenter: no first frame seen\n");
+            return;
+        }
+        plainMs.push_back(plain.ms);
+        presenterMs.push_back(presenter.ms);
+        plainKb.push_back(double(plain.kilobytes));
+        presenterKb.push_back(double(presenter.kilobytes));
+    }
+    const double pm = median(presenterMs), sm = median(plainMs), pk = median(presenterKb), sk = median(plainKb);
+    std::printf("demo quiz with --presenter (median of %d interleaved starts)\n", n);
+    std::printf("  first frame in both windows %.1f ms, the plain start's %.1f ms, ratio %.2f; peak memory %.1f MB "
+                "against %.1f MB, ratio %.2f\n", pm, sm, pm / sm, pk / 1024, sk / 1024, pk / sk);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
+    if (argc >= 3 && qstrcmp(argv[1], "--presenter") == 0) {
+        presenterRun(QGuiApplication::primaryScreen(), QString::fromLocal8Bit(argv[2]),
+                     argc > 3 ? std::max(1, atoi(argv[3])) : 15);
+        return 0;
+    }
     if (argc < 3) {
         std::fputs("usage: bench_startup PLAYER BARE_WINDOW [N]\n", stderr);
         return 2;

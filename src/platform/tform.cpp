@@ -185,8 +185,31 @@ void TForm::centreOnScreen(const QSize &frame)
         setWindowState(state);
 }
 
+void TForm::PlaceFrameAt(const QPoint &topLeft)
+{
+    m_placed = true;
+    m_placementPending = false;
+    const bool framed = frameGeometry().size() != size();
+    QPoint offset = geometry().topLeft() - frameGeometry().topLeft();
+    if (!framed) {
+        // The caption bar takes the height the sides do not.
+        const QSize extra = OuterSize() - size();
+        const int side = std::max(extra.width() / 2, 0);
+        offset = QPoint(side, std::max(extra.height() - side, 0));
+    }
+    m_frameTarget = framed ? std::nullopt : std::optional<QPoint>(topLeft);
+    setGeometry(QRect(topLeft + offset, size()));
+}
+
 void TForm::correctPlacement()
 {
+    if (m_frameTarget && frameGeometry().size() != size()) {
+        const QPoint target = *m_frameTarget;
+        m_frameTarget.reset();
+        if (frameGeometry().topLeft() != target)
+            setGeometry(QRect(target + (geometry().topLeft() - frameGeometry().topLeft()), size()));
+        return;
+    }
     // A maximised or full-screen window has the frame of that state, not of a
     // window, and one on its way back may not have its size yet: the correction
     // waits for the window as it was placed.

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 class QEventLoop;
 class TButton;
@@ -67,6 +68,10 @@ public:
 
     void Show();
     void Close();
+    // Places the window with its frame's top-left corner at topLeft, giving up
+    // the form's own placement. A frame not known yet is guessed from OuterSize
+    // and the place corrected once the desktop has framed the window.
+    void PlaceFrameAt(const QPoint &topLeft);
     // Full screen, or back to the state before it (normal or maximised); set
     // before the form is shown, the state it opens in.
     void SetFullScreen(bool on);
@@ -136,6 +141,8 @@ private:
     bool m_placed = false;
     bool m_placementPending = false;
     bool m_opensFullScreen = false;
+    // Where PlaceFrameAt put the frame, while the frame is still a guess.
+    std::optional<QPoint> m_frameTarget;
     QSize m_estimatedFrame;
     QSize m_placedSize;
     QPointer<TWinControl> m_activeControl;

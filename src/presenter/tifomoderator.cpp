@@ -359,6 +359,7 @@ void TTIFoModerator::refreshTopics()
         for (int i = 0; i < topics; ++i) {
             QPushButton *b = button(m_show->TopicButtons->Item(i)->Caption(), IPanTemata);
             b->setObjectName(QStringLiteral("IBtnTema%1").arg(i + 1));
+            b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
             connect(b, &QPushButton::clicked, this, [this, i] { openTopic(i); });
             grid->addWidget(b, i / 4, i % 4);
             m_topicButtons.append(b);
@@ -385,6 +386,8 @@ void TTIFoModerator::refreshCubes()
             QPushButton *b = button(QString::number(cube), IPanKostky);
             b->setObjectName(QStringLiteral("IBtnKostka%1").arg(cube));
             b->setToolTip(m_show->CubeButtons->Item(i)->Caption());
+            // As narrow as the number: a topic of many cubes still fits across.
+            b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("000 ✓")) + 12);
             connect(b, &QPushButton::clicked, this, [this, cube] { openCube(cube); });
             m_cubeGrid->addWidget(b, i / CubeColumns, i % CubeColumns);
             m_cubeButtons.append(b);

@@ -51,11 +51,6 @@ void TPresenter::Open()
         m_window = new TTIFoModerator(m_show);
     Place(QGuiApplication::screens());
     m_window->Refresh();
-    // Placed by guessed frames at first, both are placed again once the desktop has framed them.
-    QTimer::singleShot(300, this, [this] {
-        if (IsOpen())
-            Place(QGuiApplication::screens());
-    });
 }
 
 void TPresenter::Close()
@@ -91,22 +86,21 @@ void TPresenter::Place(const QList<QScreen *> &screens)
     QScreen *primary = QGuiApplication::primaryScreen();
     if (!screens.contains(primary))
         primary = screens.constFirst();
-    QScreen *projector = nullptr;
+    // The show stays on the screen it is on while that is another than the presenter's.
+    QScreen *projector = m_show->screen() != primary && screens.contains(m_show->screen()) ? m_show->screen() : nullptr;
     for (QScreen *screen : screens) {
-        if (screen != primary) {
+        if (!projector && screen != primary)
             projector = screen;
-            break;
-        }
     }
 
     m_window->setScreen(primary);
     if (projector) {
-        m_window->move(primary->availableGeometry().topLeft());
+        m_window->PlaceFrameAt(primary->availableGeometry().topLeft());
         m_window->showMaximized();
         if (m_show->screen() != projector || !m_show->isFullScreen()) {
             m_show->SetFullScreen(false);
             m_show->setScreen(projector);
-            m_show->move(projector->geometry().topLeft());
+            m_show->PlaceFrameAt(projector->availableGeometry().topLeft());
             if (!m_show->isVisible())
                 m_show->Show();
             m_show->SetFullScreen(true);
@@ -114,21 +108,21 @@ void TPresenter::Place(const QList<QScreen *> &screens)
         return;
     }
 
-    // One screen: the show as a window at the left, the presenter beside it,
-    // both placed by their frames so the caption bars stay on the screen.
+    // One screen: the show as a window at the left at its size, the presenter
+    // beside it in the rest, both placed by their frames.
     const QRect area = primary->availableGeometry();
     m_show->SetFullScreen(false);
     m_show->setScreen(primary);
+    m_show->PlaceFrameAt(area.topLeft());
     if (!m_show->isVisible())
         m_show->Show();
     const QMargins frame = frameMargins(m_show);
-    m_show->move(area.topLeft() + QPoint(frame.left(), frame.top()));
     const int left = std::min(area.left() + frame.left() + m_show->width() + frame.right(),
                               area.right() + 1 - m_window->minimumWidth() - frame.left() - frame.right());
     m_window->setWindowState(m_window->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    m_window->setGeometry(left + frame.left(), area.top() + frame.top(),
-                          std::max(area.right() + 1 - left - frame.left() - frame.right(), m_window->minimumWidth()),
-                          std::max(area.height() - frame.top() - frame.bottom(), m_window->minimumHeight()));
+    m_window->resize(std::max(area.right() + 1 - left - frame.left() - frame.right(), m_window->minimumWidth()),
+                     std::max(area.height() - frame.top() - frame.bottom(), m_window->minimumHeight()));
+    m_window->PlaceFrameAt(QPoint(left, area.top()));
     m_window->show();
 }
 
