@@ -160,6 +160,24 @@ private slots:
         form->Free();
     }
 
+    // Placed by its frame's corner, before it is framed and after; a centred
+    // form's own placement gives way to it.
+    void placedByItsFrame()
+    {
+        TForm *form = Application()->CreateForm<TForm>();
+        form->SetClientSize(400, 300);
+        form->SetPosition(poScreenCenter);
+        form->PlaceFrameAt(QPoint(100, 50));
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QTRY_VERIFY(form->frameGeometry().size() != form->size());
+        QTRY_COMPARE(form->frameGeometry().topLeft(), QPoint(100, 50));
+        form->PlaceFrameAt(QPoint(300, 200));
+        QTRY_COMPARE(form->frameGeometry().topLeft(), QPoint(300, 200));
+        QCOMPARE(form->size(), QSize(400, 300));
+        form->Free();
+    }
+
     // A window that opens in full screen (--fullscreen) returns to its own place.
     void opensFullScreenThenReturnsToItsPlace()
     {
