@@ -26,7 +26,8 @@ const QStringList &TopicKeys()
         QStringLiteral("STARTOVNI_POZICE"),   QStringLiteral("LABEL"),             QStringLiteral("ODPOVEDI_ZNACENI"),
         QStringLiteral("ODPOVEDI_BARVY"),     QStringLiteral("OTAZKA_VELIKOST"),   QStringLiteral("ODPOVEDI_VELIKOST"),
         QStringLiteral("ZDUVODNENI_VELIKOST"), QStringLiteral("TEMA_VELIKOST"),    QStringLiteral("ANOTACE_VELIKOST"),
-        QStringLiteral("TEXT_VELIKOST"),      QStringLiteral("MASKA_AUDIO"),       QStringLiteral("AUTORUN_AUDIO")};
+        QStringLiteral("TEXT_VELIKOST"),      QStringLiteral("MASKA_AUDIO"),       QStringLiteral("AUTORUN_AUDIO"),
+        QStringLiteral("CAS_ODPOVEDI")};
     return keys;
 }
 
