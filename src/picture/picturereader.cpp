@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QTransform>
 
 #include <cmath>
 
@@ -29,6 +30,22 @@ QString openReader(const QString &path, QImageReader &reader)
     return QString();
 }
 
+// A picture stored on its side or mirrored (a phone's photo) turned upright,
+// as the file's orientation asks.
+QImage upright(QImage image, QImageIOHandler::Transformations turn)
+{
+    if (turn & (QImageIOHandler::TransformationMirror | QImageIOHandler::TransformationFlip))
+        image = image.mirrored(turn & QImageIOHandler::TransformationMirror, turn & QImageIOHandler::TransformationFlip);
+    if (turn & QImageIOHandler::TransformationRotate90)
+        image = image.transformed(QTransform().rotate(90));
+    return image;
+}
+
+bool turnsSideways(QImageIOHandler::Transformations turn)
+{
+    return turn & QImageIOHandler::TransformationRotate90;
+}
+
 // Formats whose reader decodes straight at the size asked for.
 bool decodesScaled(const QByteArray &format)
 {
@@ -43,7 +60,10 @@ TPictureHeader ReadPictureHeader(const QString &path)
     if (QString error = openReader(path, reader); !error.isEmpty())
         return {QSize(), error};
     // libjpeg's header, read here, says nothing on the standard error as Qt's reader would.
-    const QSize size = reader.format() == "jpeg" ? JpegFileSize(path) : reader.size();
+    QSize size = reader.format() == "jpeg" ? JpegFileSize(path) : reader.size();
+    // The size as shown: a photo stored on its side stands upright.
+    if (turnsSideways(reader.transformation()))
+        size.transpose();
     if (size.isEmpty())
         return {QSize(), QStringLiteral("soubor je neúplný nebo poškozený")};
     // A format decoded whole must fit within what Qt will allocate for it.
@@ -67,11 +87,12 @@ QImage ReadPicture(const QString &path, QSize size, QString *error)
     if (QString reason = openReader(path, reader); !reason.isEmpty())
         return fail(reason);
     const QByteArray format = reader.format();
+    const QImageIOHandler::Transformations turn = reader.transformation();
     if (format == "jpeg" || format == "jpg") {
         bool unsupported = false;
-        QImage image = DecodeJpegFile(path, size, error, &unsupported);
+        const QImage image = DecodeJpegFile(path, turnsSideways(turn) ? size.transposed() : size, error, &unsupported);
         if (!unsupported)
-            return image;
+            return image.isNull() ? image : upright(image, turn);
         // CMYK: Qt's own JPEG reader converts it, also at a reduced scale.
         reader.setFileName(path);
     }
@@ -80,7 +101,8 @@ QImage ReadPicture(const QString &path, QSize size, QString *error)
         && qint64(natural.width()) * natural.height() * 4 > qint64(QImageReader::allocationLimit()) * 1024 * 1024)
         return fail(QStringLiteral("obrázek je příliš velký (%1 × %2 bodů)").arg(natural.width()).arg(natural.height()));
     if (decodesScaled(format))
-        reader.setScaledSize(size);
+        reader.setScaledSize(turnsSideways(turn) ? size.transposed() : size);
+    reader.setAutoTransform(true);
     QImage image;
     if (!reader.read(&image) || image.isNull())
         return fail(QStringLiteral("soubor je neúplný nebo poškozený"));

@@ -13,7 +13,8 @@ struct TPictureHeader {
     bool IsValid() const { return Error.isEmpty(); }
 };
 
-// Reads the header of the picture file: PNG, JPEG, GIF, BMP, SVG, and every
+// Reads the header of the picture file (its size as shown: a photo stored on
+// its side, as phones store them, stands upright): PNG, JPEG, GIF, BMP, SVG, and every
 // other format Qt's image plugins read here (WebP among them where installed).
 // The format is told by the content, not by the name.
 TPictureHeader ReadPictureHeader(const QString &path);
@@ -22,7 +23,8 @@ TPictureHeader ReadPictureHeader(const QString &path);
 // Czech reason in error. JPEG is decoded at that size and SVG drawn at it, so
 // neither is ever held at its own size; the other formats are decoded whole
 // first, within Qt's allocation limit. A GIF gives its first frame. A cut-off
-// or corrupt file is no picture.
+// or corrupt file is no picture. A picture is turned upright as its file's
+// orientation asks.
 QImage ReadPicture(const QString &path, QSize size, QString *error);
 
 // The size the picture takes fitted into box with its aspect ratio kept, at

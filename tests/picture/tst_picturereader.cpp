@@ -123,6 +123,28 @@ private slots:
             QVERIFY2(near(image.pixelColor(at), colour), qPrintable(image.pixelColor(at).name()));
     }
 
+    // A phone's portrait photo: stored on its side with an orientation to turn it.
+    void photoStandsUpright_data()
+    {
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("at its size") << QSize(80, 120);
+        QTest::newRow("smaller") << QSize(40, 60);
+    }
+
+    void photoStandsUpright()
+    {
+        QFETCH(QSize, shown);
+        const TPictureHeader header = ReadPictureHeader(fixture(QStringLiteral("portrait-exif.jpg")));
+        QCOMPARE(header.Size, QSize(80, 120));
+        QString error;
+        const QImage image = ReadPicture(fixture(QStringLiteral("portrait-exif.jpg")), shown, &error);
+        QVERIFY2(!image.isNull(), qPrintable(error));
+        QCOMPARE(image.size(), shown);
+        // Stored with blue on the left, red on the right: turned clockwise, blue on top.
+        QVERIFY2(near(image.pixelColor(shown.width() / 2, 2), QColor(30, 30, 200)), qPrintable(image.pixelColor(shown.width() / 2, 2).name()));
+        QVERIFY(near(image.pixelColor(shown.width() / 2, shown.height() - 3), QColor(200, 30, 30)));
+    }
+
     void problems_data()
     {
         QTest::addColumn<QString>("file"); // in the fixtures; "" is a folder, "|" a named pipe
