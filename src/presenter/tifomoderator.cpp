@@ -225,12 +225,12 @@ void TTIFoModerator::Refresh()
 {
     if (!m_show)
         return;
-    refreshMiniature();
     refreshContent();
     refreshTopics();
     refreshCubes();
     refreshTeams();
     refreshTimes();
+    refreshMiniature();
 }
 
 void TTIFoModerator::refreshMiniature()

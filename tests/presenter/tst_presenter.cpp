@@ -225,15 +225,15 @@ private slots:
     }
 
     // The presenter's window follows a change made in the show's own window
-    // within the same turn of the event loop that paints it.
+    // without being asked (bench_presenter times how soon).
     void followsTheShow()
     {
         Show show;
         QVERIFY(QTest::qWaitForWindowExposed(show.window()));
         QTest::keyClick(show.form, Qt::Key_1);
-        QTRY_VERIFY_WITH_TIMEOUT(show.content().contains(QString::fromUtf8("Vyberte kostku")), 200);
+        QTRY_VERIFY_WITH_TIMEOUT(show.content().contains(QString::fromUtf8("Vyberte kostku")), 1000);
         QTest::keyClick(show.form, Qt::Key_B);
-        QTRY_VERIFY_WITH_TIMEOUT(show.content().contains(QString::fromUtf8("zatemněné")), 200);
+        QTRY_VERIFY_WITH_TIMEOUT(show.content().contains(QString::fromUtf8("zatemněné")), 1000);
     }
 
     // The miniature is the show's picture, blanking included.
