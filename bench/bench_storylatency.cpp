@@ -31,9 +31,12 @@ int main(int argc, char *argv[])
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("nastaveni.dat"));
     QFile::copy(QStringLiteral(DEMO_FOLDER "/nastaveni.dat"), path);
-    QDir(folder.path()).mkpath(QStringLiteral("PRIBEH"));
-    for (const QString &file : QDir(QStringLiteral(DEMO_FOLDER "/PRIBEH")).entryList(QDir::Files))
-        QFile::copy(QStringLiteral(DEMO_FOLDER "/PRIBEH/") + file, folder.filePath(QStringLiteral("PRIBEH/") + file));
+    // The demo's recordings and pictures beside it, as installed.
+    for (const QString &sub : {QStringLiteral("PRIBEH"), QStringLiteral("OBRAZKY")}) {
+        QDir(folder.path()).mkpath(sub);
+        for (const QString &file : QDir(QStringLiteral(DEMO_FOLDER "/") + sub).entryList(QDir::Files))
+            QFile::copy(QStringLiteral(DEMO_FOLDER "/") + sub + u'/' + file, folder.filePath(sub + u'/' + file));
+    }
 
     TTIFoHlavni *form = Application()->CreateForm<TTIFoHlavni>(path);
     form->Show();

@@ -42,11 +42,12 @@ QString TTIFoHlavni::pictureName(const QString &topic, int cube, const QString &
     return value(true).isEmpty() ? QString() : value(false);
 }
 
-void TTIFoHlavni::openPicture(int page, const QString &name)
+void TTIFoHlavni::openPicture(int page, const QString &topic, int cube, const QString &name)
 {
     TPagePicture *picture = pagePicture(page);
     if (!picture)
         return;
+    m_pictureCube = {topic, cube};
     picture->Open(name.isEmpty() ? QString() : ResolvePicture(name, QFileInfo(m_settingsPath).absolutePath()));
     notePictureProblem(page);
 }
@@ -82,14 +83,14 @@ void TTIFoHlavni::notePictureProblem(int page)
     const TPagePicture *picture = pagePicture(page);
     if (!picture || picture->Problem().isEmpty())
         return;
-    const QString key = QStringLiteral("%1\n%2\n%3").arg(OpenCube.Topic).arg(OpenCube.Cube).arg(page);
+    const QString key = QStringLiteral("%1\n%2\n%3").arg(m_pictureCube.Topic).arg(m_pictureCube.Cube).arg(page);
     if (m_toldPictureProblems.contains(key))
         return;
     m_toldPictureProblems.insert(key);
     m_pictureProblems.append(QStringLiteral("Obrázek %1 ke kostce %2 tématu „%3“ nelze ukázat: %4. Stránka se ukáže bez něj.")
                                  .arg(QDir::toNativeSeparators(picture->Path()))
-                                 .arg(OpenCube.Cube)
-                                 .arg(OpenCube.Topic, picture->Problem()));
+                                 .arg(m_pictureCube.Cube)
+                                 .arg(m_pictureCube.Topic, picture->Problem()));
 }
 
 void TTIFoHlavni::raisePictureProblems()

@@ -59,8 +59,8 @@ void TTIFoHlavni::FillQuestion(const QString &topic, int cube)
             CorrectAnswerIndex = i;
     }
     ILblOtazkaZduvodneni->SetCaption(field(QStringLiteral("OTAZKA_ZDUVODNENI")));
-    openPicture(pgOtazka, pictureName(topic, cube, QStringLiteral("OBRAZEK")));
-    openPicture(pgZduvodneni, pictureName(topic, cube, QStringLiteral("ZDUVODNENI_OBRAZEK")));
+    openPicture(pgOtazka, topic, cube, pictureName(topic, cube, QStringLiteral("OBRAZEK")));
+    openPicture(pgZduvodneni, topic, cube, pictureName(topic, cube, QStringLiteral("ZDUVODNENI_OBRAZEK")));
     IBtnOdpoved->Font().SetColor(clBlack);
     for (int i = shown; i < 4; ++i) {
         marker(i)->SetVisible(false);

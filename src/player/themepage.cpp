@@ -14,7 +14,7 @@ void TTIFoHlavni::FillTheme(const QString &topic, int cube)
     // A theme's line is its text, semicolons and all, unless the topic asks for fields.
     if (IndexOfValue(fields.Names, QStringLiteral("OBRAZEK")) < 0) {
         ILblTemaText->SetCaption(Settings->ReadString(topic + QStringLiteral(";DATA"), QString::number(cube), QString()));
-        openPicture(pgTema, QString());
+        openPicture(pgTema, topic, cube, QString());
     } else {
         TTDynPole record(false);
         record.Fields = fields;
@@ -22,7 +22,7 @@ void TTIFoHlavni::FillTheme(const QString &topic, int cube)
             return record.ValueByName(TDValue(name), QString(), false).trimmed();
         };
         ILblTemaText->SetCaption(field(QStringLiteral("TEMA_TEXT")));
-        openPicture(pgTema, pictureName(topic, cube, QStringLiteral("OBRAZEK")));
+        openPicture(pgTema, topic, cube, pictureName(topic, cube, QStringLiteral("OBRAZEK")));
     }
     FitTheme();
 }

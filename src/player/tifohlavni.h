@@ -280,8 +280,8 @@ private:
     // A picture field of the cube's data line as written, its backslashes
     // kept as folder separators; empty when the field is empty or blank.
     QString pictureName(const QString &topic, int cube, const QString &field);
-    // The page's picture, named as the content names it (empty: none).
-    void openPicture(int page, const QString &name);
+    // The page's picture for the topic's cube, named as the content names it (empty: none).
+    void openPicture(int page, const QString &topic, int cube, const QString &name);
     // Room and pixels for the page's picture at the page's size now.
     void layOutPicture(int page);
     // Pixels only for the page shown; every file forgotten on the grids.
@@ -311,6 +311,8 @@ private:
     std::unique_ptr<TPagePicture> m_storyPicture;
     // The pictures' problems already told, by cube and page, and those still to tell.
     QSet<QString> m_toldPictureProblems;
+    // The cube whose pictures the pages hold.
+    TCubeKey m_pictureCube;
     QStringList m_pictureProblems;
     // The footer's "?", player and "zpět" as they were shown before the standings.
     QList<bool> m_footerBeforeStandings{false, false, false};
