@@ -388,7 +388,9 @@ bool TForm::DialogKey(int key, TShiftState)
 {
     TButton *button = nullptr;
     if (key == VK_RETURN) {
-        button = qobject_cast<TButton *>(QApplication::focusWidget());
+        // The form's own focus: the application's when the form is active, and
+        // still the form's when its keys come from another window.
+        button = qobject_cast<TButton *>(focusWidget());
         if (!button || button->window() != this)
             button = DefaultButton();
     } else if (key == VK_ESCAPE) {

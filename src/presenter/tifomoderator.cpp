@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -64,7 +65,6 @@ TTIFoModerator::TTIFoModerator(TTIFoHlavni *show)
     SetName(QStringLiteral("IFoModerator"));
     SetCaption(QStringLiteral("vortena – moderátor"));
     SetColor(clBtnFace);
-    SetKeyPreview(true);
     setMinimumSize(480, 400);
     resize(DesignedSize);
     // The show ends the program; the presenter's window never keeps it alive.
@@ -191,14 +191,27 @@ void TTIFoModerator::act(const std::function<void()> &action)
     Refresh();
 }
 
-void TTIFoModerator::KeyDown(int &key, TShiftState shift)
+void TTIFoModerator::forwardKey(QKeyEvent *event)
 {
-    if (m_show && m_show->ShowKey(key, shift)) {
-        key = 0;
-        Refresh();
+    event->accept();
+    if (!m_show)
         return;
-    }
-    TForm::KeyDown(key, shift);
+    QWidget *target = m_show->focusWidget() ? m_show->focusWidget() : m_show.data();
+    QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->nativeScanCode(), event->nativeVirtualKey(),
+                   event->nativeModifiers(), event->text(), event->isAutoRepeat(), event->count());
+    QCoreApplication::sendEvent(target, &copy);
+    if (event->type() == QEvent::KeyPress)
+        Refresh();
+}
+
+void TTIFoModerator::keyPressEvent(QKeyEvent *event)
+{
+    forwardKey(event);
+}
+
+void TTIFoModerator::keyReleaseEvent(QKeyEvent *event)
+{
+    forwardKey(event);
 }
 
 bool TTIFoModerator::eventFilter(QObject *watched, QEvent *event)

@@ -52,7 +52,9 @@ public:
     QList<QPushButton *> PenaltyButtons() const { return m_penaltyButtons; }
 
 protected:
-    void KeyDown(int &key, TShiftState shift) override;
+    // Every key goes to the show, to its focused control, as if typed there.
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -71,6 +73,7 @@ private:
     void backToCubes();
     void openTopic(int index);
     void openCube(qint64 cube);
+    void forwardKey(QKeyEvent *event);
     // Runs an action on the show as a click there would, errors shown by the program.
     void act(const std::function<void()> &action);
 

@@ -217,6 +217,13 @@ private slots:
         QCOMPARE(show.form->Game->Score(1), 100);
         QTest::keyClick(show.window(), Qt::Key_Home);
         QCOMPARE(show.form->CurrentPage(), int(pgSeznam));
+        // Tab and Enter move and press the show's focus, as typed there.
+        QTest::keyClick(show.window(), Qt::Key_1);
+        QTest::keyClick(show.window(), Qt::Key_Tab);
+        QTest::keyClick(show.window(), Qt::Key_Return);
+        QCOMPARE(show.form->CurrentPage(), int(pgOtazka));
+        QCOMPARE(show.form->ILblOtazkaCislo->Caption(), QStringLiteral("2."));
+        QTest::keyClick(show.window(), Qt::Key_Home);
         // F12 closes the presenter's window from either window, and opens it again.
         QTest::keyClick(show.window(), Qt::Key_F12);
         QVERIFY(!show.presenter->IsOpen());
