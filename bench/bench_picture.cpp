@@ -2,6 +2,7 @@
 // worth of detail): the time from the cube's click to its painted picture,
 // and the memory the open page adds, in the designed window and in full
 // screen at 1920 × 1080. Run it on the offscreen platform (make bench does).
+#include "largejpeg.h"
 #include "paintwatch.h"
 #include "tapplication.h"
 #include "tbutton.h"
@@ -13,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,7 +21,6 @@
 #include <cstdio>
 #include <vector>
 
-#include <jpeglib.h>
 
 namespace {
 
@@ -33,56 +32,10 @@ double median(std::vector<double> values)
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-qint64 statusKilobytes(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field) + 1).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
 bool resetPeak()
 {
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
-}
-
-// Gradients with noise over them, so the file has a camera's size, not a drawing's.
-void writePhoto(const QString &path, int width, int height)
-{
-    std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "wb");
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    jpeg_stdio_dest(&info, file);
-    info.image_width = JDIMENSION(width);
-    info.image_height = JDIMENSION(height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 90, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(size_t(width) * 3);
-    QRandomGenerator random(7);
-    while (info.next_scanline < info.image_height) {
-        const int y = int(info.next_scanline);
-        for (int x = 0; x < width; ++x) {
-            const int noise = int(random.bounded(48)) - 24;
-            row[3 * x] = JSAMPLE(std::clamp(255 * x / width + noise, 0, 255));
-            row[3 * x + 1] = JSAMPLE(std::clamp(255 * y / height + noise, 0, 255));
-            row[3 * x + 2] = JSAMPLE(std::clamp(128 + noise, 0, 255));
-        }
-        JSAMPROW rows = row.data();
-        jpeg_write_scanlines(&info, &rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::fclose(file);
 }
 
 void writeQuiz(const QString &path)
@@ -117,7 +70,7 @@ void cubeOpen(const QString &quiz, bool fullScreen)
     std::vector<double> peakMb;
     QSize shown;
     for (int cube = 0; cube < Cubes; ++cube) {
-        const qint64 before = statusKilobytes("VmRSS:");
+        const qint64 before = StatusKilobytes("VmRSS:");
         const bool peakKnown = resetPeak();
         const int paints = watch.paints;
         QElapsedTimer clock;
@@ -126,8 +79,8 @@ void cubeOpen(const QString &quiz, bool fullScreen)
         while (watch.paints == paints && clock.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         ms.push_back(clock.nsecsElapsed() / 1e6);
-        addedMb.push_back((statusKilobytes("VmRSS:") - before) / 1024.0);
-        peakMb.push_back(peakKnown ? (statusKilobytes("VmHWM:") - before) / 1024.0 : -1);
+        addedMb.push_back((StatusKilobytes("VmRSS:") - before) / 1024.0);
+        peakMb.push_back(peakKnown ? (StatusKilobytes("VmHWM:") - before) / 1024.0 : -1);
         shown = picture->size();
         form->IBtnZpet->Click();
         QCoreApplication::processEvents();
@@ -149,7 +102,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QTemporaryDir folder;
     const QString photo = folder.filePath(QStringLiteral("foto.jpg"));
-    writePhoto(photo, 6000, 4000);
+    // Noise over the gradient gives the file a camera's size, not a drawing's.
+    WriteLargeJpeg(photo, 6000, 4000, 24, 93);
     std::printf("the photo: 6 000 × 4 000, %.1f MB\n", QFileInfo(photo).size() / 1048576.0);
     const QString quiz = folder.filePath(QStringLiteral("nastaveni.dat"));
     writeQuiz(quiz);

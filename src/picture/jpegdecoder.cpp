@@ -179,6 +179,28 @@ struct FileCloser {
     void operator()(std::FILE *file) const { std::fclose(file); }
 };
 
+// A JPEG file open for libjpeg to read straight from it (a large one is never
+// held whole), its warnings noted; closed and released with the object.
+struct JpegFile {
+    std::unique_ptr<std::FILE, FileCloser> file;
+    jpeg_decompress_struct info{};
+    ErrorManager errors{};
+
+    explicit JpegFile(const QString &path)
+        : file(std::fopen(QFile::encodeName(path).constData(), "rb"))
+    {
+        info.err = jpeg_std_error(&errors.base);
+        errors.base.error_exit = onError;
+        errors.base.emit_message = onMessage;
+        jpeg_create_decompress(&info);
+        if (file)
+            jpeg_stdio_src(&info, file.get());
+    }
+    JpegFile(const JpegFile &) = delete;
+    JpegFile &operator=(const JpegFile &) = delete;
+    ~JpegFile() { jpeg_destroy_decompress(&info); }
+};
+
 } // namespace
 
 QImage DecodeJpeg(QByteArrayView data)
@@ -207,22 +229,13 @@ QImage DecodeJpegFile(const QString &path, QSize size, QString *error, bool *uns
     };
     if (size.isEmpty())
         return fail(QStringLiteral("obrázek nemá kam se vejít"));
-    // Read straight from the file: a large JPEG is never held whole.
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(QFile::encodeName(path).constData(), "rb"));
-    if (!file)
+    JpegFile jpeg(path);
+    if (!jpeg.file)
         return fail(QStringLiteral("soubor nelze otevřít"));
-    jpeg_decompress_struct info{};
-    ErrorManager errors{};
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = onError;
-    errors.base.emit_message = onMessage;
-    jpeg_create_decompress(&info);
-    jpeg_stdio_src(&info, file.get());
     std::unique_ptr<RowReducer> reducer;
     std::vector<JSAMPLE> row;
     bool notRgb = false;
-    const bool ok = decodeScaled(info, errors, size, reducer, row, notRgb);
-    jpeg_destroy_decompress(&info);
+    const bool ok = decodeScaled(jpeg.info, jpeg.errors, size, reducer, row, notRgb);
     if (unsupported)
         *unsupported = notRgb;
     if (!ok)
@@ -233,18 +246,9 @@ QImage DecodeJpegFile(const QString &path, QSize size, QString *error, bool *uns
 
 QSize JpegFileSize(const QString &path)
 {
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(QFile::encodeName(path).constData(), "rb"));
-    if (!file)
-        return QSize();
-    jpeg_decompress_struct info{};
-    ErrorManager errors{};
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = onError;
-    errors.base.emit_message = onMessage;
-    jpeg_create_decompress(&info);
-    jpeg_stdio_src(&info, file.get());
+    JpegFile jpeg(path);
     QSize size;
-    readSize(info, errors, size);
-    jpeg_destroy_decompress(&info);
+    if (jpeg.file)
+        readSize(jpeg.info, jpeg.errors, size);
     return size;
 }

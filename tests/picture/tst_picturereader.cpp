@@ -1,3 +1,4 @@
+#include "largejpeg.h"
 #include "picturereader.h"
 
 #include <QDir>
@@ -6,65 +7,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstdio>
 #include <sys/stat.h>
-#include <vector>
 
-#include <jpeglib.h>
 
 namespace {
 
 QString fixture(const QString &name)
 {
     return QStringLiteral(FIXTURES "/") + name;
-}
-
-// A kilobyte figure of this process's status, such as VmRSS or VmHWM.
-qint64 statusKilobytes(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field) + 1).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
-// Writes a width × height JPEG a row at a time: red on the left turning blue
-// on the right, so the picture is never held whole here either.
-bool writeLargeJpeg(const QString &path, int width, int height)
-{
-    std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "wb");
-    if (!file)
-        return false;
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    jpeg_stdio_dest(&info, file);
-    info.image_width = JDIMENSION(width);
-    info.image_height = JDIMENSION(height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 80, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(size_t(width) * 3);
-    for (int x = 0; x < width; ++x) {
-        row[3 * x] = JSAMPLE(255 - 255 * x / width);
-        row[3 * x + 1] = 0;
-        row[3 * x + 2] = JSAMPLE(255 * x / width);
-    }
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW rows = row.data();
-        jpeg_write_scanlines(&info, &rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::fclose(file);
-    return true;
 }
 
 bool near(QColor a, QColor b)
@@ -214,15 +164,15 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("large.jpg"));
-        QVERIFY(writeLargeJpeg(path, 6000, 4000));
+        QVERIFY(WriteLargeJpeg(path, 6000, 4000));
         QFile clear(QStringLiteral("/proc/self/clear_refs"));
         if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
             QSKIP("this kernel cannot reset the peak resident size");
         clear.close();
-        const qint64 before = statusKilobytes("VmRSS:");
+        const qint64 before = StatusKilobytes("VmRSS:");
         QString error;
         const QImage image = ReadPicture(path, QSize(600, 400), &error);
-        const qint64 peak = statusKilobytes("VmHWM:");
+        const qint64 peak = StatusKilobytes("VmHWM:");
         QVERIFY2(!image.isNull(), qPrintable(error));
         QCOMPARE(image.size(), QSize(600, 400));
         QVERIFY(near(image.pixelColor(5, 200), QColor(255, 0, 0)));

@@ -1,8 +1,6 @@
+#include "contentfolders.h"
 #include "recordingname.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 class tst_RecordingName : public QObject
@@ -87,25 +85,10 @@ private slots:
         QFETCH(QStringList, inContent);
         QFETCH(QString, name);
         QFETCH(QString, found);
-        QTemporaryDir root;
-        QDir dir(root.path());
-        dir.mkpath(QStringLiteral("cur"));
-        dir.mkpath(QStringLiteral("content"));
-        auto make = [&dir](const QString &folder, const QStringList &files) {
-            for (const QString &file : files) {
-                const QString path = dir.filePath(folder + u'/' + file);
-                QDir().mkpath(QFileInfo(path).absolutePath());
-                QFile f(path);
-                QVERIFY(f.open(QIODevice::WriteOnly));
-            }
-        };
-        make(QStringLiteral("cur"), inCurrent);
-        make(QStringLiteral("content"), inContent);
-        const QString previous = QDir::currentPath();
-        QDir::setCurrent(dir.filePath(QStringLiteral("cur")));
-        const QString resolved = ResolveRecording(name, dir.filePath(QStringLiteral("content")));
-        QDir::setCurrent(previous);
-        QCOMPARE(QDir::cleanPath(resolved), QDir::cleanPath(dir.filePath(found)));
+        const QString resolved = ResolvedBetweenFolders(inCurrent, inContent, [&name](const QString &, const QString &content) {
+            return ResolveRecording(name, content);
+        });
+        QCOMPARE(resolved, found);
     }
 };
 
