@@ -1,10 +1,10 @@
+#include "programicon.h"
 #include "quiztable.h"
 #include "startup.h"
 #include "tpresenter.h"
 #include "tczechqttranslator.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -68,10 +68,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("vortena"));
     // The menu entry's name, so a desktop matches the window to its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("vortena"));
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/desktop/vortena-48.png"));
-    icon.addFile(QStringLiteral(":/desktop/vortena-256.png"));
-    QApplication::setWindowIcon(icon);
     if (commandLine.Check) {
         QString output;
         QString errors;
@@ -82,6 +78,7 @@ int main(int argc, char *argv[])
     }
     if (render)
         return RunRender(QCoreApplication::applicationDirPath(), commandLine);
+    SetProgramIconAfterFirstFrame();
     // F12 gives every show its presenter's screen; --presenter opens it at the start.
     return RunPlayer(QCoreApplication::applicationDirPath(), {}, commandLine.ContentFile,
                      commandLine.FullScreen && !commandLine.Presenter, commandLine.Choose,

@@ -1,0 +1,49 @@
+#include "programicon.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+#include <QTimer>
+
+namespace {
+
+// The format is named and guessing is off: a reader left to guess loads every
+// image plugin Qt has (TIFF, WebP, SVG...) to ask each of them.
+QPixmap readPng(const QString &path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+class FirstFrameWatch : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The frame being painted is flushed before the event loop runs again.
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, [] {
+                QIcon icon;
+                icon.addPixmap(readPng(QStringLiteral(":/desktop/vortena-48.png")));
+                icon.addPixmap(readPng(QStringLiteral(":/desktop/vortena-256.png")));
+                QApplication::setWindowIcon(icon);
+            });
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void SetProgramIconAfterFirstFrame()
+{
+    qApp->installEventFilter(new FirstFrameWatch(qApp));
+}
