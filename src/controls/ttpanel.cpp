@@ -110,6 +110,9 @@ void TTPanel::Paint(TCanvas &canvas)
     canvas.Brush().SetColor(Color());
     canvas.FillRect(rect);
 
+    // Most panels are bare: measuring their text would load a font nothing draws.
+    if (Caption().isEmpty())
+        return;
     canvas.Brush().Style = bsClear;
     canvas.SetBkMode(TRANSPARENT);
     canvas.Font().Assign(Font());

@@ -18,6 +18,9 @@ TForm::TForm()
     : TWinControl(nullptr)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // A form fills its whole client in its colour (forms are never csOpaque), so
+    // Qt's own fill of the window under it would only be painted over.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowFlag(Qt::Window);
     SetComponentState(csLoading | csReading);
     SetParentColor(false);

@@ -29,11 +29,11 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    TCommandLine commandLine;
-    {
+    TCommandLine commandLine = ParseCommandLine(arguments);
+    if (commandLine.ExitCode) {
         // Qt's words in the usage and in its errors are translated only while an
         // application object exists, and the kind the program needs depends on
-        // the options: a plain one reads them.
+        // the options: a plain one reads them again for what is printed.
         QCoreApplication reading(argc, argv);
         TCzechQtTranslator::Install();
         commandLine = ParseCommandLine(arguments);

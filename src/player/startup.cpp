@@ -98,50 +98,54 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
                                  QStringLiteral("[SOUBOR]"));
 
     TCommandLine result;
-    // The usage names the program as it is known, however it was started.
-    QString usage = parser.helpText();
-    const QString usagePrefix = QCoreApplication::translate("QCommandLineParser", "Usage: %1").arg(QString());
-    const QString options = u' ' + QCoreApplication::translate("QCommandLineParser", "[options]");
-    const qsizetype prefix = usage.indexOf(usagePrefix);
-    const qsizetype name = prefix + usagePrefix.size();
-    const qsizetype nameEnd = usage.indexOf(options, name);
-    if (prefix >= 0 && nameEnd > name)
-        usage.replace(name, nameEnd - name, QStringLiteral("vortena"));
+    // The usage names the program as it is known, however it was started. It is
+    // made only when printed: Qt's help text needs the application object.
+    const auto usage = [&parser] {
+        QString text = parser.helpText();
+        const QString usagePrefix = QCoreApplication::translate("QCommandLineParser", "Usage: %1").arg(QString());
+        const QString options = u' ' + QCoreApplication::translate("QCommandLineParser", "[options]");
+        const qsizetype prefix = text.indexOf(usagePrefix);
+        const qsizetype name = prefix + usagePrefix.size();
+        const qsizetype nameEnd = text.indexOf(options, name);
+        if (prefix >= 0 && nameEnd > name)
+            text.replace(name, nameEnd - name, QStringLiteral("vortena"));
+        return text;
+    };
     if (!parser.parse(arguments)) {
         result.ExitCode = 2;
-        result.Output = QStringLiteral("vortena: %1\n\n%2").arg(parser.errorText(), usage);
+        result.Output = QStringLiteral("vortena: %1\n\n%2").arg(parser.errorText(), usage());
         return result;
     }
     if (parser.isSet(help)) {
         result.ExitCode = 0;
-        result.Output = usage;
+        result.Output = usage();
     } else if (parser.isSet(version)) {
         result.ExitCode = 0;
         result.Output = QStringLiteral("vortena %1\n").arg(QStringLiteral(VORTENA_VERSION));
     } else if (parser.positionalArguments().size() > 1) {
         result.ExitCode = 2;
-        result.Output = QStringLiteral("vortena: jen jeden soubor s obsahem\n\n%1").arg(usage);
+        result.Output = QStringLiteral("vortena: jen jeden soubor s obsahem\n\n%1").arg(usage());
     } else if (parser.isSet(choose) && (parser.isSet(render) || parser.isSet(check))) {
         result.ExitCode = 2;
-        result.Output = QStringLiteral("vortena: --choose nejde spojit s --render ani --check\n\n%1").arg(usage);
+        result.Output = QStringLiteral("vortena: --choose nejde spojit s --render ani --check\n\n%1").arg(usage());
     } else if (parser.isSet(check) && (parser.isSet(render) || parser.isSet(fullScreen))) {
         result.ExitCode = 2;
-        result.Output = QStringLiteral("vortena: --check nejde spojit s --render ani --fullscreen\n\n%1").arg(usage);
+        result.Output = QStringLiteral("vortena: --check nejde spojit s --render ani --fullscreen\n\n%1").arg(usage());
     } else if (parser.isSet(presenter)
                && (parser.isSet(check) || parser.isSet(render) || parser.isSet(importTable) || parser.isSet(exportQuiz))) {
         result.ExitCode = 2;
-        result.Output = QStringLiteral("vortena: --presenter platí jen pro promítání\n\n%1").arg(usage);
+        result.Output = QStringLiteral("vortena: --presenter platí jen pro promítání\n\n%1").arg(usage());
     } else if ((parser.isSet(importTable) || parser.isSet(exportQuiz))
                && (parser.isSet(importTable) == parser.isSet(exportQuiz) || parser.isSet(render) || parser.isSet(check)
                    || parser.isSet(fullScreen) || parser.isSet(choose) || !parser.positionalArguments().isEmpty())) {
         result.ExitCode = 2;
-        result.Output = QStringLiteral("vortena: --import a --export jdou jen samy, s -o\n\n%1").arg(usage);
+        result.Output = QStringLiteral("vortena: --import a --export jdou jen samy, s -o\n\n%1").arg(usage());
     } else if (parser.isSet(output) && !parser.isSet(importTable) && !parser.isSet(exportQuiz)) {
         result.ExitCode = 2;
-        result.Output = QStringLiteral("vortena: -o platí jen s --import nebo --export\n\n%1").arg(usage);
+        result.Output = QStringLiteral("vortena: -o platí jen s --import nebo --export\n\n%1").arg(usage());
     } else if (parser.isSet(size) && !parser.isSet(render)) {
         result.ExitCode = 2;
-        result.Output = QStringLiteral("vortena: --size platí jen s --render\n\n%1").arg(usage);
+        result.Output = QStringLiteral("vortena: --size platí jen s --render\n\n%1").arg(usage());
     } else {
         result.ContentFile = parser.positionalArguments().value(0);
         result.FullScreen = parser.isSet(fullScreen);
@@ -165,7 +169,7 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
                                     .arg(parser.value(size), QString::number(DesignedClientSize.width()),
                                          QString::number(DesignedClientSize.height()),
                                          QString::number(LargestRenderSize.width()),
-                                         QString::number(LargestRenderSize.height()), usage);
+                                         QString::number(LargestRenderSize.height()), usage());
             } else {
                 result.RenderSize = wanted;
             }
