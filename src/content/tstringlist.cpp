@@ -1,7 +1,6 @@
 #include "tstringlist.h"
 
 #include "exceptions.h"
-#include "textlinereader.h"
 
 #include <QCollator>
 #include <QFile>
@@ -52,19 +51,20 @@ bool TStringList::SameText(const QString &a, const QString &b)
 
 void TStringList::CheckIndex(int index) const
 {
-    if (index < 0 || index >= m_items.size())
+    if (index < 0 || index >= Count())
         throw EListError(index);
 }
 
 QString TStringList::Strings(int index) const
 {
     CheckIndex(index);
-    return m_items.at(index).text;
+    return m_packed ? m_packed->Line(index) : m_items.at(index).text;
 }
 
 void TStringList::SetStrings(int index, const QString &text)
 {
     CheckIndex(index);
+    unpack();
     Changing();
     m_items[index].text = text;
     LinesChanged();
@@ -74,14 +74,18 @@ void TStringList::SetStrings(int index, const QString &text)
 QObject *TStringList::Objects(int index) const
 {
     CheckIndex(index);
-    return m_items.at(index).object;
+    return m_packed ? nullptr : m_items.at(index).object;
 }
 
 void TStringList::SetObjects(int index, QObject *object)
 {
     CheckIndex(index);
+    // A packed line has no object: clearing it changes nothing that needs unpacking.
+    if (object)
+        unpack();
     Changing();
-    m_items[index].object = object;
+    if (!m_packed)
+        m_items[index].object = object;
     Changed();
 }
 
@@ -120,6 +124,7 @@ void TStringList::InsertObject(int index, const QString &text, QObject *object)
 
 void TStringList::insertItem(int index, const QString &text, QObject *object)
 {
+    unpack();
     Changing();
     m_items.insert(index, Item{text, object});
     LinesChanged();
@@ -129,6 +134,7 @@ void TStringList::insertItem(int index, const QString &text, QObject *object)
 void TStringList::Delete(int index)
 {
     CheckIndex(index);
+    unpack();
     Changing();
     m_items.removeAt(index);
     LinesChanged();
@@ -137,9 +143,10 @@ void TStringList::Delete(int index)
 
 void TStringList::Clear()
 {
-    if (m_items.isEmpty())
+    if (Count() == 0)
         return;
     Changing();
+    m_packed.reset();
     m_items.clear();
     LinesChanged();
     Changed();
@@ -149,6 +156,7 @@ void TStringList::Exchange(int index1, int index2)
 {
     CheckIndex(index1);
     CheckIndex(index2);
+    unpack();
     Changing();
     m_items.swapItemsAt(index1, index2);
     LinesChanged();
@@ -157,15 +165,23 @@ void TStringList::Exchange(int index1, int index2)
 
 int TStringList::IndexOf(const QString &text) const
 {
-    for (qsizetype i = 0; i < m_items.size(); ++i) {
-        if (SameText(m_items.at(i).text, text))
-            return int(i);
+    for (int i = 0; i < Count(); ++i) {
+        if (SameText(Strings(i), text))
+            return i;
     }
     return -1;
 }
 
 QString TStringList::Text() const
 {
+    if (m_packed) {
+        QString text;
+        for (int i = 0; i < Count(); ++i) {
+            text.append(m_packed->Line(i));
+            text.append(QLatin1String("\r\n"));
+        }
+        return text;
+    }
     qsizetype size = 0;
     for (const Item &item : m_items)
         size += item.text.size() + 2;
@@ -187,6 +203,7 @@ void TStringList::SetLines(QList<QString> lines)
 {
     BeginUpdate();
     Changing();
+    m_packed.reset();
     m_items.clear();
     m_items.reserve(lines.size());
     for (QString &line : lines)
@@ -203,14 +220,15 @@ void TStringList::LoadFromFile(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw EFOpenError(fileName);
-    QList<QString> lines;
-    if (!ReadTextLines(file, lines))
+    std::optional<TPackedLines> lines = TPackedLines::Read(file);
+    if (!lines)
         throw EFOpenError(fileName);
-    SetLines(std::move(lines));
+    SetPackedLines(std::move(*lines));
 }
 
 void TStringList::sortItems()
 {
+    unpack();
     std::stable_sort(m_items.begin(), m_items.end(),
                      [](const Item &a, const Item &b) { return CompareText(a.text, b.text) < 0; });
 }
@@ -226,7 +244,7 @@ void TStringList::SetSorted(bool sorted)
 
 void TStringList::Sort()
 {
-    if (m_sorted || m_items.size() < 2)
+    if (m_sorted || Count() < 2)
         return;
     Changing();
     sortItems();
@@ -256,4 +274,39 @@ void TStringList::Changed()
 {
     if (m_updateCount == 0 && OnChange)
         OnChange();
+}
+
+void TStringList::SetPackedLines(TPackedLines lines)
+{
+    // A sorted list keeps its lines in its own order.
+    if (m_sorted) {
+        SetLines(lines.Lines());
+        return;
+    }
+    BeginUpdate();
+    Changing();
+    m_items.clear();
+    m_packed = std::move(lines);
+    LinesChanged();
+    Changed();
+    EndUpdate();
+}
+
+void TStringList::unpack()
+{
+    if (!m_packed)
+        return;
+    const TPackedLines packed = std::move(*m_packed);
+    m_packed.reset();
+    m_items.reserve(packed.Count());
+    for (int i = 0; i < packed.Count(); ++i)
+        m_items.append(Item{packed.Line(i), nullptr});
+}
+
+bool TStringList::LineStartsWith(int index, char c) const
+{
+    if (m_packed)
+        return m_packed->LineStartsWith(index, c);
+    const QString &text = m_items.at(index).text;
+    return !text.isEmpty() && text.at(0) == QLatin1Char(c);
 }

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "packedlines.h"
+
 #include <QByteArrayView>
 #include <QList>
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // A list of lines, each with an attached object (not owned). Text splits into
 // lines at CR, LF and CR LF and joins with CR LF after every line. In sorted
 // mode the lines stay in the order of the user's language, ignoring case. OnChanging and OnChange
-// bracket every change, once for a whole BeginUpdate/EndUpdate batch.
+// bracket every change, once for a whole BeginUpdate/EndUpdate batch. Lines
+// loaded from a file stay packed in the file's bytes until the first change.
 class TStringList
 {
 public:
@@ -19,7 +23,7 @@ public:
     TStringList &operator=(const TStringList &) = delete;
     virtual ~TStringList() = default;
 
-    int Count() const { return int(m_items.size()); }
+    int Count() const { return m_packed ? m_packed->Count() : int(m_items.size()); }
     // Positions outside the list raise EListError.
     QString Strings(int index) const;
     void SetStrings(int index, const QString &text);
@@ -54,13 +58,15 @@ public:
 protected:
     // Replaces all lines; every loading path ends here.
     virtual void SetLines(QList<QString> lines);
+    virtual void SetPackedLines(TPackedLines lines);
     virtual void Changing();
     virtual void Changed();
     // After every change of the lines, batched or not; for caches of derived lists.
     virtual void LinesChanged() {}
     void CheckIndex(int index) const;
-    // The line without a copy or a range check, for loops over known positions.
-    const QString &LineRef(int index) const { return m_items.at(index).text; }
+    // Whether a line starts with this ASCII character, without a range check or
+    // decoding a packed line.
+    bool LineStartsWith(int index, char c) const;
     static int CompareText(const QString &a, const QString &b);
     static bool SameText(const QString &a, const QString &b);
 
@@ -70,10 +76,13 @@ private:
         QObject *object = nullptr;
     };
     void insertItem(int index, const QString &text, QObject *object);
+    // Decodes packed lines into items, before anything changes them.
+    void unpack();
     int sortedPosition(const QString &text) const;
     void sortItems();
 
     QList<Item> m_items;
+    std::optional<TPackedLines> m_packed;
     int m_updateCount = 0;
     bool m_sorted = false;
 };

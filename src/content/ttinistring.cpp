@@ -138,6 +138,12 @@ void TTIniString::SetLines(QList<QString> lines)
     RebuildSectionIndex();
 }
 
+void TTIniString::SetPackedLines(TPackedLines lines)
+{
+    TTStringList::SetPackedLines(std::move(lines));
+    RebuildSectionIndex();
+}
+
 void TTIniString::LinesChanged()
 {
     dropCaches();
@@ -154,8 +160,7 @@ void TTIniString::RebuildSectionIndex()
 {
     TTIntList index;
     for (int line = 0; line < Count(); ++line) {
-        const QString &text = LineRef(line);
-        if (!text.isEmpty() && text.at(0) == u'[')
+        if (LineStartsWith(line, '['))
             index.Add(line);
     }
     if (index == m_sectionIndex)
@@ -341,16 +346,26 @@ int TTIniString::findKeyLine(const TDRange &lines, const QString &key, int &walk
         index.walkedLast = line - 1;
         // A section index left stale by plain list edits may reach past the end.
         index.pastTheEnd = index.walkedLast >= Count();
-        index.lines.reserve(std::max(0, index.walkedLast - lines.First + 1));
+        const int last = std::min(index.walkedLast, Count() - 1);
+        // Where each line's key ends in the keys, which the views can read only
+        // once all are in (the text moves while it grows).
+        QList<qsizetype> ends;
+        ends.reserve(std::max(0, last - lines.First + 1));
+        for (int l = lines.First; l <= last; ++l) {
+            const QString line = Strings(l);
+            const QStringView key = lineKey(line);
+            if (isAscii(key))
+                index.keys.append(key);
+            else
+                index.keys.append(key.toString().toCaseFolded());
+            ends.append(index.keys.size());
+        }
+        index.keys.squeeze();
+        index.lines.reserve(ends.size());
         // Backwards, so that of a key written twice the first line is kept.
-        for (int l = std::min(index.walkedLast, Count() - 1); l >= lines.First; --l) {
-            const QStringView text = lineKey(LineRef(l));
-            if (isAscii(text)) {
-                index.lines.insert(KeyView{text}, l);
-            } else {
-                index.foldedKeys.append(text.toString().toCaseFolded());
-                index.lines.insert(KeyView{index.foldedKeys.constLast()}, l);
-            }
+        for (qsizetype k = ends.size() - 1; k >= 0; --k) {
+            const qsizetype start = k == 0 ? 0 : ends.at(k - 1);
+            index.lines.insert(KeyView{QStringView(index.keys).sliced(start, ends.at(k) - start)}, lines.First + int(k));
         }
         it = m_keys.insert(rangeKey, std::move(index));
     }

@@ -63,6 +63,7 @@ public:
 
 protected:
     void SetLines(QList<QString> lines) override;
+    void SetPackedLines(TPackedLines lines) override;
     void LinesChanged() override;
 
 private:
@@ -89,8 +90,10 @@ private:
     };
     struct KeyIndex {
         QHash<KeyView, int> lines;
-        // The folded copies of the keys that are not pure ASCII, which their views read.
-        QList<QString> foldedKeys;
+        // The keys the views read, one after another: packed lines are decoded
+        // only while they are read, and a key that is not pure ASCII is kept
+        // case-folded.
+        QString keys;
         int walkedLast = -1;
         bool pastTheEnd = false;
     };

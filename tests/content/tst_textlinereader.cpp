@@ -1,3 +1,4 @@
+#include "packedlines.h"
 #include "textencoding.h"
 #include "textlinereader.h"
 #include "tstringlist.h"
@@ -74,6 +75,41 @@ private slots:
         }
     }
 
+    // The store keeps a loaded file's bytes and decodes a line when it is read.
+    void packedLinesAreTheSame_data() { sameLinesAsTheWholeText_data(); }
+    void packedLinesAreTheSame()
+    {
+        QFETCH(QByteArray, bytes);
+        const QList<QString> expected = wholeTextLines(bytes);
+        const std::optional<TPackedLines> packed = TPackedLines::FromBytes(bytes);
+        QVERIFY(packed);
+        QCOMPARE(packed->Lines(), expected);
+        for (int i = 0; i < packed->Count(); ++i) {
+            for (const char c : {'[', 'A', 'B'})
+                QCOMPARE(packed->LineStartsWith(i, c), expected.at(i).startsWith(QLatin1Char(c)));
+        }
+        // A list loaded from the file reads the same, and still after a change.
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("content.dat"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        TStringList list;
+        list.LoadFromFile(path);
+        QCOMPARE(list.Count(), expected.size());
+        QList<QString> read;
+        for (int i = 0; i < list.Count(); ++i)
+            read.append(list.Strings(i));
+        QCOMPARE(read, expected);
+        QCOMPARE(list.Text(), QStringList(expected).join(QStringLiteral("\r\n"))
+                                  + (expected.isEmpty() ? QString() : QStringLiteral("\r\n")));
+        list.Add(QStringLiteral("added"));
+        QCOMPARE(list.Strings(list.Count() - 1), QStringLiteral("added"));
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(list.Strings(i), expected.at(i));
+    }
+
     // Every file the tests and the demo read, in small chunks.
     void fixturesReadTheSame()
     {
@@ -94,6 +130,10 @@ private slots:
                 QVERIFY(ReadTextLines(file, lines, chunk));
                 QVERIFY2(lines == expected, qPrintable(path));
             }
+            QVERIFY(file.seek(0));
+            const std::optional<TPackedLines> packed = TPackedLines::Read(file);
+            QVERIFY(packed);
+            QVERIFY2(packed->Lines() == expected, qPrintable(path));
         }
     }
 };
