@@ -1,3 +1,4 @@
+#include "packedlines.h"
 #include "readeverything.h"
 #include "textencoding.h"
 #include "textlinereader.h"
@@ -11,7 +12,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     // Decoding line by line must give the lines of the whole decoded text.
-    if (DecodeTextLines(bytes) != SplitLines(DecodeText(bytes)))
+    const QList<QString> lines = SplitLines(DecodeText(bytes));
+    if (DecodeTextLines(bytes) != lines)
+        __builtin_trap();
+    // So must the store's packed lines, decoded one at a time.
+    const std::optional<TPackedLines> packed = TPackedLines::FromBytes(bytes.toByteArray());
+    if (!packed || packed->Lines() != lines)
         __builtin_trap();
 
     TTIniString ini(DecodeWindows1250(bytes));
