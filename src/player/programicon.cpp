@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <chrono>
+
 namespace {
 
 // The format is named and guessing is off: a reader left to guess loads every
@@ -26,10 +28,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // The frame being painted is flushed before the event loop runs again.
+        // On a machine of two cores, decoding the icon and sending it to the X
+        // server at once still held the first frame back by a tenth, by taking
+        // the processor the X server was putting that frame on the screen with.
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {
             qApp->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, [] {
+            QTimer::singleShot(std::chrono::milliseconds(500), qApp, [] {
                 QIcon icon;
                 icon.addPixmap(readPng(QStringLiteral(":/desktop/vortena-48.png")));
                 icon.addPixmap(readPng(QStringLiteral(":/desktop/vortena-256.png")));
