@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
 
 std::optional<TPackedLines> TPackedLines::FromBytes(QByteArray bytes)
@@ -22,15 +24,25 @@ std::optional<TPackedLines> TPackedLines::FromBytes(QByteArray bytes)
     packed.m_bytes = std::move(bytes);
     const char *data = packed.m_bytes.constData();
     const auto size = quint32(packed.m_bytes.size());
+    // The next CR and the next LF are each found by memchr, which reads many
+    // bytes at a time; a byte-by-byte loop took most of the loading.
+    const auto next = [data, size](char c, quint32 from) {
+        const void *at = from < size ? std::memchr(data + from, c, size - from) : nullptr;
+        return at ? quint32(static_cast<const char *>(at) - data) : size;
+    };
     quint32 start = first;
-    for (quint32 i = first; i < size; ++i) {
-        const char c = data[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        packed.m_spans.push_back({start, i - start});
-        if (c == '\r' && i + 1 < size && data[i + 1] == '\n')
-            ++i;
-        start = i + 1;
+    quint32 cr = next('\r', start);
+    quint32 lf = next('\n', start);
+    while (start < size && std::min(cr, lf) < size) {
+        const quint32 end = std::min(cr, lf);
+        packed.m_spans.push_back({start, end - start});
+        start = end + 1;
+        if (end == cr && lf == end + 1)
+            ++start;
+        if (cr < start)
+            cr = next('\r', start);
+        if (lf < start)
+            lf = next('\n', start);
     }
     // A text that ends without a break has one more line, unless all that is
     // left is a mark that decoding drops from the start of the text.
