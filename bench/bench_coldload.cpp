@@ -152,5 +152,6 @@ int main(int argc, char *argv[])
                 "store/QSettings load %.2f×\n",
                 median(load[0]) / median(load[1]), median(lookup[0]) / median(lookup[1]), median(load[0]) / median(load[2]),
                 median(lookup[0]) / median(lookup[2]), median(load[0]) / median(load[3]));
+    std::printf("  goal: the load at most 1.5× inih's, the lookups at most 2× inih's\n");
     return 0;
 }

@@ -124,8 +124,17 @@ double median(std::vector<double> values)
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
+// The goals are against the bare window drawing one word: a time ratio, and
+// either a memory ratio or, for a content file of fileBytes, the memory above
+// that window as a multiple of the file's size.
+struct Goal {
+    double time = 0;
+    double memory = 0;
+    qint64 fileBytes = 0;
+};
+
 void run(QScreen *screen, const QString &title, const QString &player, const QStringList &playerArguments,
-         const QString &bare, int n)
+         const QString &bare, int n, const Goal &goal)
 {
     std::vector<double> playerMs, bareMs, playerKb, bareKb, textMs, textKb;
     for (int i = 0; i < n; ++i) {
@@ -151,6 +160,16 @@ void run(QScreen *screen, const QString &title, const QString &player, const QSt
     const double tm = median(textMs), tk = median(textKb);
     std::printf("  against the bare window drawing one word (%.1f ms, %.1f MB): ratio %.2f, memory %.2f\n", tm,
                 tk / 1024, pm / tm, pk / tk);
+    if (goal.fileBytes > 0) {
+        const double above = (pk - tk) * 1024;
+        std::printf("  goal: first frame at most %.2f× the one-word window (%.2f×); memory above it at most %.1f× the "
+                    "file's %.1f MB (%.1f MB, %.2f×)\n",
+                    goal.time, pm / tm, goal.memory, goal.fileBytes / 1e6, above / 1e6,
+                    above / double(goal.fileBytes));
+    } else {
+        std::printf("  goal: first frame and peak memory each at most %.2f× the one-word window's (%.2f×, %.2f×)\n",
+                    goal.time, pm / tm, pk / tk);
+    }
 }
 
 void presenterRun(QScreen *screen, const QString &player, int n)
@@ -193,13 +212,14 @@ int main(int argc, char *argv[])
     const int n = argc > 3 ? std::max(1, atoi(argv[3])) : 15;
     QScreen *screen = QGuiApplication::primaryScreen();
 
-    run(screen, QStringLiteral("demo quiz"), player, {}, bare, n);
+    run(screen, QStringLiteral("demo quiz"), player, {}, bare, n, Goal{1.05, 1.05, 0});
 
     QTemporaryDir folder;
     const QString big = BigQuiz::Write(folder.path());
     if (big.isEmpty())
         return 1;
-    run(screen, QStringLiteral("50 × 1000 quiz (%1 MB)").arg(QFileInfo(big).size() / 1e6, 0, 'f', 1), player, {big},
-        bare, n);
+    const qint64 bytes = QFileInfo(big).size();
+    run(screen, QStringLiteral("50 × 1000 quiz (%1 MB)").arg(bytes / 1e6, 0, 'f', 1), player, {big}, bare, n,
+        Goal{1.5, 2.0, bytes});
     return 0;
 }
