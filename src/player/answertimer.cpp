@@ -32,6 +32,9 @@ void TTIFoHlavni::buildAnswerTimer()
     ILblCas->SetLayout(tlCenter);
     ILblCas->SetColor(clWhite);
     ILblCas->SetVisible(false);
+    // Sized from its first layout on: measuring it while hidden looked up its
+    // font, which nothing else on the first frame uses, before that frame.
+    ILblCas->SetAutoSize(false);
     ISTmCas = new TTTimer(this);
     ISTmCas->SetEnabled(false);
     // Often enough that a second turns within a frame or two of the clock's.
@@ -51,6 +54,7 @@ int TTIFoHlavni::answerTimerWidth() const
 
 void TTIFoHlavni::layOutAnswerTimer()
 {
+    ILblCas->SetAutoSize(true);
     ILblCas->Font().SetHeight(-Scaled(Designed::TimerHeight));
     // Wide enough for the longest count, so the topic's name does not move as it runs.
     TCanvas canvas;
