@@ -28,9 +28,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // On a machine of two cores, decoding the icon and sending it to the X
-        // server at once still held the first frame back by a tenth, by taking
-        // the processor the X server was putting that frame on the screen with.
+        // Not at once: on two cores, decoding the icon and sending it to the X
+        // server right after the first frame was painted delayed that frame's
+        // appearance by a tenth, while the X server was still drawing it.
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {
             qApp->removeEventFilter(this);
             QTimer::singleShot(std::chrono::milliseconds(500), qApp, [] {
