@@ -1,7 +1,6 @@
 #include "packedlines.h"
 #include "readeverything.h"
 #include "textencoding.h"
-#include "textlinereader.h"
 #include "ttinistring.h"
 #include "windows1250.h"
 
@@ -12,12 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     // Decoding line by line must give the lines of the whole decoded text.
-    const QList<QString> lines = SplitLines(DecodeText(bytes));
-    if (DecodeTextLines(bytes) != lines)
-        __builtin_trap();
-    // So must the store's packed lines, decoded one at a time.
+    // The store's packed lines, decoded one at a time, must be the lines of the
+    // whole decoded text.
     const std::optional<TPackedLines> packed = TPackedLines::FromBytes(bytes.toByteArray());
-    if (!packed || packed->Lines() != lines)
+    if (!packed || packed->Lines() != SplitLines(DecodeText(bytes)))
         __builtin_trap();
 
     TTIniString ini(DecodeWindows1250(bytes));

@@ -10,8 +10,10 @@
 class QFile;
 
 // A text's lines kept as the bytes they were read from, each decoded when it
-// is read: the lines DecodeTextLines gives, in little more memory than the
-// file, where a decoded line takes twice its bytes and an allocation of its own.
+// is read: the lines of the whole text decoded at once (SplitLines of
+// DecodeText), in little more memory than the file, where a decoded line takes
+// twice its bytes and an allocation of its own. Line breaks are the same bytes
+// in both encodings and no multi-byte sequence holds them.
 class TPackedLines
 {
 public:

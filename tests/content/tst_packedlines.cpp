@@ -1,6 +1,5 @@
 #include "packedlines.h"
 #include "textencoding.h"
-#include "textlinereader.h"
 #include "tstringlist.h"
 
 #include <QDirIterator>
@@ -10,18 +9,15 @@
 
 namespace {
 
-// The lines of the whole file decoded at once: what reading in chunks must give.
+// The lines of the whole file decoded at once: what the packed lines must give.
 QList<QString> wholeTextLines(const QByteArray &bytes)
 {
     return SplitLines(DecodeText(bytes));
 }
 
-// Chunks of one to seven bytes cut every break, mark and sequence somewhere.
-const QList<qsizetype> ChunkSizes{1, 2, 3, 4, 5, 7, 64 * 1024};
-
 } // namespace
 
-class tst_TextLineReader : public QObject
+class tst_PackedLines : public QObject
 {
     Q_OBJECT
 
@@ -56,28 +52,8 @@ private slots:
         QTest::newRow("a Windows-1250 byte after the NUL") << QByteArray("\xC5\xA1\0\xE8", 4);
     }
 
-    void sameLinesAsTheWholeText()
-    {
-        QFETCH(QByteArray, bytes);
-        const QList<QString> expected = wholeTextLines(bytes);
-        QCOMPARE(DecodeTextLines(bytes), expected);
-        QTemporaryDir folder;
-        QFile file(folder.filePath(QStringLiteral("content.dat")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
-        for (const qsizetype chunk : ChunkSizes) {
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QList<QString> lines{QStringLiteral("left over")};
-            QVERIFY(ReadTextLines(file, lines, chunk));
-            file.close();
-            QVERIFY2(lines == expected, qPrintable(QStringLiteral("chunks of %1 bytes").arg(chunk)));
-        }
-    }
-
     // The store keeps a loaded file's bytes and decodes a line when it is read.
-    void packedLinesAreTheSame_data() { sameLinesAsTheWholeText_data(); }
-    void packedLinesAreTheSame()
+    void sameLinesAsTheWholeText()
     {
         QFETCH(QByteArray, bytes);
         const QList<QString> expected = wholeTextLines(bytes);
@@ -110,7 +86,7 @@ private slots:
             QCOMPARE(list.Strings(i), expected.at(i));
     }
 
-    // Every file the tests and the demo read, in small chunks.
+    // Every file the tests and the demo read.
     void fixturesReadTheSame()
     {
         QStringList files{QStringLiteral(DEMO)};
@@ -124,12 +100,6 @@ private slots:
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QList<QString> expected = wholeTextLines(file.readAll());
-            for (const qsizetype chunk : {qsizetype(3), qsizetype(1000)}) {
-                QVERIFY(file.seek(0));
-                QList<QString> lines;
-                QVERIFY(ReadTextLines(file, lines, chunk));
-                QVERIFY2(lines == expected, qPrintable(path));
-            }
             QVERIFY(file.seek(0));
             const std::optional<TPackedLines> packed = TPackedLines::Read(file);
             QVERIFY(packed);
@@ -138,5 +108,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_TextLineReader)
-#include "tst_textlinereader.moc"
+QTEST_GUILESS_MAIN(tst_PackedLines)
+#include "tst_packedlines.moc"
