@@ -23,7 +23,7 @@ run: build
 		echo "make run: no display to open the window on (DISPLAY is not set); run it in a desktop session or under xvfb-run"; \
 		exit 1; \
 	fi
-	@cd $(BUILD_DIR)/src/player && ./vortena
+	@cd $(BUILD_DIR)/src/app && ./vortena
 
 # Installs the player, the demo quiz, the menu entry and the icon under PREFIX.
 PREFIX ?= /usr/local
@@ -68,9 +68,9 @@ bench: build
 	@$(OFFSCREEN) $(BUILD_DIR)/bench/bench_teamgame
 	@$(BUILD_DIR)/bench/bench_import
 	@$(OFFSCREEN) $(BUILD_DIR)/bench/bench_picture
-	@cd $(BUILD_DIR)/src/player && xvfb-run -a -s "-screen 0 1280x1024x24" \
+	@cd $(BUILD_DIR)/src/app && xvfb-run -a -s "-screen 0 1280x1024x24" \
 		../../bench/bench_startup ./vortena ../../bench/bench_barewindow $(STARTUP_RUNS)
-	@cd $(BUILD_DIR)/src/player && xvfb-run -a -s "-screen 0 1920x1080x24" \
+	@cd $(BUILD_DIR)/src/app && xvfb-run -a -s "-screen 0 1920x1080x24" \
 		../../bench/bench_startup --presenter ./vortena $(STARTUP_RUNS)
 	@$(OFFSCREEN) $(BUILD_DIR)/bench/bench_presenter
 
@@ -91,8 +91,8 @@ fuzz:
 	@mkdir -p $(FUZZ_DIR)/corpus-player
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
 	$(FUZZ_DIR)/fuzz/fuzz_player -max_total_time=$(FUZZ_PLAYER_SECONDS) -max_len=16384 -timeout=20 -rss_limit_mb=4096 \
-		-artifact_prefix=$(FUZZ_DIR)/player- $(FUZZ_DIR)/corpus-player tests/player/fixtures/malformed \
-		tests/player/fixtures/check examples/demo
+		-artifact_prefix=$(FUZZ_DIR)/player- $(FUZZ_DIR)/corpus-player tests/show/fixtures/malformed \
+		tests/check/fixtures examples/demo
 
 clean:
 	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(SANITIZE_DIR)

@@ -90,7 +90,7 @@ private slots:
     void fixturesReadTheSame()
     {
         QStringList files{QStringLiteral(DEMO)};
-        for (const char *folder : {FIXTURES, PLAYER_FIXTURES}) {
+        for (const char *folder : {FIXTURES, SHOW_FIXTURES, CHECK_FIXTURES, APP_FIXTURES}) {
             QDirIterator it(QString::fromUtf8(folder), QDir::Files, QDirIterator::Subdirectories);
             while (it.hasNext())
                 files.append(it.next());

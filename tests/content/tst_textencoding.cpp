@@ -60,7 +60,7 @@ private slots:
     void existingFilesStayWindows1250()
     {
         QStringList files{QStringLiteral(DEMO)};
-        for (const char *folder : {FIXTURES, PLAYER_FIXTURES}) {
+        for (const char *folder : {FIXTURES, SHOW_FIXTURES, CHECK_FIXTURES, APP_FIXTURES}) {
             QDirIterator it(QString::fromUtf8(folder), {QStringLiteral("*.dat"), QStringLiteral("crash-*")}, QDir::Files,
                             QDirIterator::Subdirectories);
             while (it.hasNext())

@@ -15,9 +15,9 @@ private slots:
         const QString build = QStringLiteral(BUILD_DIR);
         QTest::newRow("installed in /usr/bin") << "/usr/bin" << false;
         QTest::newRow("installed under a prefix") << "/opt/vortena/bin" << false;
-        QTest::newRow("the build's player") << build + "/src/player" << true;
+        QTest::newRow("the build's player") << build + "/src/app" << true;
         QTest::newRow("the build folder itself") << build << true;
-        QTest::newRow("a folder whose name only starts like the build's") << build + "-copy/src/player" << false;
+        QTest::newRow("a folder whose name only starts like the build's") << build + "-copy/src/app" << false;
         QTest::newRow("a way out of the build through ..") << build + "/../elsewhere" << false;
     }
 

@@ -84,11 +84,14 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::newRow("the demo") << QStringLiteral(EXAMPLES "/demo/nastaveni.dat");
         QTest::newRow("the teams' demo") << QStringLiteral(EXAMPLES "/teams/nastaveni.dat");
-        for (QDirIterator it(QStringLiteral(PLAYER_FIXTURES), {QStringLiteral("*.dat")}, QDir::Files,
-                             QDirIterator::Subdirectories);
-             it.hasNext();) {
-            const QString path = it.next();
-            QTest::newRow(qPrintable(QDir(QStringLiteral(PLAYER_FIXTURES)).relativeFilePath(path))) << path;
+        const QDir tests(QStringLiteral(SHOW_FIXTURES "/../.."));
+        for (const char *folder : {SHOW_FIXTURES, CHECK_FIXTURES, APP_FIXTURES}) {
+            for (QDirIterator it(QString::fromUtf8(folder), {QStringLiteral("*.dat")}, QDir::Files,
+                                 QDirIterator::Subdirectories);
+                 it.hasNext();) {
+                const QString path = it.next();
+                QTest::newRow(qPrintable(tests.relativeFilePath(path))) << path;
+            }
         }
     }
 

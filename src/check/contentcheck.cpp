@@ -8,8 +8,8 @@
 #include "encodingcheck.h"
 #include "picturecheck.h"
 #include "recordingname.h"
+#include "showscale.h"
 #include "showwalk.h"
-#include "startup.h"
 #include "tapplication.h"
 #include "tcanvas.h"
 #include "tcolor.h"
@@ -68,7 +68,7 @@ public:
             m_report.Findings.append(CheckContentBytes(file.readAll()));
         QPointer<TTIFoHlavni> form = Application()->CreateForm<TTIFoHlavni>(m_path);
         form->Silent = true;
-        form->SetClientSize(DesignedClientSize.width(), DesignedClientSize.height());
+        form->SetClientSize(Designed::ClientSize.width(), Designed::ClientSize.height());
         // The window as designed, not a window placed on a screen.
         form->SetPosition(poDesigned);
         const int designedTopicSize = form->IPanSeznam->Font().Size();

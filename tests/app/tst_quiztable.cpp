@@ -1,11 +1,13 @@
 #include "contentcheck.h"
-#include "fixturewindow.h"
 #include "quiztable.h"
 #include "startup.h"
+#include "tapplication.h"
+#include "tifohlavni.h"
 #include "ttlabel.h"
 #include "tbutton.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 

@@ -1,6 +1,5 @@
 #include "fixturewindow.h"
 #include "pagecheck.h"
-#include "showrender.h"
 #include "showwalk.h"
 #include "showscale.h"
 #include "tbutton.h"
@@ -76,23 +75,6 @@ QStringList sizesOf(const TTIFoHlavni *form)
         sizes.append(line);
     }
     return sizes;
-}
-
-// The number of pixels in which two pictures differ.
-int differingPixels(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return a.width() * a.height();
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    int count = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
-        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
-        for (int column = 0; column < x.width(); ++column)
-            count += p[column] != q[column] ? 1 : 0;
-    }
-    return count;
 }
 
 } // namespace
@@ -186,62 +168,6 @@ private slots:
             for (int n = 1; n <= cubes; ++n)
                 QCOMPARE(w.cube(n)->isVisibleTo(w.form), n != 3);
         }
-    }
-
-    void renderIsWhatFullScreenShows()
-    {
-        QTemporaryDir folder;
-        const TRenderResult result = RenderShow(QStringLiteral(FIXTURES "/fullscreen.dat"), folder.path(), QSize(1920, 1080));
-        QVERIFY2(result.Error.isEmpty(), qPrintable(result.Error));
-
-        // The same walk through a real full-screen window: each page as it opens.
-        Window w;
-        w.form->showFullScreen();
-        QVERIFY(QTest::qWaitForWindowActive(w.form));
-        QTRY_COMPARE(w.form->size(), QSize(1920, 1080));
-        int compared = 0;
-        auto compare = [&](const TShowWalk::TStep &step, const QString &state) {
-            const QString file = step.Topic == 0
-                ? QStringLiteral("00-topics.png")
-                : QStringLiteral("%1-%2/%3-%4.png")
-                      .arg(step.Topic, 2, 10, QLatin1Char('0'))
-                      .arg(TopicSlug(step.TopicName))
-                      .arg(step.Cube, 3, 10, QLatin1Char('0'))
-                      .arg(state);
-            const int differing = differingPixels(w.form->grab().toImage(), QImage(QDir(folder.path()).filePath(file)));
-            if (differing != 0)
-                qWarning("%s differs in %d pixels", qPrintable(file), differing);
-            compared += differing == 0 ? 1 : 0;
-        };
-        // As the contact sheet shows a reveal: the blink in its yellow phase.
-        auto yellowPhase = [&w] {
-            auto *correct = qobject_cast<TTLabel *>(w.form->AnswerLabels.at(w.form->CorrectAnswerIndex));
-            while (correct->Font().Color() != TTIFoHlavni::BlinkYellow
-                   || w.form->IBtnOdpoved->Font().Color() != TTIFoHlavni::BlinkYellow)
-                w.form->ISTmSpravnaTimer(w.form);
-        };
-        TShowWalk(w.form).Run([&](const TShowWalk::TStep &step) {
-            switch (step.Cube == 0 ? -1 : w.form->CurrentPage()) {
-            case pgOtazka:
-                compare(step, QStringLiteral("question"));
-                TShowWalk::Press(w.form->IBtnOdpoved);
-                yellowPhase();
-                compare(step, QStringLiteral("reveal"));
-                TShowWalk::Press(w.form->IBtnOdpoved);
-                compare(step, QStringLiteral("justification"));
-                break;
-            case pgTema: compare(step, QStringLiteral("theme")); break;
-            case pgPribeh:
-                compare(step, QStringLiteral("story"));
-                TShowWalk::Press(w.form->IBtnOdpoved);
-                compare(step, QStringLiteral("story-revealed"));
-                break;
-            default: compare(step, QStringLiteral("cubes")); break;
-            }
-            return true;
-        });
-        // The topics, five grids, twelve questions in three states, a theme and a story in two.
-        QCOMPARE(compared, 1 + 5 + 12 * 3 + 1 + 2);
     }
 };
 

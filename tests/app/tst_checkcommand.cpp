@@ -1,4 +1,3 @@
-#include "contentcheck.h"
 #include "startup.h"
 
 #include <QDir>
@@ -8,40 +7,16 @@
 
 namespace {
 
-const QString CheckFixtures = QStringLiteral(FIXTURES "/check");
-
-QString readText(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
+const QString CheckFixtures = QStringLiteral(CHECK_FIXTURES);
 
 } // namespace
 
-class tst_ContentCheck : public QObject
+// --check as the command line runs it: which file, what it prints, how it ends.
+class tst_CheckCommand : public QObject
 {
     Q_OBJECT
 
 private slots:
-    // Each broken file beside the exact output expected for it, compared whole.
-    void goldenOutput_data()
-    {
-        QTest::addColumn<QString>("name");
-        const QStringList files = QDir(CheckFixtures).entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name);
-        QVERIFY(files.size() >= 10);
-        for (const QString &file : files)
-            QTest::newRow(qPrintable(file)) << file;
-    }
-
-    void goldenOutput()
-    {
-        QFETCH(QString, name);
-        const QString expected = readText(QDir(CheckFixtures).filePath(QFileInfo(name).completeBaseName() + ".expected"));
-        QVERIFY2(!expected.isEmpty(), "no .expected file beside the fixture");
-        const TCheckReport report = CheckContent(QDir(CheckFixtures).filePath(name));
-        QCOMPARE(FormatCheckReport(report, name), expected);
-    }
-
     void exitCodes_data()
     {
         QTest::addColumn<QString>("file");
@@ -118,26 +93,7 @@ private slots:
         QCOMPARE(parsed.Check, exitCode < 0);
         QCOMPARE(parsed.ContentFile, file);
     }
-
-    void czechCounts_data()
-    {
-        QTest::addColumn<int>("n");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("none") << 0 << QString::fromUtf8("0 kostek");
-        QTest::newRow("one") << 1 << QString::fromUtf8("1 kostka");
-        QTest::newRow("two") << 2 << QString::fromUtf8("2 kostky");
-        QTest::newRow("four") << 4 << QString::fromUtf8("4 kostky");
-        QTest::newRow("five") << 5 << QString::fromUtf8("5 kostek");
-        QTest::newRow("twenty-two is many in this form") << 22 << QString::fromUtf8("22 kostek");
-    }
-
-    void czechCounts()
-    {
-        QFETCH(int, n);
-        QFETCH(QString, text);
-        QCOMPARE(CzechCount(n, QStringLiteral("kostka"), QStringLiteral("kostky"), QStringLiteral("kostek")), text);
-    }
 };
 
-QTEST_MAIN(tst_ContentCheck)
-#include "tst_contentcheck.moc"
+QTEST_MAIN(tst_CheckCommand)
+#include "tst_checkcommand.moc"

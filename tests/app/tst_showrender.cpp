@@ -1,5 +1,6 @@
 #include "gamefile.h"
 #include "showrender.h"
+#include "showwalk.h"
 #include "startup.h"
 #include "tapplication.h"
 #include "tcolor.h"
@@ -14,6 +15,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +51,23 @@ int pixelsOf(const QImage &image, const QRect &rect, TColor colour)
 QRect windowRect(const TControl *control, const QWidget *window)
 {
     return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+}
+
+// The number of pixels in which two pictures differ.
+int differingPixels(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); ++column)
+            count += p[column] != q[column] ? 1 : 0;
+    }
+    return count;
 }
 
 } // namespace
@@ -157,7 +176,7 @@ private slots:
     void teamsRendered()
     {
         QTemporaryDir folder;
-        const TRenderResult result = RenderShow(QStringLiteral(FIXTURES "/teams.dat"), folder.path(), QSize(1016, 741));
+        const TRenderResult result = RenderShow(QStringLiteral(SHOW_FIXTURES "/teams.dat"), folder.path(), QSize(1016, 741));
         QCOMPARE(result.Error, QString());
         const QStringList files = picturesIn(folder.path());
         QVERIFY(files.contains(QStringLiteral("00-standings.png")));
@@ -168,7 +187,7 @@ private slots:
         for (const QString &file : files)
             QVERIFY2(pixelsOf(QImage(folder.filePath(file)), footer, 0x009FE6) > 500, qPrintable(file));
         // No game was written: a render plays nothing.
-        QVERIFY(!QFileInfo::exists(GameFilePath(QStringLiteral(FIXTURES "/teams.dat"))));
+        QVERIFY(!QFileInfo::exists(GameFilePath(QStringLiteral(SHOW_FIXTURES "/teams.dat"))));
     }
 
     // Each page's picture is in its render: right of the texts, or below them.
@@ -228,6 +247,70 @@ private slots:
             QCOMPARE(parsed.RenderFolder, QStringLiteral("out"));
             QCOMPARE(parsed.RenderSize, size);
         }
+    }
+
+    void renderIsWhatFullScreenShows()
+    {
+        QTemporaryDir folder;
+        const TRenderResult result = RenderShow(QStringLiteral(SHOW_FIXTURES "/fullscreen.dat"), folder.path(), QSize(1920, 1080));
+        QVERIFY2(result.Error.isEmpty(), qPrintable(result.Error));
+
+        // The same walk through a real full-screen window: each page as it opens.
+        QTemporaryDir quiz;
+        QVERIFY(QFile::copy(QStringLiteral(SHOW_FIXTURES "/fullscreen.dat"), quiz.filePath(QStringLiteral("nastaveni.dat"))));
+        QPointer<TTIFoHlavni> form = Application()->CreateForm<TTIFoHlavni>(quiz.filePath(QStringLiteral("nastaveni.dat")));
+        const auto freeForm = qScopeGuard([&form] {
+            if (form)
+                form->Free();
+        });
+        form->Show();
+        form->Silent = true;
+        form->showFullScreen();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QTRY_COMPARE(form->size(), QSize(1920, 1080));
+        int compared = 0;
+        auto compare = [&](const TShowWalk::TStep &step, const QString &state) {
+            const QString file = step.Topic == 0
+                ? QStringLiteral("00-topics.png")
+                : QStringLiteral("%1-%2/%3-%4.png")
+                      .arg(step.Topic, 2, 10, QLatin1Char('0'))
+                      .arg(TopicSlug(step.TopicName))
+                      .arg(step.Cube, 3, 10, QLatin1Char('0'))
+                      .arg(state);
+            const int differing = differingPixels(form->grab().toImage(), QImage(QDir(folder.path()).filePath(file)));
+            if (differing != 0)
+                qWarning("%s differs in %d pixels", qPrintable(file), differing);
+            compared += differing == 0 ? 1 : 0;
+        };
+        // As the contact sheet shows a reveal: the blink in its yellow phase.
+        auto yellowPhase = [&form] {
+            auto *correct = qobject_cast<TTLabel *>(form->AnswerLabels.at(form->CorrectAnswerIndex));
+            while (correct->Font().Color() != TTIFoHlavni::BlinkYellow
+                   || form->IBtnOdpoved->Font().Color() != TTIFoHlavni::BlinkYellow)
+                form->ISTmSpravnaTimer(form);
+        };
+        TShowWalk(form).Run([&](const TShowWalk::TStep &step) {
+            switch (step.Cube == 0 ? -1 : form->CurrentPage()) {
+            case pgOtazka:
+                compare(step, QStringLiteral("question"));
+                TShowWalk::Press(form->IBtnOdpoved);
+                yellowPhase();
+                compare(step, QStringLiteral("reveal"));
+                TShowWalk::Press(form->IBtnOdpoved);
+                compare(step, QStringLiteral("justification"));
+                break;
+            case pgTema: compare(step, QStringLiteral("theme")); break;
+            case pgPribeh:
+                compare(step, QStringLiteral("story"));
+                TShowWalk::Press(form->IBtnOdpoved);
+                compare(step, QStringLiteral("story-revealed"));
+                break;
+            default: compare(step, QStringLiteral("cubes")); break;
+            }
+            return true;
+        });
+        // The topics, five grids, twelve questions in three states, a theme and a story in two.
+        QCOMPARE(compared, 1 + 5 + 12 * 3 + 1 + 2);
     }
 };
 
