@@ -1,11 +1,15 @@
 #include "jpegdecoder.h"
 
+#include "plainfile.h"
+
 #include <QFile>
 
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
 #include <vector>
+
+#include <unistd.h>
 
 #include <jpeglib.h>
 #include <jerror.h>
@@ -15,16 +19,29 @@ namespace {
 // The largest side decoded into memory: beyond it a picture is refused.
 constexpr unsigned LargestSide = 16384;
 
+// What libjpeg may allocate for one picture. A progressive or multi-scan file
+// keeps every coefficient of the whole picture, 2 bytes a sample, whatever
+// the scale it is decoded at: a 48-megapixel photo in full colour needs
+// 288 MB of them.
+constexpr long MaxDecoderMemory = 512L * 1024 * 1024;
+
+// The largest picture file read; a 48-megapixel photo takes a fraction of it.
+constexpr qint64 MaxJpegFileBytes = 128 * 1024 * 1024;
+
 struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf escape;
     // Set when the data was found cut off or corrupt on the way.
     bool damaged = false;
+    // Set when decoding would take more memory than the decoder may have.
+    bool tooLarge = false;
 };
 
 // libjpeg's own handler would end the process; return to the decoder instead.
 [[noreturn]] void onError(j_common_ptr info)
 {
+    if (info->err->msg_code == JERR_OUT_OF_MEMORY)
+        reinterpret_cast<ErrorManager *>(info->err)->tooLarge = true;
     std::longjmp(reinterpret_cast<ErrorManager *>(info->err)->escape, 1);
 }
 
@@ -91,6 +108,26 @@ private:
     std::vector<quint32> m_counts;
 };
 
+// Whether the picture whose header was just read needs more memory to decode
+// than the decoder may have; libjpeg's own bound stops it as well.
+bool needsTooMuchMemory(jpeg_decompress_struct &info)
+{
+    if (!jpeg_has_multiple_scans(&info))
+        return false;
+    qint64 coefficients = 0;
+    for (int c = 0; c < info.num_components; ++c) {
+        const jpeg_component_info &component = info.comp_info[c];
+        coefficients += qint64(component.width_in_blocks + component.h_samp_factor)
+            * (component.height_in_blocks + component.v_samp_factor) * DCTSIZE2;
+    }
+    return coefficients * qint64(sizeof(JCOEF)) > MaxDecoderMemory;
+}
+
+QString tooLargeReason(const jpeg_decompress_struct &info)
+{
+    return QStringLiteral("obrázek je příliš velký (%1 × %2 bodů)").arg(info.image_width).arg(info.image_height);
+}
+
 // Decodes into image; everything that must be released on a libjpeg error is
 // in the caller, since the jump skips destructors in this frame.
 bool decode(jpeg_decompress_struct &info, ErrorManager &errors, QImage &image)
@@ -133,6 +170,10 @@ bool decodeScaled(jpeg_decompress_struct &info, ErrorManager &errors, QSize size
         return false;
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK)
         return false;
+    if (needsTooMuchMemory(info)) {
+        errors.tooLarge = true;
+        return false;
+    }
     // libjpeg turns grey and YCbCr into RGB; CMYK and the like it cannot.
     if (info.jpeg_color_space != JCS_GRAYSCALE && info.jpeg_color_space != JCS_YCbCr && info.jpeg_color_space != JCS_RGB) {
         unsupported = true;
@@ -171,6 +212,7 @@ bool readSize(jpeg_decompress_struct &info, ErrorManager &errors, QSize &size)
         return false;
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK)
         return false;
+    errors.tooLarge = needsTooMuchMemory(info);
     size = QSize(int(info.image_width), int(info.image_height));
     return true;
 }
@@ -185,14 +227,27 @@ struct JpegFile {
     std::unique_ptr<std::FILE, FileCloser> file;
     jpeg_decompress_struct info{};
     ErrorManager errors{};
+    // Why the file could not be opened; empty when it was.
+    QString openProblem;
 
     explicit JpegFile(const QString &path)
-        : file(std::fopen(QFile::encodeName(path).constData(), "rb"))
     {
+        QFile plain;
+        openProblem = PlainFile::Open(plain, path, MaxJpegFileBytes);
+        if (openProblem.isEmpty()) {
+            const int fd = ::dup(plain.handle());
+            file.reset(fd >= 0 ? ::fdopen(fd, "rb") : nullptr);
+            if (!file) {
+                if (fd >= 0)
+                    ::close(fd);
+                openProblem = QStringLiteral("soubor nelze otevřít");
+            }
+        }
         info.err = jpeg_std_error(&errors.base);
         errors.base.error_exit = onError;
         errors.base.emit_message = onMessage;
         jpeg_create_decompress(&info);
+        info.mem->max_memory_to_use = MaxDecoderMemory;
         if (file)
             jpeg_stdio_src(&info, file.get());
     }
@@ -231,7 +286,7 @@ QImage DecodeJpegFile(const QString &path, QSize size, QString *error, bool *uns
         return fail(QStringLiteral("obrázek nemá kam se vejít"));
     JpegFile jpeg(path);
     if (!jpeg.file)
-        return fail(QStringLiteral("soubor nelze otevřít"));
+        return fail(jpeg.openProblem);
     std::unique_ptr<RowReducer> reducer;
     std::vector<JSAMPLE> row;
     bool notRgb = false;
@@ -239,16 +294,21 @@ QImage DecodeJpegFile(const QString &path, QSize size, QString *error, bool *uns
     if (unsupported)
         *unsupported = notRgb;
     if (!ok)
-        return fail(notRgb ? QStringLiteral("barvy JPEG (CMYK) tento dekodér neumí") : QStringLiteral("soubor je neúplný nebo poškozený"));
+        return fail(notRgb                         ? QStringLiteral("barvy JPEG (CMYK) tento dekodér neumí")
+                        : jpeg.errors.tooLarge ? tooLargeReason(jpeg.info)
+                                                         : QStringLiteral("soubor je neúplný nebo poškozený"));
     QImage &image = reducer->Image();
     return image.size() == size ? std::move(image) : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QSize JpegFileSize(const QString &path)
+QSize JpegFileSize(const QString &path, QString *error)
 {
     JpegFile jpeg(path);
     QSize size;
     if (jpeg.file)
         readSize(jpeg.info, jpeg.errors, size);
-    return size;
+    const QString problem = !jpeg.file ? jpeg.openProblem : jpeg.errors.tooLarge ? tooLargeReason(jpeg.info) : QString();
+    if (error)
+        *error = problem;
+    return problem.isEmpty() ? size : QSize();
 }

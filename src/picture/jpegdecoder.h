@@ -18,5 +18,7 @@ QImage DecodeJpeg(QByteArrayView data);
 // (unsupported is then set, and another reader may try).
 QImage DecodeJpegFile(const QString &path, QSize size, QString *error, bool *unsupported = nullptr);
 
-// The size of the JPEG file's picture from its header; empty when the header is damaged.
-QSize JpegFileSize(const QString &path);
+// The size of the JPEG file's picture from its header; empty when the header
+// is damaged, or when the file cannot be read or would need more memory to
+// decode than the decoder may take (error then says why).
+QSize JpegFileSize(const QString &path, QString *error = nullptr);

@@ -1,8 +1,11 @@
 #include "picturereader.h"
 
 #include "jpegdecoder.h"
+#include "plainfile.h"
+#include "safesvg.h"
 
-#include <QFileInfo>
+#include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QTransform>
 
@@ -10,23 +13,39 @@
 
 namespace {
 
+// The largest picture file read; a 48-megapixel photo takes a fraction of it.
+constexpr qint64 MaxPictureFileBytes = 128 * 1024 * 1024;
+
+// A picture file open for Qt's readers: the file itself, or for an SVG the
+// document made safe, which is all the SVG module ever sees.
+struct PictureSource {
+    QFile file;
+    QBuffer svg;
+    QImageReader reader;
+};
+
 // Checks the file, then gives a reader that has told its format from the content.
-QString openReader(const QString &path, QImageReader &reader)
+QString openReader(const QString &path, PictureSource &source)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return QStringLiteral("soubor neexistuje");
-    if (info.isDir())
-        return QStringLiteral("je to složka, ne soubor");
-    // A pipe or a device would be waited on, or read without end.
-    if (!info.isFile())
-        return QStringLiteral("není to obyčejný soubor");
-    if (!info.isReadable())
-        return QStringLiteral("soubor nelze číst");
+    if (QString problem = PlainFile::Open(source.file, path, MaxPictureFileBytes); !problem.isEmpty())
+        return problem;
+    QImageReader &reader = source.reader;
     reader.setDecideFormatFromContent(true);
-    reader.setFileName(path);
+    reader.setDevice(&source.file);
     if (!reader.canRead())
         return QStringLiteral("soubor není obrázek (PNG, JPEG, GIF, BMP, SVG nebo WebP)");
+    const QByteArray format = reader.format();
+    if (format == "svg" || format == "svgz") {
+        source.file.seek(0);
+        const TSafeSvg safe = MakeSafeSvg(source.file.readAll());
+        if (!safe.Error.isEmpty())
+            return safe.Error;
+        source.svg.setData(safe.Document);
+        source.svg.open(QIODevice::ReadOnly);
+        reader.setDecideFormatFromContent(false);
+        reader.setDevice(&source.svg);
+        reader.setFormat("svg");
+    }
     return QString();
 }
 
@@ -56,11 +75,15 @@ bool decodesScaled(const QByteArray &format)
 
 TPictureHeader ReadPictureHeader(const QString &path)
 {
-    QImageReader reader;
-    if (QString error = openReader(path, reader); !error.isEmpty())
+    PictureSource source;
+    if (QString error = openReader(path, source); !error.isEmpty())
         return {QSize(), error};
+    QImageReader &reader = source.reader;
     // libjpeg's header, read here, says nothing on the standard error as Qt's reader would.
-    QSize size = reader.format() == "jpeg" ? JpegFileSize(path) : reader.size();
+    QString jpegError;
+    QSize size = reader.format() == "jpeg" ? JpegFileSize(path, &jpegError) : reader.size();
+    if (!jpegError.isEmpty())
+        return {QSize(), jpegError};
     // The size as shown: a photo stored on its side stands upright.
     if (turnsSideways(reader.transformation()))
         size.transpose();
@@ -83,9 +106,10 @@ QImage ReadPicture(const QString &path, QSize size, QString *error)
     };
     if (size.isEmpty())
         return fail(QStringLiteral("obrázek nemá kam se vejít"));
-    QImageReader reader;
-    if (QString reason = openReader(path, reader); !reason.isEmpty())
+    PictureSource source;
+    if (QString reason = openReader(path, source); !reason.isEmpty())
         return fail(reason);
+    QImageReader &reader = source.reader;
     const QByteArray format = reader.format();
     const QImageIOHandler::Transformations turn = reader.transformation();
     if (format == "jpeg" || format == "jpg") {
@@ -94,7 +118,8 @@ QImage ReadPicture(const QString &path, QSize size, QString *error)
         if (!unsupported)
             return image.isNull() ? image : upright(image, turn);
         // CMYK: Qt's own JPEG reader converts it, also at a reduced scale.
-        reader.setFileName(path);
+        source.file.seek(0);
+        reader.setDevice(&source.file);
     }
     const QSize natural = reader.size();
     if (!decodesScaled(format) && natural.isValid() && QImageReader::allocationLimit() > 0

@@ -61,14 +61,16 @@ QList<TRoom> rooms()
     const QStringList platform{QStringLiteral("platform"), QStringLiteral("platform/core")};
     const QStringList underTheShow = platform
         + QStringList{QStringLiteral("resources"), QStringLiteral("controls"), QStringLiteral("dialogs"),
-                      QStringLiteral("content"), QStringLiteral("game"), QStringLiteral("picture")};
+                      QStringLiteral("content"), QStringLiteral("game"), QStringLiteral("picture"),
+                      QStringLiteral("files")};
     const QStringList core{QStringLiteral("platform/core")};
     return {
         {"platform/core stands on Qt alone", QStringLiteral("platform/core"), {}},
         {"platform", QStringLiteral("platform"), core},
         {"platform/sound", QStringLiteral("platform/sound"), platform},
         {"resources stand on Qt alone", QStringLiteral("resources"), {}},
-        {"picture stands on Qt alone", QStringLiteral("picture"), {}},
+        {"files stand on Qt alone", QStringLiteral("files"), {}},
+        {"picture", QStringLiteral("picture"), {QStringLiteral("files")}},
         {"content", QStringLiteral("content"), core},
         {"game", QStringLiteral("game"), core + QStringList{QStringLiteral("content")}},
         {"quizcsv", QStringLiteral("quizcsv"), core + QStringList{QStringLiteral("content")}},

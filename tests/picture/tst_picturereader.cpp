@@ -1,7 +1,9 @@
 #include "largejpeg.h"
 #include "picturereader.h"
+#include "svgzbomb.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -15,6 +17,55 @@ namespace {
 QString fixture(const QString &name)
 {
     return QStringLiteral(FIXTURES "/") + name;
+}
+
+// Each step a presenter takes should be over within a second; sanitizer
+// builds run several times slower and stretch it by VORTENA_TIME_FACTOR.
+qint64 stepBoundMs()
+{
+    const int factor = qEnvironmentVariableIntValue("VORTENA_TIME_FACTOR");
+    return 1000 * (factor > 0 ? factor : 1);
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+const QByteArray SvgStart = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">";
+
+// Writes the hostile picture a row names into folder and gives its path.
+QString writeHostile(const QString &kind, const QTemporaryDir &folder)
+{
+    const QString path = folder.filePath(kind.contains(QLatin1String("JPEG")) ? QStringLiteral("picture.jpg")
+                                                                              : QStringLiteral("picture.svg"));
+    if (kind == QLatin1String("svgz bomb"))
+        return WriteSvgzBomb(path + u'z', 300) ? path + u'z' : QString();
+    if (kind == QLatin1String("long path"))
+        return writeFile(path, SvgStart + "<path d=\"M0 0" + QByteArray(" L1 1").repeated(2 * 1024 * 1024) + "\"/></svg>")
+            ? path
+            : QString();
+    if (kind == QLatin1String("many elements")) {
+        QByteArray document = SvgStart;
+        for (int i = 0; i < 100001; ++i)
+            document += "<g/>";
+        return writeFile(path, document + "</svg>") ? path : QString();
+    }
+    if (kind == QLatin1String("deep nesting"))
+        return writeFile(path, SvgStart + QByteArray("<g>").repeated(300) + QByteArray("</g>").repeated(300) + "</svg>")
+            ? path
+            : QString();
+    if (kind == QLatin1String("progressive JPEG 65500"))
+        return WriteJpegClaimingSize(path, 65500, 65500, true) ? path : QString();
+    if (kind == QLatin1String("progressive JPEG 16000"))
+        return WriteJpegClaimingSize(path, 16000, 16000, true) ? path : QString();
+    if (kind == QLatin1String("129 MB JPEG")) {
+        QFile file(path);
+        return WriteLargeJpeg(path, 16, 16) && file.open(QIODevice::ReadWrite) && file.resize(129 * 1024 * 1024) ? path
+                                                                                                             : QString();
+    }
+    return QString();
 }
 
 bool near(QColor a, QColor b)
@@ -135,6 +186,109 @@ private slots:
         const QImage image = ReadPicture(path, QSize(40, 30), &error);
         QVERIFY(image.isNull());
         QVERIFY2(error.contains(reason), qPrintable(error));
+    }
+
+    // An SVG is drawn from its own document alone: whatever it names outside
+    // itself is left out, its own pictures of PNG data stay.
+    void svgNamesNothingOutside_data()
+    {
+        QTest::addColumn<QString>("file"); // in the fixtures' hostile/; "|" names a named pipe beside it
+        QTest::addColumn<QColor>("left");
+        QTest::addColumn<QColor>("right");
+        const QColor green(0, 255, 0);
+        QTest::newRow("an SVG that names itself") << "self.svg" << green << green;
+        QTest::newRow("an SVG naming files outside its folder, a device and the system's")
+            << "outside.svg" << green << green;
+        QTest::newRow("an SVG naming a named pipe, which would block the reading") << "|" << green << green;
+        QTest::newRow("an SVG with a PNG of its own, an SVG inside and a PNG claiming 60000 × 60000")
+            << "inner.svg" << QColor(255, 0, 0) << green;
+    }
+
+    void svgNamesNothingOutside()
+    {
+        QFETCH(QString, file);
+        QFETCH(QColor, left);
+        QFETCH(QColor, right);
+        QTemporaryDir folder;
+        QString path = fixture(QStringLiteral("hostile/") + file);
+        if (file == QLatin1String("|")) {
+            path = folder.filePath(QStringLiteral("pipe.svg"));
+            const QString pipe = folder.filePath(QStringLiteral("pipe"));
+            QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+            QVERIFY(writeFile(path, "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                                    "width=\"200\" height=\"100\"><rect width=\"200\" height=\"100\" fill=\"#00ff00\"/>"
+                                    "<image xlink:href=\"" + pipe.toUtf8() + "\" width=\"200\" height=\"100\"/></svg>"));
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const TPictureHeader header = ReadPictureHeader(path);
+        QVERIFY2(header.IsValid(), qPrintable(header.Error));
+        QCOMPARE(header.Size, QSize(200, 100));
+        QString error;
+        const QImage image = ReadPicture(path, QSize(200, 100), &error);
+        QVERIFY2(clock.elapsed() < stepBoundMs(), qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(!image.isNull(), qPrintable(error));
+        for (const int x : {10, 90})
+            QVERIFY2(near(image.pixelColor(x, 50), left), qPrintable(image.pixelColor(x, 50).name()));
+        for (const int x : {110, 190})
+            QVERIFY2(near(image.pixelColor(x, 50), right), qPrintable(image.pixelColor(x, 50).name()));
+    }
+
+    // Pictures whose decoding would take gigabytes or minutes are refused as
+    // fast as a missing file, by the header already.
+    void boundsRefuse_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("an SVGZ of 300 KB that inflates to 300 MB") << "svgz bomb" << "SVG je příliš velký";
+        QTest::newRow("an SVG of one 9 MB path") << "long path" << "SVG je příliš velký";
+        QTest::newRow("an SVG of 100 001 elements") << "many elements" << "příliš mnoho prvků";
+        QTest::newRow("an SVG nested 300 deep") << "deep nesting" << "vnořený";
+        QTest::newRow("a 1 KB progressive JPEG claiming 65500 × 65500")
+            << "progressive JPEG 65500" << "příliš velký (65500 × 65500 bodů)";
+        QTest::newRow("a 1 KB progressive JPEG claiming 16000 × 16000")
+            << "progressive JPEG 16000" << "příliš velký (16000 × 16000 bodů)";
+        QTest::newRow("a picture file of 129 MB") << "129 MB JPEG" << "soubor je příliš velký";
+    }
+
+    void boundsRefuse()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        const QString path = writeHostile(kind, folder);
+        QVERIFY(!path.isEmpty());
+        QElapsedTimer clock;
+        clock.start();
+        const TPictureHeader header = ReadPictureHeader(path);
+        const qint64 headerMs = clock.elapsed();
+        QVERIFY(!header.IsValid());
+        QVERIFY2(header.Error.contains(reason), qPrintable(header.Error));
+        clock.start();
+        QString error;
+        const QImage image = ReadPicture(path, QSize(400, 300), &error);
+        const qint64 pictureMs = clock.elapsed();
+        QVERIFY(image.isNull());
+        QVERIFY2(error.contains(reason), qPrintable(error));
+        qInfo("refused in %lld ms (header) and %lld ms (picture)", headerMs, pictureMs);
+        QVERIFY(headerMs < stepBoundMs());
+        QVERIFY(pictureMs < stepBoundMs());
+    }
+
+    // The bound leaves room for what a phone takes: a 48-megapixel photo,
+    // stored progressive, still shows.
+    void progressivePhotoOf48MegapixelsShows()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("photo.jpg"));
+        QVERIFY(WriteLargeJpeg(path, 8000, 6000, 0, 85, true));
+        const TPictureHeader header = ReadPictureHeader(path);
+        QVERIFY2(header.IsValid(), qPrintable(header.Error));
+        QCOMPARE(header.Size, QSize(8000, 6000));
+        QString error;
+        const QImage image = ReadPicture(path, QSize(800, 600), &error);
+        QVERIFY2(!image.isNull(), qPrintable(error));
+        QVERIFY(near(image.pixelColor(5, 300), QColor(255, 0, 0)));
     }
 
     void fittedSize_data()

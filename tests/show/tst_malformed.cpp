@@ -1,4 +1,6 @@
+#include "largejpeg.h"
 #include "showwalk.h"
+#include "svgzbomb.h"
 #include "tapplication.h"
 #include "tifohlavni.h"
 #include "tobjectlist.h"
@@ -12,6 +14,8 @@
 #include <QTest>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -40,6 +44,32 @@ void generate(const QString &path, const std::function<void(QFile &)> &write)
 QByteArray repeated(char c, qsizetype count)
 {
     return QByteArray(count, c);
+}
+
+// A quiz whose pictures were made to harm, beside it in obrazky/: SVGs that
+// name themselves, files outside and a named pipe, a pipe and a device as
+// pictures, an SVGZ that inflates to 300 MB, a JPEG claiming 65500 × 65500
+// and an SVG nested too deep.
+void writeHostilePictures(const QDir &dir)
+{
+    QVERIFY(QFile::copy(QStringLiteral(FIXTURES "/hostile/pictures.dat"), dir.filePath(QStringLiteral("hostile_pictures.dat"))));
+    QVERIFY(dir.mkdir(QStringLiteral("obrazky")));
+    const QDir pictures(dir.filePath(QStringLiteral("obrazky")));
+    for (const char *name : {"self.svg", "outside.svg", "inner.svg"})
+        QVERIFY(QFile::copy(QStringLiteral(PICTURE_FIXTURES "/hostile/") + QLatin1String(name), pictures.filePath(QLatin1String(name))));
+    const QString pipe = pictures.filePath(QStringLiteral("roura"));
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    generate(pictures.filePath(QStringLiteral("roura.svg")), [&pipe](QFile &f) {
+        f.write("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"20\" "
+                "height=\"10\"><image xlink:href=\"" + pipe.toUtf8() + "\" width=\"20\" height=\"10\"/></svg>");
+    });
+    QVERIFY(WriteSvgzBomb(pictures.filePath(QStringLiteral("bomba.svgz")), 300));
+    QVERIFY(WriteJpegClaimingSize(pictures.filePath(QStringLiteral("velky.jpg")), 65500, 65500, true));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pictures.filePath(QStringLiteral("nuly.png"))));
+    generate(pictures.filePath(QStringLiteral("hluboke.svg")), [](QFile &f) {
+        f.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\">" + QByteArray("<g>").repeated(300)
+                + QByteArray("</g>").repeated(300) + "</svg>");
+    });
 }
 
 } // namespace
@@ -90,6 +120,7 @@ private slots:
             for (int i = 0; i < 100000; ++i)
                 f.write(QByteArray("[2:S") + QByteArray::number(i) + "]\r\nA=1\r\n");
         });
+        writeHostilePictures(dir);
         generate(dir.filePath(QStringLiteral("topics_5000.dat")), [](QFile &f) {
             for (int i = 0; i < 5000; ++i)
                 f.write(QByteArray("[T\xE9ma ") + QByteArray::number(i) + "]\r\nCHOVANI_TYP=TEMA\r\n[2:DATA]\r\n1=Text\r\n");

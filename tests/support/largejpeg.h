@@ -14,7 +14,8 @@
 // red on the left turning blue on the right, with noise of up to ±noise in
 // every channel (a photo's detail, which sets the file's size and decoding
 // time) and at the quality given.
-inline bool WriteLargeJpeg(const QString &path, int width, int height, int noise = 0, int quality = 85)
+inline bool WriteLargeJpeg(const QString &path, int width, int height, int noise = 0, int quality = 85,
+                           bool progressive = false)
 {
     std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "wb");
     if (!file)
@@ -30,6 +31,8 @@ inline bool WriteLargeJpeg(const QString &path, int width, int height, int noise
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
+    if (progressive)
+        jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
     std::vector<JSAMPLE> row(size_t(width) * 3);
     QRandomGenerator random(7);
@@ -47,6 +50,27 @@ inline bool WriteLargeJpeg(const QString &path, int width, int height, int noise
     jpeg_destroy_compress(&info);
     std::fclose(file);
     return true;
+}
+
+// A small JPEG whose header claims width × height: a kilobyte that a decoder
+// trusting its header would spend gigabytes on.
+inline bool WriteJpegClaimingSize(const QString &path, int width, int height, bool progressive)
+{
+    if (!WriteLargeJpeg(path, 16, 16, 0, 85, progressive))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = file.readAll();
+    const qsizetype frame = bytes.indexOf(progressive ? "\xFF\xC2" : "\xFF\xC0");
+    if (frame < 0)
+        return false;
+    // Marker, length and precision, then the height and the width, big-endian.
+    bytes[frame + 5] = char(height >> 8);
+    bytes[frame + 6] = char(height & 0xFF);
+    bytes[frame + 7] = char(width >> 8);
+    bytes[frame + 8] = char(width & 0xFF);
+    return file.seek(0) && file.write(bytes) == bytes.size();
 }
 
 // A kilobyte figure of this process's status, such as VmRSS or VmHWM; -1 when unknown.
