@@ -1,16 +1,23 @@
 #include "gamefile.h"
 
 #include "gamejson.h"
+#include "ownfile.h"
+#include "plainfile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/stat.h>
+
+namespace {
+
+// A game's history of a long evening takes some hundred kilobytes.
+constexpr qint64 MaxGameFileBytes = 16 * 1000 * 1000;
+
+} // namespace
 
 QString GameStateFolder()
 {
@@ -37,16 +44,18 @@ QString GameFilePath(const QString &contentPath, const QString &folder)
 TGameFile ReadGameFile(const QString &path)
 {
     TGameFile result;
-    QFile file(path);
-    if (!file.exists())
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
         return result;
     result.Status = TGameFile::Broken;
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.Problem = QStringLiteral("nelze ho přečíst: %1").arg(file.errorString());
+    QString problem;
+    const QByteArray bytes = PlainFile::Read(path, MaxGameFileBytes, &problem, PlainFile::Links::Refuse);
+    if (!problem.isEmpty()) {
+        result.Problem = problem;
         return result;
     }
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         result.Problem = error.error != QJsonParseError::NoError
             ? QStringLiteral("není to JSON (%1 na znaku %2)").arg(error.errorString()).arg(error.offset)
@@ -67,31 +76,10 @@ TGameFile ReadGameFile(const QString &path)
 
 QString KeepBrokenAside(const QString &path)
 {
-    QString aside = path + QStringLiteral(".broken");
-    for (int n = 2; QFileInfo::exists(aside) && n < 1000; ++n)
-        aside = path + QStringLiteral(".broken.%1").arg(n);
-    return QFile::rename(path, aside) ? aside : QString();
+    return OwnFile::SetAside(path);
 }
 
 bool WriteGameFile(const QString &path, const QByteArray &contents, QString *problem)
 {
-    auto fail = [problem](const QString &why) {
-        if (problem)
-            *problem = why;
-        return false;
-    };
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return fail(QStringLiteral("nelze vytvořit složku %1").arg(QDir::toNativeSeparators(folder)));
-    // QSaveFile writes a temporary file beside, syncs it and renames it over the old one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.commit())
-        return fail(file.errorString());
-    // The rename itself survives a power cut only once the folder is synced.
-    const int directory = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (directory >= 0) {
-        ::fsync(directory);
-        ::close(directory);
-    }
-    return true;
+    return OwnFile::Write(path, contents, problem);
 }

@@ -20,15 +20,17 @@ struct TGameFile {
     QString Problem;
 };
 
-// Reads the file as a saved game of this version. Missing when there is none.
+// Reads the file as a saved game of this version. Missing when there is none;
+// Broken when it is not one, a link, a pipe or a device among them, or larger
+// than any game's file (it is neither followed, waited on nor read).
 TGameFile ReadGameFile(const QString &path);
 
 // Renames a broken file aside with ".broken" added (a number after it when
-// that is taken); the new name, or empty when it could not be renamed.
+// that is taken), a link itself rather than what it points to; the new name,
+// or empty when it could not be renamed.
 QString KeepBrokenAside(const QString &path);
 
-// Writes the file atomically: a temporary file in its folder, flushed and
-// synced, renamed over the old one, and the folder synced, so a kill or a
-// power cut at any instant leaves the old game or the new one. The folder is
-// made when missing. False with a reason when it could not be written.
+// Writes the file atomically and never through a link (OwnFile::Write): a kill
+// or a power cut at any instant leaves the old game or the new one. False with
+// a reason when it could not be written.
 bool WriteGameFile(const QString &path, const QByteArray &contents, QString *problem = nullptr);

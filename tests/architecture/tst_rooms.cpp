@@ -72,7 +72,7 @@ QList<TRoom> rooms()
         {"files stand on Qt alone", QStringLiteral("files"), {}},
         {"picture", QStringLiteral("picture"), {QStringLiteral("files")}},
         {"content", QStringLiteral("content"), core},
-        {"game", QStringLiteral("game"), core + QStringList{QStringLiteral("content")}},
+        {"game", QStringLiteral("game"), core + QStringList{QStringLiteral("content"), QStringLiteral("files")}},
         {"quizcsv", QStringLiteral("quizcsv"), core + QStringList{QStringLiteral("content")}},
         {"controls", QStringLiteral("controls"), platform + QStringList{QStringLiteral("resources")}},
         {"dialogs", QStringLiteral("dialogs"),

@@ -3,10 +3,23 @@
 #include "tgamewriter.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
 
 class tst_GameFile : public QObject
 {
@@ -69,6 +82,70 @@ private slots:
         QVERIFY2(problem.isEmpty() || file.Problem.startsWith(problem), qPrintable(file.Problem));
         if (status == TGameFile::Read)
             QCOMPARE(file.Object.value(QStringLiteral("content")).toString(), QStringLiteral("/kvizy/nastaveni.dat"));
+    }
+
+    // What lies where the game should be may be anything a stranger put there:
+    // it is refused without being waited on or read whole.
+    void notAPlainFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("a named pipe, which would block the start") << "pipe" << "není to obyčejný soubor";
+        QTest::newRow("a link to /dev/zero, which never ends") << "link to /dev/zero" << "je to odkaz";
+        QTest::newRow("a link to a file of the user's") << "link to a file" << "je to odkaz";
+        QTest::newRow("a link to nothing") << "dangling link" << "je to odkaz";
+        QTest::newRow("a file of 17 MB") << "large" << "soubor je příliš velký";
+    }
+
+    void notAPlainFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, problem);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("hra.json"));
+        const QString own = folder.filePath(QStringLiteral("moje.txt"));
+        QVERIFY(writeFile(own, "moje data"));
+        if (kind == QLatin1String("pipe"))
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        else if (kind == QLatin1String("link to /dev/zero"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        else if (kind == QLatin1String("link to a file"))
+            QVERIFY(QFile::link(own, path));
+        else if (kind == QLatin1String("dangling link"))
+            QVERIFY(QFile::link(folder.filePath(QStringLiteral("nic")), path));
+        else
+            QVERIFY(writeFile(path, QByteArray(17 * 1000 * 1000, ' ') + "{\"version\": 1}"));
+
+        QElapsedTimer clock;
+        clock.start();
+        const TGameFile file = ReadGameFile(path);
+        QVERIFY(clock.elapsed() < 1000);
+        QCOMPARE(int(file.Status), int(TGameFile::Broken));
+        QVERIFY2(file.Problem.startsWith(problem), qPrintable(file.Problem));
+
+        // What is set aside is the link itself; what it points to stays as it was.
+        const QString aside = KeepBrokenAside(path);
+        QCOMPARE(aside, folder.filePath(QStringLiteral("hra.json.broken")));
+        QVERIFY(!QFileInfo(path).isSymLink() && !QFileInfo::exists(path));
+        QCOMPARE(QFileInfo(aside).isSymLink(), kind.startsWith(QLatin1String("link")) || kind.startsWith(QLatin1String("dangling")));
+        QCOMPARE(FileBytes(own), QByteArray("moje data"));
+    }
+
+    // A link where the game is written is set aside, and the game written in
+    // its place: nothing the link points to is ever replaced.
+    void writesNeverFollowALink()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("hra.json"));
+        const QString own = folder.filePath(QStringLiteral("moje.txt"));
+        QVERIFY(writeFile(own, "moje data"));
+        QVERIFY(QFile::link(own, path));
+        QString problem;
+        QVERIFY2(WriteGameFile(path, "{}", &problem), qPrintable(problem));
+        QCOMPARE(FileBytes(own), QByteArray("moje data"));
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(FileBytes(path), QByteArray("{}"));
+        QVERIFY(QFileInfo(folder.filePath(QStringLiteral("hra.json.broken"))).isSymLink());
     }
 
     void brokenFilesAreKeptAside()

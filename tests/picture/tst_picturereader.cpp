@@ -1,5 +1,6 @@
 #include "largejpeg.h"
 #include "picturereader.h"
+#include "stepbound.h"
 #include "svgzbomb.h"
 
 #include <QDir>
@@ -17,14 +18,6 @@ namespace {
 QString fixture(const QString &name)
 {
     return QStringLiteral(FIXTURES "/") + name;
-}
-
-// Each step a presenter takes should be over within a second; sanitizer
-// builds run several times slower and stretch it by VORTENA_TIME_FACTOR.
-qint64 stepBoundMs()
-{
-    const int factor = qEnvironmentVariableIntValue("VORTENA_TIME_FACTOR");
-    return 1000 * (factor > 0 ? factor : 1);
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -226,7 +219,7 @@ private slots:
         QCOMPARE(header.Size, QSize(200, 100));
         QString error;
         const QImage image = ReadPicture(path, QSize(200, 100), &error);
-        QVERIFY2(clock.elapsed() < stepBoundMs(), qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < StepBoundMs(), qPrintable(QString::number(clock.elapsed())));
         QVERIFY2(!image.isNull(), qPrintable(error));
         for (const int x : {10, 90})
             QVERIFY2(near(image.pixelColor(x, 50), left), qPrintable(image.pixelColor(x, 50).name()));
@@ -271,8 +264,8 @@ private slots:
         QVERIFY(image.isNull());
         QVERIFY2(error.contains(reason), qPrintable(error));
         qInfo("refused in %lld ms (header) and %lld ms (picture)", headerMs, pictureMs);
-        QVERIFY(headerMs < stepBoundMs());
-        QVERIFY(pictureMs < stepBoundMs());
+        QVERIFY(headerMs < StepBoundMs());
+        QVERIFY(pictureMs < StepBoundMs());
     }
 
     // The bound leaves room for what a phone takes: a 48-megapixel photo,

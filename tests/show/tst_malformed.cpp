@@ -1,5 +1,6 @@
 #include "largejpeg.h"
 #include "showwalk.h"
+#include "stepbound.h"
 #include "svgzbomb.h"
 #include "tapplication.h"
 #include "tifohlavni.h"
@@ -81,15 +82,6 @@ void writeHostilePictures(const QDir &dir)
 class tst_Malformed : public QObject
 {
     Q_OBJECT
-
-    // A step a presenter takes should repaint within a second; beyond that the
-    // window looks frozen on the projector. Sanitizer builds run several times
-    // slower, so they stretch the bound by VORTENA_TIME_FACTOR.
-    static int stepBound()
-    {
-        const int factor = qEnvironmentVariableIntValue("VORTENA_TIME_FACTOR");
-        return 1000 * (factor > 0 ? factor : 1);
-    }
 
     QTemporaryDir m_generated;
 
@@ -191,7 +183,7 @@ private slots:
         qInfo("%s: %d pages, slowest step %d ms (%s)", qPrintable(QFileInfo(path).fileName()), pages, slowest,
               qPrintable(slowestStep));
         QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
-        QVERIFY2(slowest <= stepBound(), qPrintable(QStringLiteral("%1 took %2 ms").arg(slowestStep).arg(slowest)));
+        QVERIFY2(slowest <= StepBoundMs(), qPrintable(QStringLiteral("%1 took %2 ms").arg(slowestStep).arg(slowest)));
     }
 };
 

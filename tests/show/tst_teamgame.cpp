@@ -1,6 +1,7 @@
 #include "dialogrun.h"
 #include "fixturewindow.h"
 #include "gamefile.h"
+#include "stepbound.h"
 #include "tcolorbutton.h"
 #include "tgame.h"
 #include "ttbitbtn.h"
@@ -12,6 +13,7 @@
 #include "ttscorebox.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -21,6 +23,8 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -408,29 +412,49 @@ private slots:
         QFile::remove(GameFilePath(path));
     }
 
+    void aBrokenFileIsKeptAside_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("cut short") << "cut short" << "není to JSON";
+        QTest::newRow("a link to /dev/zero, which never ends") << "link" << "je to odkaz, ne soubor";
+        QTest::newRow("a named pipe, which would block the start") << "pipe" << "není to obyčejný soubor";
+    }
+
     void aBrokenFileIsKeptAside()
     {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("nastaveni.dat"));
         QVERIFY(QFile::copy(QStringLiteral(FIXTURES "/teams.dat"), path));
         const QString game = GameFilePath(path);
-        QFile broken(game);
-        QVERIFY(QDir().mkpath(QFileInfo(game).absolutePath()) && broken.open(QIODevice::WriteOnly));
-        broken.write("{\"version\": 1, \"teams\": [");
-        broken.close();
+        QVERIFY(QDir().mkpath(QFileInfo(game).absolutePath()));
+        if (kind == QLatin1String("link")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), game));
+        } else if (kind == QLatin1String("pipe")) {
+            QVERIFY(::mkfifo(QFile::encodeName(game).constData(), 0600) == 0);
+        } else {
+            QFile broken(game);
+            QVERIFY(broken.open(QIODevice::WriteOnly));
+            broken.write("{\"version\": 1, \"teams\": [");
+        }
+        QElapsedTimer clock;
+        clock.start();
         QPointer<TTIFoHlavni> form = Application()->CreateForm<TTIFoHlavni>(path);
         form->Show();
         QString shown;
         answerDialog(QStringLiteral("OK"), &shown);
         QTRY_VERIFY(!shown.isEmpty());
-        QVERIFY2(shown.contains(QDir::toNativeSeparators(game)) && shown.contains(QStringLiteral("není to JSON")),
-                 qPrintable(shown));
-        QTRY_VERIFY(QFile::exists(game + QStringLiteral(".broken")));
+        QVERIFY2(clock.elapsed() < StepBoundMs(), qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(shown.contains(QDir::toNativeSeparators(game)) && shown.contains(reason), qPrintable(shown));
+        const QFileInfo aside(game + QStringLiteral(".broken"));
+        QTRY_VERIFY(aside.exists() || aside.isSymLink());
         form->FlushGame();
         QCOMPARE(ReadGameFile(game).Status, TGameFile::Read);
         form->Free();
         QFile::remove(game);
-        QFile::remove(game + QStringLiteral(".broken"));
+        QFile::remove(aside.filePath());
     }
 };
 
