@@ -2,8 +2,10 @@
 
 #include "csvtable.h"
 #include "exceptions.h"
+#include "plainfile.h"
 #include "quizexport.h"
 #include "quizimport.h"
+#include "tstringlist.h"
 #include "ttinistring.h"
 
 #include <QDir>
@@ -33,13 +35,11 @@ TQuizTableRun delivered(const QByteArray &bytes, const QString &outputFile)
 
 TQuizTableRun RunImport(const QString &tablePath, const QString &outputFile)
 {
-    QFile file(tablePath);
-    if (!file.open(QIODevice::ReadOnly) || QFileInfo(tablePath).isDir()) {
-        return {2, {}, QStringLiteral("vortena: nelze přečíst %1: %2\n")
-                           .arg(QDir::toNativeSeparators(tablePath),
-                                QFileInfo(tablePath).isDir() ? QStringLiteral("je to složka") : file.errorString())};
-    }
-    const TImportResult result = ImportQuiz(ReadCsv(file.readAll()));
+    QString problem;
+    const QByteArray bytes = PlainFile::Read(tablePath, TStringList::MaxFileBytes, &problem);
+    if (!problem.isEmpty())
+        return {2, {}, QStringLiteral("vortena: nelze přečíst %1: %2\n").arg(QDir::toNativeSeparators(tablePath), problem)};
+    const TImportResult result = ImportQuiz(ReadCsv(bytes));
     if (!result.Mistakes.isEmpty()) {
         TQuizTableRun run{1, {}, {}};
         for (const TImportMistake &mistake : result.Mistakes)
@@ -53,8 +53,8 @@ TQuizTableRun RunExport(const QString &quizPath, const QString &outputFile)
 {
     TTIniString settings;
     try {
-        if (!QFileInfo(quizPath).isFile())
-            throw Exception(QStringLiteral("soubor neexistuje"));
+        if (const QString problem = PlainFile::Problem(quizPath, TStringList::MaxFileBytes); !problem.isEmpty())
+            throw Exception(problem);
         settings.LoadFromFile(quizPath);
     } catch (const Exception &error) {
         return {2, {}, QStringLiteral("vortena: nelze přečíst %1: %2\n").arg(QDir::toNativeSeparators(quizPath), error.Message())};

@@ -2,10 +2,12 @@
 
 #include "contentcheck.h"
 #include "messagedialogs.h"
+#include "plainfile.h"
 #include "showrender.h"
 #include "tapplication.h"
 #include "tifohlavni.h"
 #include "ttbitbtn.h"
+#include "tstringlist.h"
 #include "windows1250.h"
 
 #include "core/exceptions.h"
@@ -30,14 +32,7 @@ const QString ErrorCaption = QStringLiteral("Chyba");
 // Why the file cannot be read, in the user's language where the cause is known.
 QString unreadableReason(const QString &path)
 {
-    if (QFileInfo(path).isDir())
-        return QStringLiteral("je to složka, ne soubor");
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        return QString();
-    if (file.error() == QFileDevice::PermissionsError)
-        return QStringLiteral("chybí oprávnění ke čtení");
-    return file.errorString();
+    return PlainFile::Problem(path, TStringList::MaxFileBytes);
 }
 
 } // namespace

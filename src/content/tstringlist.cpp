@@ -1,5 +1,7 @@
 #include "tstringlist.h"
 
+#include "plainfile.h"
+
 #include "exceptions.h"
 
 #include <QCollator>
@@ -217,8 +219,8 @@ void TStringList::SetLines(QList<QString> lines)
 
 void TStringList::LoadFromFile(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    QFile file;
+    if (!PlainFile::Open(file, fileName, MaxFileBytes).isEmpty())
         throw EFOpenError(fileName);
     std::optional<TPackedLines> lines = TPackedLines::Read(file);
     if (!lines)

@@ -42,8 +42,12 @@ public:
 
     QString Text() const;
     void SetText(const QString &text);
+    // The largest file loaded: eight times the largest quiz a show has had.
+    static constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
     // Reads the whole file, as UTF-8 or Windows-1250 (DecodeText), into the
-    // lines as SetText would split its text; raises EFOpenError when it cannot.
+    // lines as SetText would split its text; raises EFOpenError when it cannot,
+    // and for anything but a plain file of at most MaxFileBytes (a pipe, a
+    // device), which is neither waited on nor read.
     void LoadFromFile(const QString &fileName);
 
     bool Sorted() const { return m_sorted; }

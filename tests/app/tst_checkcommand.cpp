@@ -28,6 +28,7 @@ private slots:
         QTest::newRow("errors") << CheckFixtures + "/field_count.dat" << 1 << QString::fromUtf8("1 chyba, 1 varování");
         QTest::newRow("a missing file") << CheckFixtures + "/neni.dat" << 2 << QString::fromUtf8("Nebyl nalezen");
         QTest::newRow("a folder") << CheckFixtures << 2 << QString::fromUtf8("složka");
+        QTest::newRow("a device") << "/dev/zero" << 2 << QString::fromUtf8("není to obyčejný soubor");
     }
 
     void exitCodes()

@@ -1,15 +1,19 @@
 #include "contentcheck.h"
 #include "quiztable.h"
+#include "stepbound.h"
 #include "startup.h"
 #include "tapplication.h"
 #include "tifohlavni.h"
 #include "ttlabel.h"
 #include "tbutton.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -98,20 +102,37 @@ private slots:
         QCOMPARE(run.Output, QByteArray());
     }
 
+    // Nothing that is not a plain file is waited on or read without end.
     void unreadableInput_data()
     {
         QTest::addColumn<bool>("import");
-        QTest::newRow("a table that is not there") << true;
-        QTest::newRow("a quiz that is not there") << false;
+        QTest::addColumn<QString>("path"); // "|" is a named pipe
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a table that is not there") << true << "/neni/tabulka.csv" << "";
+        QTest::newRow("a quiz that is not there") << false << "/neni/kviz.dat" << "";
+        QTest::newRow("/dev/zero as the table") << true << "/dev/zero" << "není to obyčejný soubor";
+        QTest::newRow("/dev/zero as the quiz") << false << "/dev/zero" << "není to obyčejný soubor";
+        QTest::newRow("a named pipe as the table") << true << "|" << "není to obyčejný soubor";
+        QTest::newRow("a named pipe as the quiz") << false << "|" << "není to obyčejný soubor";
     }
 
     void unreadableInput()
     {
         QFETCH(bool, import);
-        const TQuizTableRun run = import ? RunImport(QStringLiteral("/neni/tabulka.csv"), QString())
-                                         : RunExport(QStringLiteral("/neni/kviz.dat"), QString());
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        if (path == QLatin1String("|")) {
+            path = folder.filePath(QStringLiteral("roura"));
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const TQuizTableRun run = import ? RunImport(path, QString()) : RunExport(path, QString());
+        QVERIFY(clock.elapsed() < StepBoundMs());
         QCOMPARE(run.ExitCode, 2);
         QVERIFY2(run.Errors.startsWith(QStringLiteral("vortena: nelze přečíst")), qPrintable(run.Errors));
+        QVERIFY2(run.Errors.contains(reason), qPrintable(run.Errors));
     }
 
     void exportToStandardOutput()

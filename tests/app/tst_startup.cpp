@@ -1,5 +1,6 @@
 #include "dialogrun.h"
 #include "startup.h"
+#include "stepbound.h"
 #include "tapplication.h"
 #include "tczechqttranslator.h"
 #include "tifohlavni.h"
@@ -11,6 +12,7 @@
 #include "windows1250.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -20,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 class tst_Startup : public QObject
@@ -162,19 +165,46 @@ private slots:
         QVERIFY(!mainWindowExists());
     }
 
-    void folderNamedLikeTheFile()
+    // Whatever lies where the quiz should be is looked at without waiting on
+    // it or reading it whole: one error names the file, the reason its detail.
+    void notAPlainFileIsNamed_data()
     {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder named like the file") << "folder" << "složka";
+        QTest::newRow("a named pipe, which would block the start") << "pipe" << "obyčejný soubor";
+        QTest::newRow("a link to /dev/zero, which never ends") << "device" << "obyčejný soubor";
+        QTest::newRow("a file of 65 MB") << "large" << "příliš velký";
+    }
+
+    void notAPlainFileIsNamed()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
         QTemporaryDir folder;
-        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("nastaveni.dat")));
+        const QString path = SettingsPath(folder.path());
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("nastaveni.dat")));
+        } else if (kind == QLatin1String("pipe")) {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else if (kind == QLatin1String("device")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(65 * 1024 * 1024));
+        }
+        QElapsedTimer clock;
+        clock.start();
         QList<Shown> shown;
         const int code = RunPlayer(folder.path(), [&](const QString &caption, const QString &text, const QString &detail) {
             shown.append({caption, text, detail});
         });
+        QVERIFY2(clock.elapsed() < StepBoundMs(), qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(code, 1);
         QCOMPARE(shown.size(), 1);
-        QVERIFY(shown[0].text.contains(QDir::toNativeSeparators(SettingsPath(folder.path()))));
+        QVERIFY(shown[0].text.contains(QDir::toNativeSeparators(path)));
         // The reason is the detail text; the message names the file.
-        QVERIFY(shown[0].detail.contains(QString::fromUtf8("složka")));
+        QVERIFY2(shown[0].detail.contains(reason), qPrintable(shown[0].detail));
         QVERIFY(!mainWindowExists());
     }
 

@@ -71,7 +71,7 @@ QList<TRoom> rooms()
         {"resources stand on Qt alone", QStringLiteral("resources"), {}},
         {"files stand on Qt alone", QStringLiteral("files"), {}},
         {"picture", QStringLiteral("picture"), {QStringLiteral("files")}},
-        {"content", QStringLiteral("content"), core},
+        {"content", QStringLiteral("content"), core + QStringList{QStringLiteral("files")}},
         {"game", QStringLiteral("game"), core + QStringList{QStringLiteral("content"), QStringLiteral("files")}},
         {"quizcsv", QStringLiteral("quizcsv"), core + QStringList{QStringLiteral("content")}},
         {"controls", QStringLiteral("controls"), platform + QStringList{QStringLiteral("resources")}},
