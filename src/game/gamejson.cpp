@@ -86,10 +86,8 @@ std::optional<TRestoredGame> GameFromJson(const QJsonObject &object, const QStri
         const QString name = value.toObject().value(QStringLiteral("name")).toString();
         const int team = int(teamNames.indexOf(name));
         const std::optional<qint64> score = wholeNumber(value.toObject().value(QStringLiteral("score")));
-        if (team < 0 || !score)
+        if (team < 0 || !score || !game.SetScore(team, *score))
             restored.Dropped.append(QStringLiteral("tým „%1“").arg(name));
-        else
-            game.SetScore(team, *score);
     }
     auto cubeOf = [](const QJsonObject &o) -> std::optional<TCubeKey> {
         const std::optional<qint64> number = wholeNumber(o.value(QStringLiteral("cube")));

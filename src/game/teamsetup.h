@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tgame.h"
+
 #include <QList>
 #include <QString>
 
@@ -20,7 +22,7 @@ struct TTeamSetup {
 
 constexpr int MostTeams = 8;
 constexpr qint64 DefaultPoints = 1;
-constexpr qint64 MostPoints = 1000000;
+constexpr qint64 MostPoints = TGame::MaxPoints;
 
 // The Okabe–Ito colours, told apart with red–green colour blindness too.
 std::int32_t PaletteColour(int team);

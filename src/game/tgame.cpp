@@ -13,10 +13,12 @@ TGame::TGame(const QStringList &teamNames)
 {
 }
 
-void TGame::SetScore(int team, qint64 score)
+bool TGame::SetScore(int team, qint64 score)
 {
-    if (team >= 0 && team < TeamCount())
-        m_scores[team] = score;
+    if (team < 0 || team >= TeamCount() || score < -MaxScore || score > MaxScore)
+        return false;
+    m_scores[team] = score;
+    return true;
 }
 
 bool TGame::Award(const TCubeKey &cube, qint64 points, int team)
@@ -36,8 +38,25 @@ bool TGame::Penalise(const TCubeKey &cube, qint64 points, int team)
     return push({TGameStep::Penalty, cube, team, points, -1});
 }
 
+bool TGame::keepsScoresInRange(const TGameStep &step, int sign) const
+{
+    if (step.Points < 0 || step.Points > MaxPoints)
+        return false;
+    // Both are bounded far below qint64's range, so the sums cannot overflow.
+    auto fits = [this](int team, qint64 change) {
+        const qint64 score = m_scores.at(team) + change;
+        return score >= -MaxScore && score <= MaxScore;
+    };
+    const qint64 points = sign * step.Points;
+    if (step.Kind == TGameStep::Penalty)
+        return fits(step.Team, -points);
+    return fits(step.Team, points) && (step.PreviousHolder < 0 || fits(step.PreviousHolder, -points));
+}
+
 bool TGame::push(const TGameStep &step)
 {
+    if (!keepsScoresInRange(step, 1))
+        return false;
     // A new step after an undo starts a new future: what was undone is gone.
     m_steps.resize(m_done);
     m_steps.append(step);
@@ -77,7 +96,7 @@ void TGame::unapply(const TGameStep &step)
 
 bool TGame::Undo()
 {
-    if (!CanUndo())
+    if (!CanUndo() || !keepsScoresInRange(m_steps.at(m_done - 1), -1))
         return false;
     unapply(m_steps.at(--m_done));
     return true;
@@ -85,7 +104,7 @@ bool TGame::Undo()
 
 bool TGame::Redo()
 {
-    if (!CanRedo())
+    if (!CanRedo() || !keepsScoresInRange(m_steps.at(m_done), 1))
         return false;
     apply(m_steps.at(m_done++));
     return true;
@@ -98,7 +117,8 @@ void TGame::Restore(const QList<TGameStep> &done, const QList<TGameStep> &redo)
     m_steps.clear();
     auto fits = [this](const TGameStep &step) {
         return step.Team >= 0 && step.Team < TeamCount() && step.PreviousHolder >= -1
-            && step.PreviousHolder < TeamCount() && step.PreviousHolder != step.Team && step.Points >= 0;
+            && step.PreviousHolder < TeamCount() && step.PreviousHolder != step.Team && step.Points >= 0
+            && step.Points <= MaxPoints;
     };
     // The scores are the saved ones; the history only says who holds what.
     for (const TGameStep &step : done) {

@@ -46,16 +46,23 @@ class TGame
 public:
     explicit TGame(const QStringList &teamNames = {});
 
+    // The most points a cube can be worth, and the farthest a score may go
+    // either way: twelve digits on the standings.
+    static constexpr qint64 MaxPoints = 1000000;
+    static constexpr qint64 MaxScore = 999999999999;
+
     int TeamCount() const { return int(m_names.size()); }
     const QStringList &TeamNames() const { return m_names; }
     qint64 Score(int team) const { return m_scores.value(team); }
-    void SetScore(int team, qint64 score);
+    // False, and nothing changed, for a score beyond MaxScore either way.
+    bool SetScore(int team, qint64 score);
 
     // The cube's points go to the team, which now holds it; from another holder
-    // they move. False when nothing changed: the same team again, or no such team.
+    // they move. False when nothing changed: the same team again, no such team,
+    // points outside 0 to MaxPoints, or a score that would leave its range.
     bool Award(const TCubeKey &cube, qint64 points, int team);
     // The cube's points are taken from the team for a wrong answer, once per
-    // team and cube. False when nothing changed.
+    // team and cube. False when nothing changed, as for Award.
     bool Penalise(const TCubeKey &cube, qint64 points, int team);
     // The team that holds the cube, or -1.
     int Holder(const TCubeKey &cube) const { return m_holders.value(cube, -1); }
@@ -63,6 +70,8 @@ public:
 
     bool CanUndo() const { return m_done > 0; }
     bool CanRedo() const { return m_done < m_steps.size(); }
+    // False, and nothing changed, also when a score would leave its range
+    // (saved scores of a restored game need not add up to its history).
     bool Undo();
     bool Redo();
     // The steps done, oldest first, and those undone that redo would do again.
@@ -87,6 +96,8 @@ public:
     QList<TStanding> Standings() const;
 
 private:
+    // Whether every score the step changes stays within MaxScore, done (sign 1) or undone (-1).
+    bool keepsScoresInRange(const TGameStep &step, int sign) const;
     void apply(const TGameStep &step);
     void unapply(const TGameStep &step);
     bool push(const TGameStep &step);

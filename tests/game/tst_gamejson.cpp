@@ -181,6 +181,28 @@ private slots:
         QCOMPARE(seen, problem);
     }
 
+    // A hand-made file of steps worth 9·10¹⁵ points: they are no steps, and
+    // walking back what is left keeps every score in range.
+    void stepsBeyondAnyCubeAreDropped()
+    {
+        const QByteArray json = R"({"version": 1, "teams": [{"name": "Modří", "score": 9000000000000000},
+                                                             {"name": "Zelení", "score": 300}],
+            "opened": [],
+            "history": [{"kind": "award", "topic": "Zeměpis", "cube": 2, "team": "Zelení", "points": 9000000000000000},
+                        {"kind": "penalty", "topic": "Zeměpis", "cube": 2, "team": "Modří", "points": 9000000000000000},
+                        {"kind": "award", "topic": "Zeměpis", "cube": 2, "team": "Zelení", "points": 300}]})";
+        const std::optional<TRestoredGame> restored = GameFromJson(QJsonDocument::fromJson(json).object(), Teams, anyCube);
+        QVERIFY(restored);
+        TGame game = restored->Game;
+        QCOMPARE(game.Score(1), 0); // beyond the range: no score
+        QCOMPARE(game.History().size(), 1);
+        while (game.Undo()) {
+        }
+        for (int team = 0; team < game.TeamCount(); ++team)
+            QVERIFY(std::abs(game.Score(team)) <= TGame::MaxScore);
+        QCOMPARE(game.Score(2), 0);
+    }
+
     void oddEntriesAreSkipped()
     {
         // Written by hand or by something else: what cannot be a step or a cube is left out.

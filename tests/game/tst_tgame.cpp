@@ -95,6 +95,51 @@ private slots:
         QCOMPARE(fromHistory, scores);
     }
 
+    // A score never leaves the range the standings show: a step that would
+    // take one past it is refused, whether done, undone or done again.
+    void scoresStayInRange_data()
+    {
+        QTest::addColumn<qint64>("start"); // team 1's score before
+        // "a" awards, "p" penalises, "u" undoes, "r" redoes (team 1, cube 1); "top-N"
+        // sets team 1's score to N below the top, as a restored game's saved scores do.
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<qint64>("points");
+        QTest::addColumn<qint64>("score");
+        const qint64 top = TGame::MaxScore;
+        QTest::newRow("an award up to the top") << top - 100 << "a" << qint64(100) << top;
+        QTest::newRow("an award past the top is refused") << top - 99 << "a" << qint64(100) << top - 99;
+        QTest::newRow("a penalty past the bottom is refused") << -top + 99 << "p" << qint64(100) << -top + 99;
+        QTest::newRow("undoing a penalty past the top is refused") << qint64(0) << "p top-99 u" << qint64(100) << top - 99;
+        QTest::newRow("redoing an award past the top is refused") << qint64(0) << "a u top-99 r" << qint64(100) << top - 99;
+        QTest::newRow("points beyond any cube's are refused") << qint64(0) << "a" << TGame::MaxPoints + 1 << qint64(0);
+        QTest::newRow("negative points are refused") << qint64(0) << "a" << qint64(-5) << qint64(0);
+    }
+
+    void scoresStayInRange()
+    {
+        QFETCH(qint64, start);
+        QFETCH(QString, steps);
+        QFETCH(qint64, points);
+        QFETCH(qint64, score);
+        TGame game({QStringLiteral("Červení"), QStringLiteral("Modří")});
+        game.SetScore(0, start);
+        const TCubeKey cube{QStringLiteral("Téma"), 1};
+        for (const QString &step : steps.split(u' ')) {
+            if (step == QLatin1String("a"))
+                game.Award(cube, points, 0);
+            else if (step == QLatin1String("p"))
+                game.Penalise(cube, points, 0);
+            else if (step == QLatin1String("u"))
+                game.Undo();
+            else if (step == QLatin1String("r"))
+                game.Redo();
+            else
+                game.SetScore(0, TGame::MaxScore - step.mid(4).toLongLong());
+        }
+        QCOMPARE(game.Score(0), score);
+        QCOMPARE(game.Score(1), qint64(0));
+    }
+
     void board()
     {
         TGame game({QStringLiteral("A")});
