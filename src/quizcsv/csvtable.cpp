@@ -2,6 +2,8 @@
 
 #include "textencoding.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // The separator the first row uses most outside quotes.
@@ -24,6 +26,22 @@ QChar detectSeparator(const QString &text)
     return commas >= tabs ? u',' : u'\t';
 }
 
+bool startsFormula(QChar c)
+{
+    return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r';
+}
+
+// Whether the cell, after any apostrophes it starts with, starts as a formula
+// would; a plain number, negative or with a decimal comma, is no formula.
+bool looksLikeFormula(const QString &cell)
+{
+    static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+([.,][0-9]+)?$"));
+    qsizetype first = 0;
+    while (first < cell.size() && cell.at(first) == u'\'')
+        ++first;
+    return first < cell.size() && startsFormula(cell.at(first)) && !number.match(cell).hasMatch();
+}
+
 } // namespace
 
 TCsvTable ReadCsv(const QByteArray &bytes)
@@ -36,9 +54,15 @@ TCsvTable ReadCsv(const QByteArray &bytes)
     bool quoted = false;
     bool cellWasQuoted = false;
     int spreadsheetRow = 1;
-    auto endRow = [&] {
+    int quoteRow = 0;
+    auto endCell = [&] {
+        if (cell.startsWith(u'\'') && looksLikeFormula(cell))
+            cell.remove(0, 1);
         row.append(cell);
         cell.clear();
+    };
+    auto endRow = [&] {
+        endCell();
         cellWasQuoted = false;
         if (!(row.size() == 1 && row.first().isEmpty())) {
             table.Rows.append(row);
@@ -61,9 +85,9 @@ TCsvTable ReadCsv(const QByteArray &bytes)
         } else if (c == u'"' && cell.isEmpty() && !cellWasQuoted) {
             quoted = true;
             cellWasQuoted = true;
+            quoteRow = spreadsheetRow;
         } else if (c == table.Separator) {
-            row.append(cell);
-            cell.clear();
+            endCell();
             cellWasQuoted = false;
         } else if (c == u'\r' || c == u'\n') {
             if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
@@ -73,6 +97,8 @@ TCsvTable ReadCsv(const QByteArray &bytes)
             cell += c;
         }
     }
+    if (quoted)
+        table.UnclosedQuoteRow = quoteRow;
     if (!cell.isEmpty() || !row.isEmpty() || cellWasQuoted)
         endRow();
     return table;
@@ -85,7 +111,7 @@ QByteArray WriteCsv(const QList<QStringList> &rows)
         for (qsizetype i = 0; i < row.size(); ++i) {
             if (i > 0)
                 text += u';';
-            const QString &cell = row.at(i);
+            const QString cell = looksLikeFormula(row.at(i)) ? u'\'' + row.at(i) : row.at(i);
             const bool quote = cell.contains(u';') || cell.contains(u'"') || cell.contains(u'\n')
                 || cell.contains(u'\r') || (!cell.isEmpty() && (cell.front().isSpace() || cell.back().isSpace()));
             if (quote)

@@ -7,6 +7,7 @@
 #include <QMap>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -43,6 +44,10 @@ QString EscapeField(const QString &text)
         return QStringLiteral("\\ ");
     escaped.replace(u'\\', QStringLiteral("\\\\"));
     escaped.replace(u';', QStringLiteral("\\;"));
+    // The reader takes any separator after a backslash for an escaped one, so a
+    // field ending in one gets an escaped blank after it, which the page trims.
+    if (escaped.endsWith(u'\\'))
+        escaped += QStringLiteral("\\ ");
     return escaped;
 }
 
@@ -50,14 +55,23 @@ TImportResult ImportQuiz(const TCsvTable &table)
 {
     TImportResult result;
     auto mistake = [&result](int row, const QString &text) { result.Mistakes.append({row, text}); };
+    if (table.UnclosedQuoteRow > 0) {
+        mistake(table.UnclosedQuoteRow, QStringLiteral("uvozovky otevřené v buňce na tomto řádku se nikde nezavírají: "
+                                                       "zbytek tabulky by byl jedinou buňkou"));
+        return result;
+    }
     if (table.Rows.isEmpty()) {
         mistake(1, QStringLiteral("tabulka je prázdná: chybí řádek se jmény sloupců"));
         return result;
     }
     QStringList columns;
-    for (const QString &header : table.Rows.first())
-        columns.append(ColumnKey(header));
     const int headerRow = table.RowNumbers.first();
+    for (const QString &header : table.Rows.first()) {
+        columns.append(ColumnKey(header));
+        // A field's name stands in POLE_DATA, a list the reader splits at ";".
+        if (header.contains(u';') || header.contains(u'\\'))
+            mistake(headerRow, QStringLiteral("jméno sloupce „%1“ nesmí obsahovat středník ani zpětné lomítko").arg(header));
+    }
     const qsizetype topicColumn = columns.indexOf(TopicColumn);
     const qsizetype cubeColumn = columns.indexOf(CubeColumn);
     if (topicColumn < 0) {
@@ -87,6 +101,7 @@ TImportResult ImportQuiz(const TCsvTable &table)
 
     QStringList topicOrder;
     QHash<QString, QList<TRow>> topics;
+    QHash<QString, std::pair<QString, int>> firstRowOfFolded;
     for (qsizetype r = 1; r < table.Rows.size(); ++r) {
         const TRow row{table.RowNumbers.at(r), table.Rows.at(r)};
         // A remark, such as the template's row of explanations.
@@ -109,8 +124,24 @@ TImportResult ImportQuiz(const TCsvTable &table)
                 mistake(row.Number, QStringLiteral("řádek nemá téma (sloupec TEMA je prázdný)"));
             continue;
         }
-        if (!topics.contains(topic))
+        if (!topics.contains(topic)) {
+            // The player finds a topic by a path of names joined by ";", and
+            // finds names without regard to case.
+            if (topic.contains(u';')) {
+                mistake(row.Number, QStringLiteral("téma „%1“ nesmí obsahovat středník").arg(topic));
+                continue;
+            }
+            const QString folded = topic.toCaseFolded();
+            if (const auto same = firstRowOfFolded.constFind(folded); same != firstRowOfFolded.cend()) {
+                mistake(row.Number, QStringLiteral("téma „%1“ se od tématu „%2“ z řádku %3 liší jen velikostí písmen: "
+                                                   "přehrávač je nerozliší")
+                                        .arg(topic, same->first)
+                                        .arg(same->second));
+                continue;
+            }
+            firstRowOfFolded.insert(folded, {topic, row.Number});
             topicOrder.append(topic);
+        }
         topics[topic].append(row);
     }
 
@@ -124,6 +155,17 @@ TImportResult ImportQuiz(const TCsvTable &table)
         }
         return QString();
     };
+    // The row a key's first value stands on.
+    auto rowOfValue = [&columns](const QList<TRow> &rows, const QString &key) {
+        const qsizetype c = columns.indexOf(key);
+        for (const TRow &row : rows) {
+            if (!oneLine(row.Cells.value(c)).trimmed().isEmpty())
+                return row.Number;
+        }
+        return 0;
+    };
+    // The keys the grid is laid out by, which the player reads as 32-bit numbers.
+    const QStringList gridKeys{QStringLiteral("POCET_VODOROVNE"), QStringLiteral("POCET_SVISLE")};
     QList<TRow> allRows;
     for (const QString &topic : topicOrder)
         allRows += topics.value(topic);
@@ -152,7 +194,7 @@ TImportResult ImportQuiz(const TCsvTable &table)
         // Cubes: numbered by KOSTKA, or on from the last number.
         QMap<int, QString> lines;
         QHash<int, int> rowOfCube;
-        int next = 1;
+        qint64 next = 1;
         const QString markerSetting = firstValue(rows, QStringLiteral("ODPOVEDI_ZNACENI"));
         const QStringList markers =
             SplitText(markerSetting.isEmpty() ? QStringLiteral("A;B;C;D") : markerSetting, QStringLiteral(";"), true)
@@ -164,7 +206,7 @@ TImportResult ImportQuiz(const TCsvTable &table)
                 fields.append(c);
         }
         for (const TRow &row : rows) {
-            int cube = next;
+            qint64 cube = next;
             const QString number = cubeColumn >= 0 ? row.Cells.value(cubeColumn).trimmed() : QString();
             // A row of the topic's settings alone opens no cube.
             const bool noCube = number.isEmpty() && row.Cells.value(columns.indexOf(ThemeTextColumn)).trimmed().isEmpty()
@@ -179,15 +221,18 @@ TImportResult ImportQuiz(const TCsvTable &table)
                     mistake(row.Number, QStringLiteral("KOSTKA „%1“ není číslo kostky (1, 2, 3 …)").arg(number));
                     continue;
                 }
+            } else if (cube > INT_MAX) {
+                mistake(row.Number, QStringLiteral("kostka by měla číslo %1, větší než největší možné %2").arg(cube).arg(INT_MAX));
+                continue;
             }
-            if (rowOfCube.contains(cube)) {
+            if (rowOfCube.contains(int(cube))) {
                 mistake(row.Number, QStringLiteral("kostka %1 tématu „%2“ už je na řádku %3")
                                         .arg(cube)
                                         .arg(topic)
-                                        .arg(rowOfCube.value(cube)));
+                                        .arg(rowOfCube.value(int(cube))));
                 continue;
             }
-            rowOfCube.insert(cube, row.Number);
+            rowOfCube.insert(int(cube), row.Number);
             next = std::max(next, cube + 1);
             if (behaviour == QLatin1String("OTAZKY")) {
                 const QString correct =
@@ -198,21 +243,34 @@ TImportResult ImportQuiz(const TCsvTable &table)
                                             .arg(correct, markers.join(QStringLiteral(", "))));
             }
             if (theme) {
-                lines.insert(cube, oneLine(row.Cells.value(columns.indexOf(ThemeTextColumn))));
+                lines.insert(int(cube), oneLine(row.Cells.value(columns.indexOf(ThemeTextColumn))));
             } else {
                 QStringList values;
                 for (qsizetype c : fields)
                     values.append(EscapeField(row.Cells.value(c)));
-                lines.insert(cube, values.join(u';'));
+                lines.insert(int(cube), values.join(u';'));
             }
         }
 
-        content += u'[' + topic + QStringLiteral("]\r\n");
+        // A name with a colon would be read from after it, as "[2:DATA]" is; an
+        // explicit first level keeps it whole.
+        content += (topic.contains(u':') ? QStringLiteral("[1:") : QStringLiteral("[")) + topic + QStringLiteral("]\r\n");
         bool listTypeGiven = false;
         for (const QString &key : TopicKeys()) {
             const QString value = firstValue(rows, key);
             if (value.isEmpty())
                 continue;
+            if (gridKeys.contains(key)) {
+                bool ok = false;
+                value.toInt(&ok);
+                if (!ok) {
+                    mistake(rowOfValue(rows, key), QStringLiteral("%1 „%2“ není celé číslo od %3 do %4")
+                                                       .arg(key, value)
+                                                       .arg(INT_MIN)
+                                                       .arg(INT_MAX));
+                    continue;
+                }
+            }
             listTypeGiven = listTypeGiven || key == QLatin1String("SEZNAM_TYP");
             content += key + u'=' + value + QStringLiteral("\r\n");
         }
@@ -234,15 +292,16 @@ TImportResult ImportQuiz(const TCsvTable &table)
         if (!topicPoints.isEmpty())
             content += QStringLiteral("BODY=") + topicPoints + QStringLiteral("\r\n");
         if (!listTypeGiven) {
-            // The pyramid while it holds the cubes, rows of the columns beyond.
-            const int highest = lines.isEmpty() ? 0 : lines.lastKey();
+            // The pyramid while it holds the cubes, rows of the columns beyond;
+            // in 64 bits, as the player's 32-bit numbers multiply past 32.
+            const qint64 highest = lines.isEmpty() ? 0 : lines.lastKey();
             const QString given = firstValue(rows, QStringLiteral("POCET_SVISLE"));
-            const int pyramidRows = given.isEmpty() ? 6 : given.toInt();
+            const qint64 pyramidRows = given.isEmpty() ? 6 : given.toInt();
             if (highest > pyramidRows * (pyramidRows + 1) / 2) {
                 content += QStringLiteral("SEZNAM_TYP=M\r\n");
                 if (given.isEmpty()) {
                     const QString across = firstValue(rows, QStringLiteral("POCET_VODOROVNE"));
-                    const int columnsAcross = across.isEmpty() ? 7 : std::max(1, across.toInt());
+                    const qint64 columnsAcross = across.isEmpty() ? 7 : std::max(1, across.toInt());
                     content += QStringLiteral("POCET_SVISLE=%1\r\n").arg((highest + columnsAcross - 1) / columnsAcross);
                 }
             }

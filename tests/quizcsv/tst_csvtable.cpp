@@ -61,6 +61,43 @@ private slots:
         QVERIFY(bytes.contains("\"A;B\";\"řekl \"\"ne\"\"\r\na dost\";\" mezery \"\r\n"));
         QCOMPARE(ReadCsv(bytes).Rows, rows);
     }
+
+    // A cell a spreadsheet would run as a formula is written as text, marked
+    // with an apostrophe, and read back without it; a plain number stays one.
+    void formulasAreWrittenAsText_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("a command") << "=cmd|' /C calc'!A0" << QByteArray("'=cmd|' /C calc'!A0");
+        QTest::newRow("a link") << "=HYPERLINK(\"http://x\")" << QByteArray("\"'=HYPERLINK(\"\"http://x\"\")\"");
+        QTest::newRow("a plus") << "+1+1" << QByteArray("'+1+1");
+        QTest::newRow("a minus before text") << "-A1" << QByteArray("'-A1");
+        QTest::newRow("an at sign") << "@SUM(A1)" << QByteArray("'@SUM(A1)");
+        QTest::newRow("a tab first") << "\t=1" << QByteArray("'\t=1");
+        QTest::newRow("a negative number stays a number") << "-5" << QByteArray("-5");
+        QTest::newRow("a decimal number with a comma") << "-2,5" << QByteArray("-2,5");
+        QTest::newRow("an apostrophe of the quiz's own before a formula") << "'=1" << QByteArray("''=1");
+        QTest::newRow("an apostrophe before plain text stays as it is") << "'tak" << QByteArray("'tak");
+        QTest::newRow("plain text") << "Praha" << QByteArray("Praha");
+    }
+
+    void formulasAreWrittenAsText()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QByteArray, written);
+        const QList<QStringList> rows{{"TEMA", "X"}, {"A", cell}};
+        const QByteArray bytes = WriteCsv(rows);
+        QVERIFY2(bytes.contains("\r\nA;" + written + "\r\n"), bytes.constData());
+        QCOMPARE(ReadCsv(bytes).Rows, rows);
+    }
+
+    // A quote opened and never closed would swallow every row after it.
+    void aQuoteThatNeverCloses()
+    {
+        const TCsvTable table = ReadCsv("TEMA;X\nA;1\nB;\"dva\nC;3\nD;4\n");
+        QCOMPARE(table.UnclosedQuoteRow, 3);
+        QCOMPARE(ReadCsv("TEMA;X\nA;\"1\n2\"\n").UnclosedQuoteRow, 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_CsvTable)

@@ -114,6 +114,46 @@ private slots:
                  QStringLiteral("PRIBEH_ANOTACE;PRIBEH_TEXT"));
     }
 
+    // Whatever the table names, the file's structure stays the player's: a
+    // topic named like a section of data, a cell ending in a backslash, and
+    // grids whose numbers would overflow a sum.
+    void namesAndNumbersKeepTheStructure_data()
+    {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<QString>("key"); // a topic key, or a field of cube 1 ("=FIELD")
+        QTest::addColumn<QString>("value");
+        const QByteArray header("TEMA;KOSTKA;OTAZKA_TEXT;ODPOVED_SPRAVNA;ODPOVED_0;ODPOVED_1\n");
+        QTest::newRow("a topic named like a data section") << header + "2:DATA;1;Ot?;A;x;y\n"
+                                                          << "2:DATA" << "=ODPOVED_1" << "y";
+        QTest::newRow("a topic with a colon") << header + "Otázka: zvířata;1;Ot?;A;x;y\n"
+                                              << "Otázka: zvířata" << "=ODPOVED_0" << "x";
+        QTest::newRow("a cell that ends in a backslash") << header + "A;1;Ot?;A;x\\;y\n" << "A" << "=ODPOVED_1" << "y";
+        QTest::newRow("the backslash itself reaches the page") << header + "A;1;Ot?;A;x\\;y\n" << "A" << "=ODPOVED_0"
+                                                               << "x\\";
+        QTest::newRow("a cell that is a backslash and a blank") << header + "A;1;Ot?;A;\\ ;y\n" << "A" << "=ODPOVED_1" << "y";
+        QTest::newRow("100000 rows of a pyramid hold the cubes") << QByteArray("TEMA;KOSTKA;POCET_SVISLE;OTAZKA_TEXT\nA;30;100000;Ot?\n")
+                                                  << "A" << "SEZNAM_TYP" << "";
+        QTest::newRow("columns as many as an int holds")
+            << QByteArray("TEMA;KOSTKA;POCET_VODOROVNE;OTAZKA_TEXT\nA;100;2147483647;Ot?\n") << "A" << "POCET_SVISLE" << "1";
+    }
+
+    void namesAndNumbersKeepTheStructure()
+    {
+        QFETCH(QByteArray, csv);
+        QFETCH(QString, topic);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        const TImportResult result = ImportQuiz(ReadCsv(csv));
+        QCOMPARE(result.Mistakes, QList<TImportMistake>());
+        TTIniString ini(result.Content);
+        QCOMPARE(topicsOf(ini), QStringList{topic});
+        if (key.startsWith(u'='))
+            QCOMPARE(field(ini, topic, 1, key.mid(1)), value);
+        else
+            QCOMPARE(ini.ReadString(topic, key, QString()), value);
+    }
+
     void manyCubesLeaveThePyramid()
     {
         QByteArray csv("TEMA;OTAZKA_TEXT;ODPOVED_SPRAVNA;ODPOVED_0\n");
@@ -147,6 +187,25 @@ private slots:
         QTest::newRow("a theme's cubes with different points")
             << QByteArray("TEMA;CHOVANI_TYP;BODY;TEMA_TEXT\nT;TEMA;100;Jaro\nT;;200;Léto\n")
             << M{{3, "kostky tématu „T“ mají body jen společné: 200 není 100"}};
+        QTest::newRow("a quote that never closes, at the row it opened")
+            << header + "A;1;Ot?;A;x;y\nA;2;\"Ot?;A;x;y\nA;3;Ot?;A;x;y\n"
+            << M{{3, "uvozovky otevřené v buňce na tomto řádku se nikde nezavírají: zbytek tabulky by byl jedinou buňkou"}};
+        QTest::newRow("a topic named with a semicolon, which the player reads as a path")
+            << header + "\"A;B\";1;Ot?;A;x;y\n" << M{{2, "téma „A;B“ nesmí obsahovat středník"}};
+        QTest::newRow("topics that differ only in case, which the player takes for one")
+            << header + "Řeky;1;Ot?;A;x;y\nŘEKY;2;Ot?;A;x;y\n"
+            << M{{3, "téma „ŘEKY“ se od tématu „Řeky“ z řádku 2 liší jen velikostí písmen: přehrávač je nerozliší"}};
+        QTest::newRow("a column named with a semicolon")
+            << QByteArray("TEMA;OTAZKA_TEXT;\"X;Y\"\nA;Ot?;z\n")
+            << M{{1, "jméno sloupce „X;Y“ nesmí obsahovat středník ani zpětné lomítko"}};
+        QTest::newRow("a cube number past the largest the player reads")
+            << header + "A;2147483647;Ot?;A;x;y\nA;;Ot?;A;x;y\n"
+            << M{{3, "kostka by měla číslo 2147483648, větší než největší možné 2147483647"}};
+        QTest::newRow("a cube number that is too large to be one")
+            << header + "A;99999999999;Ot?;A;x;y\n" << M{{2, "KOSTKA „99999999999“ není číslo kostky (1, 2, 3 …)"}};
+        QTest::newRow("rows of the grid that are no 32-bit number")
+            << QByteArray("TEMA;POCET_SVISLE;OTAZKA_TEXT\nA;99999999999;Ot?\n")
+            << M{{2, "POCET_SVISLE „99999999999“ není celé číslo od -2147483648 do 2147483647"}};
         QTest::newRow("several, by row") << header + "A;1;Ot?;X;x;y\n;2;Ot?;A;x;y\n"
                                          << M{{2, "správná odpověď „X“ není žádná ze značek A, B, C, D"},
                                               {3, "řádek nemá téma (sloupec TEMA je prázdný)"}};
