@@ -100,6 +100,12 @@ void TMediaPlayer::SetEnabledButtons(TButtonSet buttons)
     Invalidate();
 }
 
+namespace {
+
+constexpr qint64 MaxRecordingBytes = 2048LL * 1024 * 1024;
+
+} // namespace
+
 void TMediaPlayer::Open()
 {
     Close();
@@ -110,6 +116,9 @@ void TMediaPlayer::Open()
         throw EMCIDeviceError(openError(m_fileName, QStringLiteral("soubor neexistuje")));
     if (!file.isFile() || !file.isReadable())
         throw EMCIDeviceError(openError(m_fileName, QStringLiteral("soubor nelze číst")));
+    // An hour of CD sound takes 635 MB; a larger file is no story's recording.
+    if (file.size() > MaxRecordingBytes)
+        throw EMCIDeviceError(openError(m_fileName, QStringLiteral("soubor je příliš velký (nejvýš 2 GB)")));
 
     PrepareBackend();
     TSoundBackend *backend = SoundBackend();
