@@ -3,6 +3,7 @@
 #include "teamcheck.h"
 #include "teamsetup.h"
 
+#include "contentpath.h"
 #include "drawtext.h"
 #include "answercountdown.h"
 #include "encodingcheck.h"
@@ -283,8 +284,13 @@ private:
                 // As the page reads it: blank is none, and a path's backslashes are no escapes.
                 if (field(topic, line, name, false).isEmpty())
                     continue;
-                if (const QString problem = PictureProblem(rawField(topic, line, name), folder); !problem.isEmpty())
+                const QString picture = rawField(topic, line, name);
+                if (const QString problem = PictureProblem(picture, folder); !problem.isEmpty())
                     error(line, problem);
+                else if (const QString left = LeftBehindWarning(QStringLiteral("obrázek"), picture,
+                                                                ResolvePicture(picture, folder), folder);
+                         !left.isEmpty())
+                    warning(line, left);
             }
         }
     }
@@ -435,6 +441,7 @@ private:
             m_ini->ReadString(topic.Name, QStringLiteral("MASKA_AUDIO"), QStringLiteral("PRIBEH\\%d.wav"));
         const int patternLine = keyLine(topic, QStringLiteral("MASKA_AUDIO"));
         const QString folder = QFileInfo(m_path).absolutePath();
+        bool warnedLeftBehind = false;
         for (auto it = topic.DataLines.cbegin(); it != topic.DataLines.cend(); ++it) {
             QString reason;
             const std::optional<QString> name = FormatRecordingName(pattern, it.key(), &reason);
@@ -443,8 +450,15 @@ private:
                       QStringLiteral("MASKA_AUDIO „%1“: %2; příběhy budou bez zvuku").arg(pattern, reason));
                 return;
             }
-            if (!QFileInfo(ResolveRecording(*name, folder)).isFile())
+            const QString recording = ResolveRecording(*name, folder);
+            if (!QFileInfo(recording).isFile()) {
                 error(it.value(), QStringLiteral("záznam %1 není ve složce souboru ani v aktuální složce").arg(*name));
+            } else if (const QString left = LeftBehindWarning(QStringLiteral("záznam"), *name, recording, folder);
+                       !left.isEmpty() && !warnedLeftBehind) {
+                // Every story of the topic follows one pattern: said once.
+                warning(patternLine >= 0 ? patternLine : it.value(), left);
+                warnedLeftBehind = true;
+            }
         }
     }
 

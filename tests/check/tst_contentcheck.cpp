@@ -1,7 +1,9 @@
 #include "contentcheck.h"
+#include "picturecheck.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -38,6 +40,37 @@ private slots:
         QVERIFY2(!expected.isEmpty(), "no .expected file beside the fixture");
         const TCheckReport report = CheckContent(QDir(CheckFixtures).filePath(name));
         QCOMPARE(FormatCheckReport(report, name), expected);
+    }
+
+    // A picture or a recording that would not travel with the quiz's folder.
+    void leftBehind_data()
+    {
+        QTest::addColumn<QString>("name"); // as the content names it; the file lies at it from the quiz's folder
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("inside the folder") << "obrazky/mapa.png" << "";
+        QTest::newRow("inside, by a way round") << "obrazky/../obrazky/mapa.png" << "";
+        QTest::newRow("a whole path") << "ABSOLUTE" << "je zadaný celou cestou";
+        QTest::newRow("a Windows drive") << "C:\\obrazky\\mapa.png" << "je zadaný celou cestou";
+        QTest::newRow("beside the folder") << "../mapa.png" << "leží mimo složku kvízu";
+    }
+
+    void leftBehind()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, warning);
+        QTemporaryDir root;
+        const QDir quiz(root.filePath(QStringLiteral("kviz")));
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("kviz/obrazky")));
+        for (const QString &file : {quiz.filePath(QStringLiteral("obrazky/mapa.png")), root.filePath(QStringLiteral("mapa.png"))}) {
+            QFile picture(file);
+            QVERIFY(picture.open(QIODevice::WriteOnly));
+        }
+        if (name == QLatin1String("ABSOLUTE"))
+            name = quiz.filePath(QStringLiteral("obrazky/mapa.png"));
+        const QString path = QDir::isAbsolutePath(name) ? name : quiz.filePath(name);
+        const QString said = LeftBehindWarning(QStringLiteral("obrázek"), name, path, quiz.path());
+        QCOMPARE(said.isEmpty(), warning.isEmpty());
+        QVERIFY2(said.contains(warning), qPrintable(said));
     }
 
     void czechCounts_data()
