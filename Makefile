@@ -75,10 +75,13 @@ bench: build
 	@$(OFFSCREEN) $(BUILD_DIR)/bench/bench_presenter
 
 # Runs the settings reader's fuzz target for FUZZ_SECONDS, then the player's
-# for FUZZ_PLAYER_SECONDS; findings land in build-fuzz/ as crash-* (and
-# player-crash-*) files, to be kept as corpus files with their fixes.
+# for FUZZ_PLAYER_SECONDS, then the table import's, the saved game's and the
+# SVG's for FUZZ_FILES_SECONDS each; findings land in build-fuzz/ as crash-*
+# (and player-, table-, game-, svg-crash-*) files, to be kept as corpus files
+# with their fixes.
 FUZZ_SECONDS ?= 600
 FUZZ_PLAYER_SECONDS ?= 1800
+FUZZ_FILES_SECONDS ?= 300
 FUZZ_DIR ?= build-fuzz
 fuzz:
 	@scripts/install-deps fuzz
@@ -93,6 +96,14 @@ fuzz:
 	$(FUZZ_DIR)/fuzz/fuzz_player -max_total_time=$(FUZZ_PLAYER_SECONDS) -max_len=16384 -timeout=20 -rss_limit_mb=4096 \
 		-artifact_prefix=$(FUZZ_DIR)/player- $(FUZZ_DIR)/corpus-player tests/show/fixtures/malformed \
 		tests/check/fixtures examples/demo
+	@mkdir -p $(FUZZ_DIR)/corpus-table $(FUZZ_DIR)/corpus-game $(FUZZ_DIR)/corpus-svg
+	$(FUZZ_DIR)/fuzz/fuzz_quiztable -max_total_time=$(FUZZ_FILES_SECONDS) -max_len=16384 -timeout=10 \
+		-artifact_prefix=$(FUZZ_DIR)/table- $(FUZZ_DIR)/corpus-table tests/quizcsv/fixtures
+	$(FUZZ_DIR)/fuzz/fuzz_gamefile -max_total_time=$(FUZZ_FILES_SECONDS) -max_len=16384 -timeout=10 \
+		-artifact_prefix=$(FUZZ_DIR)/game- $(FUZZ_DIR)/corpus-game tests/game/fixtures
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
+	$(FUZZ_DIR)/fuzz/fuzz_safesvg -max_total_time=$(FUZZ_FILES_SECONDS) -max_len=65536 -timeout=10 -rss_limit_mb=4096 \
+		-artifact_prefix=$(FUZZ_DIR)/svg- $(FUZZ_DIR)/corpus-svg tests/picture/fixtures/hostile
 
 clean:
 	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(SANITIZE_DIR)

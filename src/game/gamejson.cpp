@@ -33,7 +33,8 @@ std::optional<qint64> wholeNumber(const QJsonValue &value)
     if (!value.isDouble())
         return std::nullopt;
     const double number = value.toDouble();
-    if (number != double(qint64(number)) || number < -9e15 || number > 9e15)
+    // The range first: converting a double beyond qint64's is undefined.
+    if (!(number >= -9e15 && number <= 9e15) || number != double(qint64(number)))
         return std::nullopt;
     return qint64(number);
 }

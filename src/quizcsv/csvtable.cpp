@@ -112,7 +112,10 @@ QByteArray WriteCsv(const QList<QStringList> &rows)
             if (i > 0)
                 text += u';';
             const QString cell = looksLikeFormula(row.at(i)) ? u'\'' + row.at(i) : row.at(i);
-            const bool quote = cell.contains(u';') || cell.contains(u'"') || cell.contains(u'\n')
+            // Commas and tabs are quoted too, as the reader takes the separator
+            // the first row has most of outside quotes.
+            const bool quote = cell.contains(u';') || cell.contains(u',') || cell.contains(u'\t') || cell.contains(u'"')
+                || cell.contains(u'\n')
                 || cell.contains(u'\r') || (!cell.isEmpty() && (cell.front().isSpace() || cell.back().isSpace()));
             if (quote)
                 text += u'"' + QString(cell).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';

@@ -27,8 +27,9 @@ struct TCsvTable {
 TCsvTable ReadCsv(const QByteArray &bytes);
 
 // Writes the rows as a Czech spreadsheet reads them: UTF-8 with the mark,
-// separated by ";", CR LF after each row; a cell holding the separator, a
-// quote, a line break or blanks at its ends is quoted, quotes doubled. A cell
+// separated by ";", CR LF after each row; a cell holding a separator (";",
+// "," or a tab), a quote, a line break or blanks at its ends is quoted, quotes
+// doubled. A cell
 // that a spreadsheet would run as a formula (one starting with "=", "+", "-",
 // "@", a tab or a CR, unless it is a plain number) is marked as text with an
 // apostrophe before it, as is one whose own apostrophes stand before such a start.

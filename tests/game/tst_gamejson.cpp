@@ -168,6 +168,8 @@ private slots:
         QTest::newRow("no version") << QByteArray(R"({"teams": [], "opened": [], "history": []})") << "chybí v něm verze";
         QTest::newRow("a version that is not a whole number")
             << QByteArray(R"({"version": 1.5, "teams": [], "opened": [], "history": []})") << "chybí v něm verze";
+        QTest::newRow("a version beyond any whole number the file holds")
+            << QByteArray(R"({"version": 1.7e36, "teams": [], "opened": [], "history": []})") << "chybí v něm verze";
         QTest::newRow("teams that are not a list") << QByteArray(R"({"version": 1, "teams": 3, "opened": [], "history": []})")
                                                    << "chybí v něm seznam „teams“";
     }

@@ -73,9 +73,9 @@ private slots:
         QTest::newRow("a plus") << "+1+1" << QByteArray("'+1+1");
         QTest::newRow("a minus before text") << "-A1" << QByteArray("'-A1");
         QTest::newRow("an at sign") << "@SUM(A1)" << QByteArray("'@SUM(A1)");
-        QTest::newRow("a tab first") << "\t=1" << QByteArray("'\t=1");
+        QTest::newRow("a tab first") << "\t=1" << QByteArray("\"'\t=1\"");
         QTest::newRow("a negative number stays a number") << "-5" << QByteArray("-5");
-        QTest::newRow("a decimal number with a comma") << "-2,5" << QByteArray("-2,5");
+        QTest::newRow("a decimal number with a comma") << "-2,5" << QByteArray("\"-2,5\"");
         QTest::newRow("an apostrophe of the quiz's own before a formula") << "'=1" << QByteArray("''=1");
         QTest::newRow("an apostrophe before plain text stays as it is") << "'tak" << QByteArray("'tak");
         QTest::newRow("plain text") << "Praha" << QByteArray("Praha");
@@ -89,6 +89,16 @@ private slots:
         const QByteArray bytes = WriteCsv(rows);
         QVERIFY2(bytes.contains("\r\nA;" + written + "\r\n"), bytes.constData());
         QCOMPARE(ReadCsv(bytes).Rows, rows);
+    }
+
+    // The reader takes the separator the first row has most of: commas in the
+    // names of the columns must not win over the semicolons written.
+    void commasInTheHeaderKeepTheSeparator()
+    {
+        const QList<QStringList> rows{{"TEMA", "X,,,,,,Y", "A,B", "C\tD"}, {"A", "1,5", "2", "3"}};
+        const TCsvTable table = ReadCsv(WriteCsv(rows));
+        QCOMPARE(QString(table.Separator), QStringLiteral(";"));
+        QCOMPARE(table.Rows, rows);
     }
 
     // A quote opened and never closed would swallow every row after it.
