@@ -1,6 +1,7 @@
 #include "contentcheck.h"
 #include "quiztable.h"
 #include "stepbound.h"
+#include "strangefile.h"
 #include "startup.h"
 #include "tapplication.h"
 #include "tifohlavni.h"
@@ -12,8 +13,6 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -124,7 +123,7 @@ private slots:
         QTemporaryDir folder;
         if (path == QLatin1String("|")) {
             path = folder.filePath(QStringLiteral("roura"));
-            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+            QVERIFY(PlaceStrangeFile(QStringLiteral("pipe"), path));
         }
         QElapsedTimer clock;
         clock.start();

@@ -1,6 +1,7 @@
 #include "dialogrun.h"
 #include "startup.h"
 #include "stepbound.h"
+#include "strangefile.h"
 #include "tapplication.h"
 #include "tczechqttranslator.h"
 #include "tifohlavni.h"
@@ -22,7 +23,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 class tst_Startup : public QObject
@@ -174,7 +174,7 @@ private slots:
         QTest::newRow("a folder named like the file") << "folder" << "složka";
         QTest::newRow("a named pipe, which would block the start") << "pipe" << "obyčejný soubor";
         QTest::newRow("a link to /dev/zero, which never ends") << "device" << "obyčejný soubor";
-        QTest::newRow("a file of 65 MB") << "large" << "příliš velký";
+        QTest::newRow("a file of 65 MB") << "large:65" << "příliš velký";
     }
 
     void notAPlainFileIsNamed()
@@ -183,16 +183,7 @@ private slots:
         QFETCH(QString, reason);
         QTemporaryDir folder;
         const QString path = SettingsPath(folder.path());
-        if (kind == QLatin1String("folder")) {
-            QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("nastaveni.dat")));
-        } else if (kind == QLatin1String("pipe")) {
-            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
-        } else if (kind == QLatin1String("device")) {
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
-        } else {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(65 * 1024 * 1024));
-        }
+        QVERIFY(PlaceStrangeFile(kind, path));
         QElapsedTimer clock;
         clock.start();
         QList<Shown> shown;

@@ -1,5 +1,6 @@
 #include "filebytes.h"
 #include "gamefile.h"
+#include "strangefile.h"
 #include "tgamewriter.h"
 
 #include <QDir>
@@ -8,8 +9,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -91,10 +90,10 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("problem");
         QTest::newRow("a named pipe, which would block the start") << "pipe" << "není to obyčejný soubor";
-        QTest::newRow("a link to /dev/zero, which never ends") << "link to /dev/zero" << "je to odkaz";
-        QTest::newRow("a link to a file of the user's") << "link to a file" << "je to odkaz";
-        QTest::newRow("a link to nothing") << "dangling link" << "je to odkaz";
-        QTest::newRow("a file of 17 MB") << "large" << "soubor je příliš velký";
+        QTest::newRow("a link to /dev/zero, which never ends") << "device" << "je to odkaz";
+        QTest::newRow("a link to a file of the user's") << "link" << "je to odkaz";
+        QTest::newRow("a link to nothing") << "dangling" << "je to odkaz";
+        QTest::newRow("a file of 17 MB") << "large:17" << "soubor je příliš velký";
     }
 
     void notAPlainFile()
@@ -105,16 +104,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("hra.json"));
         const QString own = folder.filePath(QStringLiteral("moje.txt"));
         QVERIFY(writeFile(own, "moje data"));
-        if (kind == QLatin1String("pipe"))
-            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
-        else if (kind == QLatin1String("link to /dev/zero"))
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
-        else if (kind == QLatin1String("link to a file"))
-            QVERIFY(QFile::link(own, path));
-        else if (kind == QLatin1String("dangling link"))
-            QVERIFY(QFile::link(folder.filePath(QStringLiteral("nic")), path));
-        else
-            QVERIFY(writeFile(path, QByteArray(17 * 1000 * 1000, ' ') + "{\"version\": 1}"));
+        QVERIFY(PlaceStrangeFile(kind, path, own));
 
         QElapsedTimer clock;
         clock.start();
@@ -127,7 +117,8 @@ private slots:
         const QString aside = KeepBrokenAside(path);
         QCOMPARE(aside, folder.filePath(QStringLiteral("hra.json.broken")));
         QVERIFY(!QFileInfo(path).isSymLink() && !QFileInfo::exists(path));
-        QCOMPARE(QFileInfo(aside).isSymLink(), kind.startsWith(QLatin1String("link")) || kind.startsWith(QLatin1String("dangling")));
+        QCOMPARE(QFileInfo(aside).isSymLink(), kind == QLatin1String("device") || kind == QLatin1String("link")
+                                                   || kind == QLatin1String("dangling"));
         QCOMPARE(FileBytes(own), QByteArray("moje data"));
     }
 

@@ -1,4 +1,5 @@
 #include "soundmonitor.h"
+#include "strangefile.h"
 #include "tapplication.h"
 #include "tmediaplayer.h"
 
@@ -6,8 +7,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
 #include <QTimer>
 
 namespace {
@@ -58,8 +57,8 @@ private slots:
         QTest::newRow("missing") << fixture("no_such.wav") << "soubor neexistuje";
         QTest::newRow("a folder") << QStringLiteral(FIXTURES) << "soubor nelze číst";
         QTest::newRow("a device, which never ends") << "/dev/zero" << "soubor nelze číst";
-        QTest::newRow("a named pipe, which would block the opening") << "|" << "soubor nelze číst";
-        QTest::newRow("a recording of over 2 GB") << "large" << "soubor je příliš velký";
+        QTest::newRow("a named pipe, which would block the opening") << "pipe" << "soubor nelze číst";
+        QTest::newRow("a recording of over 2 GB") << "large:2049" << "soubor je příliš velký";
         QTest::newRow("not audio") << fixture("not_audio.wav") << "není to zvukový záznam";
         QTest::newRow("truncated header") << fixture("truncated.wav") << "není to zvukový záznam";
         QTest::newRow("no sound in it") << fixture("empty.wav") << "";
@@ -71,13 +70,10 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, reason);
         QTemporaryDir folder;
-        if (file == QLatin1String("|")) {
-            file = folder.filePath(QStringLiteral("roura.wav"));
-            QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
-        } else if (file == QLatin1String("large")) {
-            file = folder.filePath(QStringLiteral("velky.wav"));
-            QFile large(file);
-            QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(2049LL * 1024 * 1024));
+        if (file == QLatin1String("pipe") || file.startsWith(QLatin1String("large:"))) {
+            const QString kind = file;
+            file = folder.filePath(QStringLiteral("zaznam.wav"));
+            QVERIFY(PlaceStrangeFile(kind, file));
         }
         TMediaPlayer player(nullptr);
         player.SetFileName(file);

@@ -2,6 +2,7 @@
 #include "fixturewindow.h"
 #include "gamefile.h"
 #include "stepbound.h"
+#include "strangefile.h"
 #include "tcolorbutton.h"
 #include "tgame.h"
 #include "ttbitbtn.h"
@@ -23,8 +24,6 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -417,7 +416,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
         QTest::newRow("cut short") << "cut short" << "není to JSON";
-        QTest::newRow("a link to /dev/zero, which never ends") << "link" << "je to odkaz, ne soubor";
+        QTest::newRow("a link to /dev/zero, which never ends") << "device" << "je to odkaz, ne soubor";
         QTest::newRow("a named pipe, which would block the start") << "pipe" << "není to obyčejný soubor";
     }
 
@@ -430,14 +429,12 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(FIXTURES "/teams.dat"), path));
         const QString game = GameFilePath(path);
         QVERIFY(QDir().mkpath(QFileInfo(game).absolutePath()));
-        if (kind == QLatin1String("link")) {
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), game));
-        } else if (kind == QLatin1String("pipe")) {
-            QVERIFY(::mkfifo(QFile::encodeName(game).constData(), 0600) == 0);
-        } else {
+        if (kind == QLatin1String("cut short")) {
             QFile broken(game);
             QVERIFY(broken.open(QIODevice::WriteOnly));
             broken.write("{\"version\": 1, \"teams\": [");
+        } else {
+            QVERIFY(PlaceStrangeFile(kind, game));
         }
         QElapsedTimer clock;
         clock.start();
