@@ -9,8 +9,6 @@
 #include "ttinistring.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
