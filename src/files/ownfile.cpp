@@ -12,17 +12,16 @@
 
 namespace {
 
-// Whether anything lies at the path, a link to nothing included.
-bool occupied(const QString &path)
+// What lies at the path itself, a link to nothing included; 0 when nothing does.
+mode_t kindAt(const QString &path)
 {
     struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
 }
 
-bool isPlainFile(const QString &path)
+bool occupied(const QString &path)
 {
-    struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+    return kindAt(path) != 0;
 }
 
 } // namespace
@@ -51,7 +50,7 @@ bool Write(const QString &path, const QByteArray &contents, QString *problem, QS
     if (!QDir().mkpath(folder))
         return fail(QStringLiteral("nelze vytvořit složku %1").arg(QDir::toNativeSeparators(folder)));
     // QSaveFile would write to where a link points.
-    if (occupied(path) && !isPlainFile(path)) {
+    if (const mode_t kind = kindAt(path); kind != 0 && kind != S_IFREG) {
         const QString aside = SetAside(path);
         if (aside.isEmpty())
             return fail(QStringLiteral("na jeho místě je odkaz nebo jiný než obyčejný soubor a nelze ho odsunout"));

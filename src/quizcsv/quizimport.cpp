@@ -145,25 +145,17 @@ TImportResult ImportQuiz(const TCsvTable &table)
         topics[topic].append(row);
     }
 
-    // The first value of a column in the rows: a key's setting.
-    auto firstValue = [&columns](const QList<TRow> &rows, const QString &key) {
+    // The first value of a column in the rows, a key's setting, with the row it stands on (0: none).
+    auto firstCell = [&columns](const QList<TRow> &rows, const QString &key) -> std::pair<QString, int> {
         const qsizetype c = columns.indexOf(key);
         for (const TRow &row : rows) {
             const QString value = oneLine(row.Cells.value(c)).trimmed();
             if (c >= 0 && !value.isEmpty())
-                return value;
+                return {value, row.Number};
         }
-        return QString();
+        return {QString(), 0};
     };
-    // The row a key's first value stands on.
-    auto rowOfValue = [&columns](const QList<TRow> &rows, const QString &key) {
-        const qsizetype c = columns.indexOf(key);
-        for (const TRow &row : rows) {
-            if (!oneLine(row.Cells.value(c)).trimmed().isEmpty())
-                return row.Number;
-        }
-        return 0;
-    };
+    auto firstValue = [&firstCell](const QList<TRow> &rows, const QString &key) { return firstCell(rows, key).first; };
     // The keys the grid is laid out by, which the player reads as 32-bit numbers.
     const QStringList gridKeys{QStringLiteral("POCET_VODOROVNE"), QStringLiteral("POCET_SVISLE")};
     QList<TRow> allRows;
@@ -257,14 +249,14 @@ TImportResult ImportQuiz(const TCsvTable &table)
         content += (topic.contains(u':') ? QStringLiteral("[1:") : QStringLiteral("[")) + topic + QStringLiteral("]\r\n");
         bool listTypeGiven = false;
         for (const QString &key : TopicKeys()) {
-            const QString value = firstValue(rows, key);
+            const auto [value, valueRow] = firstCell(rows, key);
             if (value.isEmpty())
                 continue;
             if (gridKeys.contains(key)) {
                 bool ok = false;
                 value.toInt(&ok);
                 if (!ok) {
-                    mistake(rowOfValue(rows, key), QStringLiteral("%1 „%2“ není celé číslo od %3 do %4")
+                    mistake(valueRow, QStringLiteral("%1 „%2“ není celé číslo od %3 do %4")
                                                        .arg(key, value)
                                                        .arg(INT_MIN)
                                                        .arg(INT_MAX));
