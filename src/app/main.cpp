@@ -1,3 +1,4 @@
+#include "pictureloader.h"
 #include "programicon.h"
 #include "quiztable.h"
 #include "startup.h"
@@ -20,6 +21,19 @@ bool displayReachable()
     const char *x11 = std::getenv("DISPLAY");
     const char *wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
+}
+
+// Ends the program with code once the window library is done with. A picture
+// given up while it was read may still be in a decoder that cannot be stopped;
+// the program does not wait minutes for it, nor leave it running while the
+// library it draws with is torn down, and everything it writes is already
+// written whole.
+int finish(int code)
+{
+    if (TPictureLoader::WaitForWorkers(1000))
+        return code;
+    std::fflush(nullptr);
+    std::_Exit(code);
 }
 
 } // namespace
@@ -74,13 +88,13 @@ int main(int argc, char *argv[])
         const int code = RunCheck(QCoreApplication::applicationDirPath(), commandLine.ContentFile, output, errors);
         std::fputs(output.toUtf8().constData(), stdout);
         std::fputs(errors.toUtf8().constData(), stderr);
-        return code;
+        return finish(code);
     }
     if (render)
-        return RunRender(QCoreApplication::applicationDirPath(), commandLine);
+        return finish(RunRender(QCoreApplication::applicationDirPath(), commandLine));
     SetProgramIconAfterFirstFrame();
     // F12 gives every show its presenter's screen; --presenter opens it at the start.
-    return RunPlayer(QCoreApplication::applicationDirPath(), {}, commandLine.ContentFile,
-                     commandLine.FullScreen && !commandLine.Presenter, commandLine.Choose,
-                     [presenter = commandLine.Presenter](TTIFoHlavni *show) { AttachPresenter(show, presenter); });
+    return finish(RunPlayer(QCoreApplication::applicationDirPath(), {}, commandLine.ContentFile,
+                            commandLine.FullScreen && !commandLine.Presenter, commandLine.Choose,
+                            [presenter = commandLine.Presenter](TTIFoHlavni *show) { AttachPresenter(show, presenter); }));
 }

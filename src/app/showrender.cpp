@@ -81,6 +81,8 @@ public:
     // blink's yellow phase.
     bool Save(const QString &file, const QString &topic, int cube, const QString &state, bool blinking = false)
     {
+        // The page as the audience sees it once its picture came, or was given up.
+        m_form->SettlePictures();
         QCoreApplication::processEvents();
         if (blinking)
             holdYellowPhase();

@@ -473,6 +473,8 @@ private:
                 checkGrid(topic);
                 return true;
             }
+            // The texts are fitted beside the page's picture, which takes its room once it came.
+            m_form->SettlePictures();
             if (!topic.Skipped)
                 checkFit(topic, step.Cube);
             return true;

@@ -1,7 +1,9 @@
 #include "picturecheck.h"
 
 #include "contentpath.h"
+#include "pictureloader.h"
 #include "picturereader.h"
+#include "showscale.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,11 +13,15 @@ QString PictureProblem(const QString &name, const QString &contentFolder)
     const QString path = ResolvePicture(name, contentFolder);
     if (!QFileInfo::exists(path))
         return QStringLiteral("obrázek %1 není ve složce souboru ani v aktuální složce").arg(name);
-    const TPictureHeader header = ReadPictureHeader(path);
-    QString reason = header.Error;
-    // Only decoding finds a file cut off or corrupt; a thumbnail's worth will do.
-    if (reason.isEmpty())
-        ReadPicture(path, FittedPictureSize(header.Size, QSize(64, 64)), &reason);
+    // Only decoding finds a file cut off or corrupt, or one too slow to show:
+    // it is read as the designed window shows it beside a question, and given
+    // up as the show would.
+    TPictureLoader loader;
+    loader.Start(path, [](QSize natural) {
+        return FittedPictureSize(natural, QSize(Designed::ClientSize.width() / 2, Designed::ClientSize.height()));
+    });
+    loader.Wait(TPictureLoader::GiveUpMs);
+    const QString reason = loader.Take().Error;
     return reason.isEmpty() ? QString() : QStringLiteral("obrázek %1: %2; stránka se ukáže bez něj").arg(name, reason);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <atomic>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
@@ -35,7 +36,26 @@ struct ErrorManager {
     bool damaged = false;
     // Set when decoding would take more memory than the decoder may have.
     bool tooLarge = false;
+    // Set when the caller called the decoding off.
+    bool stopped = false;
 };
+
+// libjpeg reports its progress while it reads every scan of a progressive
+// file and on every row, which is where a decoding the caller gave up ends.
+struct StopWatch {
+    jpeg_progress_mgr base{};
+    const std::atomic_bool *stop = nullptr;
+};
+
+void onProgress(j_common_ptr info)
+{
+    const auto *watch = reinterpret_cast<StopWatch *>(info->progress);
+    if (!watch->stop->load(std::memory_order_relaxed))
+        return;
+    auto *errors = reinterpret_cast<ErrorManager *>(info->err);
+    errors->stopped = true;
+    std::longjmp(errors->escape, 1);
+}
 
 // libjpeg's own handler would end the process; return to the decoder instead.
 [[noreturn]] void onError(j_common_ptr info)
@@ -275,7 +295,7 @@ QImage DecodeJpeg(QByteArrayView data)
     return ok ? image : QImage();
 }
 
-QImage DecodeJpegFile(const QString &path, QSize size, QString *error, bool *unsupported)
+QImage DecodeJpegFile(const QString &path, QSize size, QString *error, bool *unsupported, const std::atomic_bool *stop)
 {
     auto fail = [error](const QString &reason) {
         if (error)
@@ -287,6 +307,12 @@ QImage DecodeJpegFile(const QString &path, QSize size, QString *error, bool *uns
     JpegFile jpeg(path);
     if (!jpeg.file)
         return fail(jpeg.openProblem);
+    StopWatch watch;
+    if (stop) {
+        watch.stop = stop;
+        watch.base.progress_monitor = onProgress;
+        jpeg.info.progress = &watch.base;
+    }
     std::unique_ptr<RowReducer> reducer;
     std::vector<JSAMPLE> row;
     bool notRgb = false;
@@ -294,7 +320,8 @@ QImage DecodeJpegFile(const QString &path, QSize size, QString *error, bool *uns
     if (unsupported)
         *unsupported = notRgb;
     if (!ok)
-        return fail(notRgb                         ? QStringLiteral("barvy JPEG (CMYK) tento dekodér neumí")
+        return fail(jpeg.errors.stopped            ? QStringLiteral("čtení obrázku bylo zrušeno")
+                        : notRgb                   ? QStringLiteral("barvy JPEG (CMYK) tento dekodér neumí")
                         : jpeg.errors.tooLarge ? tooLargeReason(jpeg.info)
                                                          : QStringLiteral("soubor je neúplný nebo poškozený"));
     QImage &image = reducer->Image();

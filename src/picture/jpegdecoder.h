@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include <atomic>
+
 // Decodes a JPEG image with libjpeg. A damaged or unsupported image gives a
 // null QImage; it never ends the program. A cut-off image decodes as far as it
 // goes, the rest grey, as libjpeg leaves it.
@@ -15,8 +17,10 @@ QImage DecodeJpeg(QByteArrayView data);
 // by row as it is read, so the memory it takes is about that of size whatever
 // the file's own. A cut-off or corrupt file gives a null QImage and a Czech
 // reason in error; so does a colour space libjpeg cannot turn into RGB
-// (unsupported is then set, and another reader may try).
-QImage DecodeJpegFile(const QString &path, QSize size, QString *error, bool *unsupported = nullptr);
+// (unsupported is then set, and another reader may try). Setting *stop, from
+// any thread, ends the decoding within a few rows with a null QImage.
+QImage DecodeJpegFile(const QString &path, QSize size, QString *error, bool *unsupported = nullptr,
+                      const std::atomic_bool *stop = nullptr);
 
 // The size of the JPEG file's picture from its header; empty when the header
 // is damaged, or when the file cannot be read or would need more memory to

@@ -97,7 +97,7 @@ TPictureHeader ReadPictureHeader(const QString &path)
     return {size, QString()};
 }
 
-QImage ReadPicture(const QString &path, QSize size, QString *error)
+QImage ReadPicture(const QString &path, QSize size, QString *error, const std::atomic_bool *stop)
 {
     auto fail = [error](const QString &reason) {
         if (error)
@@ -112,9 +112,11 @@ QImage ReadPicture(const QString &path, QSize size, QString *error)
     QImageReader &reader = source.reader;
     const QByteArray format = reader.format();
     const QImageIOHandler::Transformations turn = reader.transformation();
+    if (stop && stop->load())
+        return fail(QStringLiteral("čtení obrázku bylo zrušeno"));
     if (format == "jpeg" || format == "jpg") {
         bool unsupported = false;
-        const QImage image = DecodeJpegFile(path, turnsSideways(turn) ? size.transposed() : size, error, &unsupported);
+        const QImage image = DecodeJpegFile(path, turnsSideways(turn) ? size.transposed() : size, error, &unsupported, stop);
         if (!unsupported)
             return image.isNull() ? image : upright(image, turn);
         // CMYK: Qt's own JPEG reader converts it, also at a reduced scale.

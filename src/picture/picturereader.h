@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QString>
 
+#include <atomic>
+
 // What a picture file holds before it is decoded: its size in pixels, or the
 // reason it cannot be shown (missing, a folder, not a picture, too large).
 struct TPictureHeader {
@@ -24,8 +26,9 @@ TPictureHeader ReadPictureHeader(const QString &path);
 // neither is ever held at its own size; the other formats are decoded whole
 // first, within Qt's allocation limit. A GIF gives its first frame. A cut-off
 // or corrupt file is no picture. A picture is turned upright as its file's
-// orientation asks.
-QImage ReadPicture(const QString &path, QSize size, QString *error);
+// orientation asks. Setting *stop, from any thread, ends a JPEG's decoding
+// early (the other readers cannot be stopped once they have begun).
+QImage ReadPicture(const QString &path, QSize size, QString *error, const std::atomic_bool *stop = nullptr);
 
 // The size the picture takes fitted into box with its aspect ratio kept, at
 // least a pixel a side; empty when either is empty.

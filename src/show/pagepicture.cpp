@@ -1,5 +1,6 @@
 #include "pagepicture.h"
 
+#include "pictureloader.h"
 #include "picturereader.h"
 #include "ttimage.h"
 #include "ttpanel.h"
@@ -9,21 +10,20 @@
 TPagePicture::TPagePicture(TTPanel *page, const QString &name)
     : m_page(page)
     , m_image(new TTImage(page))
+    , m_loader(std::make_unique<TPictureLoader>())
 {
     m_image->SetName(name);
     m_image->SetStretch(true);
     m_image->SetVisible(false);
+    QObject::connect(m_loader.get(), &TPictureLoader::Ready, m_loader.get(), [this] { loaded(); });
 }
+
+TPagePicture::~TPagePicture() = default;
 
 void TPagePicture::Open(const QString &path)
 {
     Close();
     m_path = path;
-    if (path.isEmpty())
-        return;
-    const TPictureHeader header = ReadPictureHeader(path);
-    m_natural = header.Size;
-    m_problem = header.Error;
 }
 
 void TPagePicture::Close()
@@ -37,6 +37,7 @@ void TPagePicture::Close()
 
 void TPagePicture::Free()
 {
+    m_loader->Cancel();
     m_image->SetVisible(false);
     m_image->SetPicture(QImage());
 }
@@ -46,9 +47,27 @@ bool TPagePicture::HasPixels() const
     return !m_image->Picture().isNull();
 }
 
+bool TPagePicture::Loading() const
+{
+    return m_loader->Pending();
+}
+
 void TPagePicture::giveRoomBack()
 {
+    m_image->SetVisible(false);
     m_page->SetReservedMargins({});
+}
+
+QSize TPagePicture::TRoom::Shown(QSize natural) const
+{
+    return FittedPictureSize(natural, Below(natural) ? QSize(Width, Height / 2 - Gap) : QSize(Width / 2 - Gap, Height));
+}
+
+TPagePicture::TRoom TPagePicture::room(int leftColumn, int gap, bool belowWhenWide) const
+{
+    const int border = m_page->BorderWidth();
+    const int left = border + leftColumn;
+    return {left, border, m_page->ClientWidth() - border - left, m_page->ClientHeight() - 2 * border, gap, belowWhenWide};
 }
 
 void TPagePicture::LayOut(int leftColumn, int gap, bool belowWhenWide)
@@ -57,34 +76,74 @@ void TPagePicture::LayOut(int leftColumn, int gap, bool belowWhenWide)
         giveRoomBack();
         return;
     }
-    const int border = m_page->BorderWidth();
-    const int left = border + leftColumn;
-    const int width = m_page->ClientWidth() - border - left;
-    const int height = m_page->ClientHeight() - 2 * border;
-    const bool below = belowWhenWide && m_natural.width() > m_natural.height();
-    const QSize box = below ? QSize(width, height / 2 - gap) : QSize(width / 2 - gap, height);
-    const QSize shown = FittedPictureSize(m_natural, box);
-    if (shown.isEmpty()) {
+    const TRoom now = room(leftColumn, gap, belowWhenWide);
+    if (m_natural.isValid() && now.Shown(m_natural).isEmpty()) {
         Free();
         giveRoomBack();
         return;
     }
-    const QRect place = below ? QRect(left + (width - shown.width()) / 2, border + height - shown.height(), shown.width(),
-                                      shown.height())
-                              : QRect(left + width - shown.width(), border + (height - shown.height()) / 2,
-                                      shown.width(), shown.height());
-    if (m_image->Picture().size() != shown) {
-        QString error;
-        const QImage pixels = ReadPicture(m_path, shown, &error);
-        if (pixels.isNull()) {
-            m_problem = error;
+    if (!m_natural.isValid() || m_image->Picture().size() != now.Shown(m_natural)) {
+        if (!m_loader->Pending() || m_loadingFor != now)
+            startLoading(now);
+        if (m_loader->Wait(PromptMs))
+            takeLoaded();
+        if (!HasPicture()) {
             Free();
             giveRoomBack();
             return;
         }
-        m_image->SetPicture(pixels);
     }
-    m_page->SetReservedMargins(below ? QMargins(0, 0, 0, shown.height() + gap) : QMargins(0, 0, shown.width() + gap, 0));
+    place(now);
+}
+
+void TPagePicture::startLoading(const TRoom &room)
+{
+    m_loadingFor = room;
+    m_loader->Start(m_path, [room](QSize natural) { return room.Shown(natural); });
+}
+
+void TPagePicture::takeLoaded()
+{
+    const TLoadedPicture result = m_loader->Take();
+    if (!result.Error.isEmpty()) {
+        m_problem = result.Error;
+        return;
+    }
+    m_natural = result.Natural;
+    if (!result.Pixels.isNull())
+        m_image->SetPicture(result.Pixels);
+}
+
+void TPagePicture::loaded()
+{
+    takeLoaded();
+    if (OnReady)
+        OnReady();
+}
+
+bool TPagePicture::Settle()
+{
+    if (!m_loader->Pending())
+        return false;
+    m_loader->Wait(TPictureLoader::GiveUpMs);
+    loaded();
+    return true;
+}
+
+void TPagePicture::place(const TRoom &room)
+{
+    const QSize shown = m_natural.isValid() ? room.Shown(m_natural) : QSize();
+    if (shown.isEmpty()) {
+        giveRoomBack();
+        return;
+    }
+    const bool below = room.Below(m_natural);
+    const QRect place = below ? QRect(room.Left + (room.Width - shown.width()) / 2,
+                                      room.Top + room.Height - shown.height(), shown.width(), shown.height())
+                              : QRect(room.Left + room.Width - shown.width(), room.Top + (room.Height - shown.height()) / 2,
+                                      shown.width(), shown.height());
+    m_page->SetReservedMargins(below ? QMargins(0, 0, 0, shown.height() + room.Gap) : QMargins(0, 0, shown.width() + room.Gap, 0));
     m_image->SetBounds(place.x(), place.y(), place.width(), place.height());
-    m_image->SetVisible(true);
+    // Pixels of an earlier size stand stretched in the place until the new ones come.
+    m_image->SetVisible(HasPixels());
 }

@@ -1,6 +1,6 @@
 // The pictures of a cube's pages (OBRAZEK, ZDUVODNENI_OBRAZEK): opened with the
-// page, laid out with its texts, decoded only while the page shows, and a
-// problem told once for each cube.
+// page, laid out with its texts, decoded off the show's thread only while the
+// page shows, and a problem told once for each cube.
 #include "tifohlavni.h"
 
 #include "ttdynpole.h"
@@ -8,6 +8,7 @@
 #include "contentpath.h"
 #include "pagepicture.h"
 #include "showscale.h"
+#include "tapplication.h"
 #include "ttimage.h"
 #include "ttpanel.h"
 
@@ -29,6 +30,30 @@ TTImage *TTIFoHlavni::PagePicture(int page) const
 {
     const TPagePicture *picture = pagePicture(page);
     return picture ? picture->Image() : nullptr;
+}
+
+void TTIFoHlavni::followPictures()
+{
+    for (const int page : {pgOtazka, pgZduvodneni, pgTema, pgPribeh})
+        pagePicture(page)->OnReady = [this, page] { pictureReady(page); };
+}
+
+void TTIFoHlavni::pictureReady(int page)
+{
+    Application()->Guard([this, page] {
+        if (CurrentPage() == page)
+            fitPage();
+        notePictureProblem(page);
+        raisePictureProblems();
+    });
+}
+
+bool TTIFoHlavni::SettlePictures()
+{
+    bool waited = false;
+    for (const int page : {pgOtazka, pgZduvodneni, pgTema, pgPribeh})
+        waited = pagePicture(page)->Settle() || waited;
+    return waited;
 }
 
 QString TTIFoHlavni::pictureName(const QString &topic, int cube, const QString &field)

@@ -230,6 +230,7 @@ void TTIFoHlavni::buildDesign()
     IXTBObrazovka->OnPageChanged = [this](QObject *sender) { IXTBObrazovkaPageChanged(sender); };
     buildQuestionPage();
     buildThemeAndStoryPages();
+    followPictures();
     applyScaledSizes();
 
     IPanZatemneni = TTPanel::Plain(IPanHlavni, QStringLiteral("IPanZatemneni"));
@@ -490,6 +491,11 @@ void TTIFoHlavni::FormResize(QObject *)
     applyScale(isFullScreen() || m_fullScreenLayout ? FullScreenScale(QSize(ClientWidth(), ClientHeight())) : 1.0);
     if (!m_infoText.isEmpty())
         FitInfo();
+    fitPage();
+}
+
+void TTIFoHlavni::fitPage()
+{
     switch (CurrentPage()) {
     case pgOtazka: FitQuestion(); break;
     case pgTema: FitTheme(); break;

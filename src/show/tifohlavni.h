@@ -172,6 +172,10 @@ public:
     // The picture control of a cube's page (question, justification, theme,
     // story); null for the other pages.
     TTImage *PagePicture(int page) const;
+    // Waits for the pictures of the page shown being read, each at most until
+    // it is given up, and lays the page out with them, as a command that
+    // pictures or checks the page must; true when one was waited for.
+    bool SettlePictures();
 
     // Fits the chosen topic's name into the header right of the logo: smaller,
     // down to InfoFloorHeight pixels, then cut short with "…".
@@ -275,8 +279,13 @@ private:
     bool answerTimerKey(int key, TShiftState shift);
     // The header's room beside the logo that the timer takes.
     int answerTimerWidth() const;
+    // Lays the page shown out again at the window's size.
+    void fitPage();
     // Pictures (see pictures.cpp).
     TPagePicture *pagePicture(int page) const;
+    // The pages hear when the pixels they wait for come.
+    void followPictures();
+    void pictureReady(int page);
     // A picture field of the cube's data line as written, its backslashes
     // kept as folder separators; empty when the field is empty or blank.
     QString pictureName(const QString &topic, int cube, const QString &field);

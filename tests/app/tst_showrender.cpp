@@ -1,4 +1,6 @@
 #include "gamefile.h"
+#include "pagepicture.h"
+#include "picturegate.h"
 #include "showrender.h"
 #include "showwalk.h"
 #include "startup.h"
@@ -18,6 +20,8 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -191,9 +195,24 @@ private slots:
     }
 
     // Each page's picture is in its render: right of the texts, or below them.
+    void picturesRendered_data()
+    {
+        QTest::addColumn<bool>("late");
+        QTest::newRow("pictures read at once") << false;
+        QTest::newRow("pictures that come late are waited for") << true;
+    }
+
     void picturesRendered()
     {
+        QFETCH(bool, late);
         QTemporaryDir folder;
+        std::optional<BusyPictureWorkers> busy;
+        if (late) {
+            // Held until the first cube is being opened, past the time a page waits for its picture.
+            busy.emplace(QStringLiteral(PICTURE_FIXTURES "/tiny.png"));
+            const QString grid = folder.filePath(QStringLiteral("01-mapy/000-cubes.png"));
+            busy->ReleaseWhen([grid] { return QFile::exists(grid); }, 3 * TPagePicture::PromptMs);
+        }
         const TRenderResult result = RenderShow(QStringLiteral(FIXTURES "/render_pictures.dat"), folder.path(), QSize(1016, 741));
         QCOMPARE(result.Error, QString());
         const TColor wideBlue = 0xFF8000;

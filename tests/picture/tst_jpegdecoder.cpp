@@ -1,7 +1,11 @@
 #include "jpegdecoder.h"
+#include "largejpeg.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
 
 class tst_JpegDecoder : public QObject
 {
@@ -44,6 +48,28 @@ private slots:
         // libjpeg fills a cut-off image with grey; that is a picture, not a crash.
         const QImage image = DecodeJpeg(QByteArrayView(m_logo).first(m_logo.size() / 2));
         QCOMPARE(image.size(), QSize(1200, 220));
+    }
+
+    void stopEndsTheDecoding_data()
+    {
+        QTest::addColumn<bool>("progressive");
+        QTest::newRow("baseline, stopped among its rows") << false;
+        QTest::newRow("progressive, stopped among its scans") << true;
+    }
+
+    // A decoding called off from elsewhere ends without a picture, and says so.
+    void stopEndsTheDecoding()
+    {
+        QFETCH(bool, progressive);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("photo.jpg"));
+        QVERIFY(WriteLargeJpeg(path, 1600, 1200, 8, 85, progressive));
+        std::atomic_bool stop = false;
+        QString error;
+        QCOMPARE(DecodeJpegFile(path, QSize(400, 300), &error, nullptr, &stop).size(), QSize(400, 300));
+        stop = true;
+        QVERIFY(DecodeJpegFile(path, QSize(400, 300), &error, nullptr, &stop).isNull());
+        QCOMPARE(error, QStringLiteral("čtení obrázku bylo zrušeno"));
     }
 };
 

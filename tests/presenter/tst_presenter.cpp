@@ -1,3 +1,5 @@
+#include "picturegate.h"
+#include "stepbound.h"
 #include "tapplication.h"
 #include "tbutton.h"
 #include "tgame.h"
@@ -6,10 +8,12 @@
 #include "tminiature.h"
 #include "tpresenter.h"
 #include "ttbitbtn.h"
+#include "ttimage.h"
 #include "ttlabel.h"
 #include "ttpanel.h"
 #include "tttimer.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -34,10 +38,13 @@ struct Show {
     QPointer<TTIFoHlavni> form;
     TPresenter *presenter = nullptr;
 
-    Show()
+    // The quiz of the fixture named, with the pictures it names from the pictures' fixtures.
+    explicit Show(const QString &fixture = QStringLiteral("presenter.dat"), const QStringList &pictures = {})
     {
         const QString path = folder.filePath(QStringLiteral("nastaveni.dat"));
-        QFile::copy(QStringLiteral(FIXTURES "/presenter.dat"), path);
+        QFile::copy(QStringLiteral(FIXTURES "/") + fixture, path);
+        for (const QString &picture : pictures)
+            QFile::copy(QStringLiteral(PICTURE_FIXTURES "/") + picture, folder.filePath(picture));
         form = Application()->CreateForm<TTIFoHlavni>(path);
         form->Silent = true;
         form->Show();
@@ -264,6 +271,30 @@ private slots:
         const QImage blank = show.window()->IMiniatura->Picture();
         const QPoint middle(blank.width() / 2, blank.height() / 2);
         QCOMPARE(blank.pixelColor(middle), QColor(Qt::black));
+    }
+
+    // A picture slow to decode holds neither screen: the presenter's click
+    // returns at once, and the miniature shows the picture when it comes.
+    void slowPictureHoldsNeitherScreen()
+    {
+        Show show(QStringLiteral("picture.dat"), {QStringLiteral("wide.png")});
+        BusyPictureWorkers busy(QStringLiteral(PICTURE_FIXTURES "/tiny.png"));
+        QElapsedTimer clock;
+        clock.start();
+        show.open(1, 1);
+        QVERIFY(clock.elapsed() < StepBoundMs());
+        TTImage *picture = show.form->PagePicture(pgOtazka);
+        QCOMPARE(show.form->CurrentPage(), int(pgOtazka));
+        QVERIFY(!picture->isVisibleTo(show.form));
+        busy.Release();
+        QTRY_VERIFY(picture->isVisibleTo(show.form));
+        auto miniatureIsTheShow = [&show] {
+            const QImage miniature = show.window()->IMiniatura->Picture();
+            const QImage audience = show.form->grab().toImage().scaled(miniature.size(), Qt::IgnoreAspectRatio,
+                                                                      Qt::SmoothTransformation);
+            return miniature.convertToFormat(QImage::Format_RGB32) == audience.convertToFormat(QImage::Format_RGB32);
+        };
+        QTRY_VERIFY(miniatureIsTheShow());
     }
 
     void answerTimerForThePresenter()

@@ -1,4 +1,5 @@
 #include "largejpeg.h"
+#include "pictureloader.h"
 #include "showwalk.h"
 #include "stepbound.h"
 #include "svgzbomb.h"
@@ -49,8 +50,8 @@ QByteArray repeated(char c, qsizetype count)
 
 // A quiz whose pictures were made to harm, beside it in obrazky/: SVGs that
 // name themselves, files outside and a named pipe, a pipe and a device as
-// pictures, an SVGZ that inflates to 300 MB, a JPEG claiming 65500 × 65500
-// and an SVG nested too deep.
+// pictures, an SVGZ that inflates to 300 MB, a JPEG claiming 65500 × 65500,
+// an SVG nested too deep and one within every bound that takes seconds to draw.
 void writeHostilePictures(const QDir &dir)
 {
     QVERIFY(QFile::copy(QStringLiteral(FIXTURES "/hostile/pictures.dat"), dir.filePath(QStringLiteral("hostile_pictures.dat"))));
@@ -70,6 +71,14 @@ void writeHostilePictures(const QDir &dir)
     generate(pictures.filePath(QStringLiteral("hluboke.svg")), [](QFile &f) {
         f.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\">" + QByteArray("<g>").repeated(300)
                 + QByteArray("</g>").repeated(300) + "</svg>");
+    });
+    // Every circle covers the whole picture, half transparent: each is blended over all of it.
+    generate(pictures.filePath(QStringLiteral("pomale.svg")), [](QFile &f) {
+        f.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"1000\">");
+        for (int i = 0; i < 10000; ++i)
+            f.write(QByteArray("<circle cx=\"500\" cy=\"500\" r=\"") + QByteArray::number(700 + i % 7)
+                    + "\" fill-opacity=\"0.5\" fill=\"#" + QByteArray::number(0x100000 + i * 37 % 0xeffff, 16) + "\"/>");
+        f.write("</svg>");
     });
 }
 
@@ -122,6 +131,8 @@ private slots:
     void cleanupTestCase()
     {
         qInstallMessageHandler(g_previousHandler);
+        // The slow SVG, given up or called off, is still drawn by a decoder that cannot be stopped.
+        QVERIFY(TPictureLoader::WaitForWorkers(300000));
     }
 
     void playThrough_data()

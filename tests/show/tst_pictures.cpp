@@ -1,5 +1,7 @@
 #include "pagecheck.h"
+#include "picturegate.h"
 #include "showscale.h"
+#include "stepbound.h"
 #include "tapplication.h"
 #include "tbutton.h"
 #include "tifohlavni.h"
@@ -9,6 +11,7 @@
 #include "ttpanel.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -64,13 +67,19 @@ struct PictureWindow {
             form->Free();
     }
 
-    void click(TControl *control) { Application()->Guard([control] { control->Click(); }); }
-    void open(int topic, int cube)
+    void press(TControl *control) { Application()->Guard([control] { control->Click(); }); }
+    // A click, then the page once its picture came, as the room sees it.
+    void click(TControl *control)
+    {
+        press(control);
+        form->SettlePictures();
+    }
+    void open(int topic, int cube, bool waitForPictures = true)
     {
         click(form->TopicButtons->Item(topic - 1));
         for (int i = 0; i < form->CubeButtons->Count(); ++i) {
             if (form->CubeButtons->Item(i)->Tag() == cube)
-                click(form->CubeButtons->Item(i));
+                waitForPictures ? click(form->CubeButtons->Item(i)) : press(form->CubeButtons->Item(i));
         }
     }
     void answer() { click(form->IBtnOdpoved); }
@@ -326,6 +335,51 @@ private slots:
         click(w, w.form->IDImLogo);
         w.open(Chyby, cube);
         QCOMPARE(w.errors.size(), 1);
+    }
+
+    void slowPicture_data()
+    {
+        QTest::addColumn<bool>("comes");
+        QTest::newRow("it comes after the texts") << true;
+        QTest::newRow("it is given up") << false;
+    }
+
+    // The page's texts do not wait for its picture: they show at once across
+    // the page, and take their place beside the picture when it comes. One
+    // that does not come in time is given up with the usual message.
+    void slowPicture()
+    {
+        QFETCH(bool, comes);
+        PictureWindow w(false);
+        BusyPictureWorkers busy(QStringLiteral(PICTURE_FIXTURES "/tiny.png"));
+        QElapsedTimer clock;
+        clock.start();
+        w.open(Otazky, Wide, false);
+        QVERIFY(clock.elapsed() < StepBoundMs());
+        QCOMPARE(w.form->CurrentPage(), int(pgOtazka));
+        QVERIFY(!w.form->ILblOtazkaText->Caption().isEmpty());
+        QVERIFY(w.form->ILblOdpovedA->isVisibleTo(w.form));
+        TTImage *image = w.form->PagePicture(pgOtazka);
+        QVERIFY(!image->isVisibleTo(w.form));
+        QCOMPARE(w.form->IPanOtazkaHlavni->ReservedMargins(), QMargins());
+        const int acrossThePage = w.form->IPanOtazkaTexty->Width();
+        if (comes) {
+            busy.Release();
+            QTRY_VERIFY(image->isVisibleTo(w.form));
+            verifyPictureLayout(w.form, pgOtazka, naturalSize(Wide), false);
+            QVERIFY(w.form->IPanOtazkaTexty->Width() < acrossThePage);
+            QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join(u'\n')));
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(w.errors.size(), 1, 2 * TPictureLoader::GiveUpMs);
+        QVERIFY(clock.elapsed() >= TPictureLoader::GiveUpMs);
+        const QString &message = w.errors.first();
+        QVERIFY2(message.contains(QLatin1String("wide.png")) && message.contains(QStringLiteral("do 5 s"))
+                     && message.contains(QStringLiteral("Stránka se ukáže bez něj")),
+                 qPrintable(message));
+        QVERIFY(!image->isVisibleTo(w.form));
+        QCOMPARE(w.form->IPanOtazkaHlavni->ReservedMargins(), QMargins());
+        QCOMPARE(w.form->IPanOtazkaTexty->Width(), acrossThePage);
     }
 
 private:
