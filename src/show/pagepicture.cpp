@@ -47,11 +47,6 @@ bool TPagePicture::HasPixels() const
     return !m_image->Picture().isNull();
 }
 
-bool TPagePicture::Loading() const
-{
-    return m_loader->Pending();
-}
-
 void TPagePicture::giveRoomBack()
 {
     m_image->SetVisible(false);

@@ -55,8 +55,6 @@ public:
     // A file is open and readable so far.
     bool HasPicture() const { return !m_path.isEmpty() && m_problem.isEmpty(); }
     bool HasPixels() const;
-    // Its pixels are being read.
-    bool Loading() const;
     const QString &Problem() const { return m_problem; }
     TTImage *Image() const { return m_image; }
 
