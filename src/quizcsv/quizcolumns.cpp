@@ -41,3 +41,9 @@ const QStringList &KnownFields()
         QStringLiteral("ZDUVODNENI_OBRAZEK")};
     return fields;
 }
+
+const QStringList &RawFields()
+{
+    static const QStringList fields{QStringLiteral("OBRAZEK"), QStringLiteral("ZDUVODNENI_OBRAZEK")};
+    return fields;
+}

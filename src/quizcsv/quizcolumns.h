@@ -21,3 +21,6 @@ const QStringList &QuizKeys();
 const QStringList &TopicKeys();
 // The data fields in the order POLE_DATA lists them; others follow in the table's order.
 const QStringList &KnownFields();
+// The data fields the player reads as written, escapes and all: a picture's
+// name, whose backslashes are folder separators.
+const QStringList &RawFields();

@@ -2,6 +2,7 @@
 
 #include "quizcolumns.h"
 #include "tstringlist.h"
+#include "ttdynpole.h"
 #include "ttinistring.h"
 #include "ttstringlist.h"
 #include "valuelist.h"
@@ -112,13 +113,29 @@ QList<QStringList> ExportQuiz(TTIniString &settings)
         };
         for (auto line = byNumber.cbegin(); line != byNumber.cend(); ++line) {
             TCube cube = cubeOf(line.key());
-            if (theme) {
+            if (theme && !fields.contains(QStringLiteral("OBRAZEK"), Qt::CaseInsensitive)) {
                 cube.Cells.insert(ThemeTextColumn, line.value());
+            } else if (theme) {
+                // The page's text and its picture, read as the theme's page reads them.
+                TTDynPole record(false);
+                record.Fields = {fields, SplitText(line.value(), QStringLiteral(";"), true)};
+                TTDynPole written(false);
+                written.Fields = {fields, SplitText(line.value(), QStringLiteral(";"), false)};
+                cube.Cells.insert(ThemeTextColumn, record.ValueByName(TDValue(ThemeTextColumn), QString(), false).trimmed());
+                const bool blank = record.ValueByName(TDValue(QStringLiteral("OBRAZEK")), QString(), false).trimmed().isEmpty();
+                cube.Cells.insert(QStringLiteral("OBRAZEK"),
+                                  blank ? QString() : written.ValueByName(TDValue(QStringLiteral("OBRAZEK")), QString(), false).trimmed());
             } else {
-                // As the page reads it: fields only when their count is POLE_DATA's.
+                // As the page reads it: fields only when their count is POLE_DATA's,
+                // a picture's name as written.
                 const QStringList values = SplitText(line.value(), QStringLiteral(";"), true).value_or(QStringList());
-                for (qsizetype f = 0; f < fields.size() && values.size() == fields.size(); ++f)
-                    cube.Cells.insert(ColumnKey(fields.at(f)), values.at(f));
+                const QStringList written = SplitText(line.value(), QStringLiteral(";"), false).value_or(QStringList());
+                for (qsizetype f = 0; f < fields.size() && values.size() == fields.size(); ++f) {
+                    const QString column = ColumnKey(fields.at(f));
+                    const bool raw = RawFields().contains(column) && !values.at(f).trimmed().isEmpty()
+                        && written.size() == values.size();
+                    cube.Cells.insert(column, raw ? written.at(f).trimmed() : values.at(f));
+                }
             }
             cubes.append(cube);
         }

@@ -51,6 +51,16 @@ QString EscapeField(const QString &text)
     return escaped;
 }
 
+QString RawFieldProblem(const QString &text)
+{
+    const QString name = text.trimmed();
+    if (name.contains(u';'))
+        return QStringLiteral("obsahuje středník, který jméno obrázku mít nemůže: ukončil by pole");
+    if (name.endsWith(u'\\'))
+        return QStringLiteral("končí zpětným lomítkem: to je jméno složky, ne obrázku");
+    return QString();
+}
+
 TImportResult ImportQuiz(const TCsvTable &table)
 {
     TImportResult result;
@@ -182,6 +192,8 @@ TImportResult ImportQuiz(const TCsvTable &table)
                                                             : QStringLiteral("OTAZKY");
         }
         const bool theme = behaviour == QLatin1String("TEMA");
+        // A theme shows its line whole, or its text beside a picture when its fields say so.
+        const bool themePicture = theme && hasValues(QStringLiteral("OBRAZEK"));
 
         // Cubes: numbered by KOSTKA, or on from the last number.
         QMap<int, QString> lines;
@@ -234,13 +246,31 @@ TImportResult ImportQuiz(const TCsvTable &table)
                     mistake(row.Number, QStringLiteral("správná odpověď „%1“ není žádná ze značek %2")
                                             .arg(correct, markers.join(QStringLiteral(", "))));
             }
-            if (theme) {
+            if (theme && !themePicture) {
                 lines.insert(int(cube), oneLine(row.Cells.value(columns.indexOf(ThemeTextColumn))));
+            } else if (theme) {
+                const QString picture = row.Cells.value(columns.indexOf(QStringLiteral("OBRAZEK")));
+                if (const QString problem = RawFieldProblem(picture); !problem.isEmpty())
+                    mistake(row.Number, QStringLiteral("OBRAZEK „%1“ %2").arg(picture.trimmed(), problem));
+                else
+                    lines.insert(int(cube), EscapeField(row.Cells.value(columns.indexOf(ThemeTextColumn))) + u';'
+                                                + (picture.trimmed().isEmpty() ? EscapeField(picture) : oneLine(picture)));
             } else {
                 QStringList values;
-                for (qsizetype c : fields)
-                    values.append(EscapeField(row.Cells.value(c)));
-                lines.insert(int(cube), values.join(u';'));
+                bool written = true;
+                for (qsizetype c : fields) {
+                    const QString cell = row.Cells.value(c);
+                    if (!RawFields().contains(columns.at(c))) {
+                        values.append(EscapeField(cell));
+                    } else if (const QString problem = RawFieldProblem(cell); !problem.isEmpty()) {
+                        mistake(row.Number, QStringLiteral("%1 „%2“ %3").arg(columns.at(c), cell.trimmed(), problem));
+                        written = false;
+                    } else {
+                        values.append(cell.trimmed().isEmpty() ? EscapeField(cell) : oneLine(cell));
+                    }
+                }
+                if (written)
+                    lines.insert(int(cube), values.join(u';'));
             }
         }
 
@@ -298,7 +328,9 @@ TImportResult ImportQuiz(const TCsvTable &table)
                 }
             }
         }
-        if (!theme) {
+        if (themePicture) {
+            content += QStringLiteral("POLE_DATA=") + ThemeTextColumn + QStringLiteral(";OBRAZEK\r\n");
+        } else if (!theme) {
             QStringList names;
             for (qsizetype c : fields)
                 names.append(columns.at(c));

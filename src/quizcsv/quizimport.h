@@ -29,3 +29,7 @@ TImportResult ImportQuiz(const TCsvTable &table);
 // blanks, and an empty field as an escaped blank, which the reader keeps in its
 // place and the page shows as nothing.
 QString EscapeField(const QString &text);
+
+// Why a picture's name cannot stand in a data line as written (the player
+// reads it so, its backslashes folder separators); empty when it can.
+QString RawFieldProblem(const QString &text);

@@ -206,6 +206,12 @@ private slots:
         QTest::newRow("rows of the grid that are no 32-bit number")
             << QByteArray("TEMA;POCET_SVISLE;OTAZKA_TEXT\nA;99999999999;Ot?\n")
             << M{{2, "POCET_SVISLE „99999999999“ není celé číslo od -2147483648 do 2147483647"}};
+        QTest::newRow("a picture named with a semicolon, which would end its field")
+            << QByteArray("TEMA;OTAZKA_TEXT;OBRAZEK\nA;Ot?;\"a;b.png\"\n")
+            << M{{2, "OBRAZEK „a;b.png“ obsahuje středník, který jméno obrázku mít nemůže: ukončil by pole"}};
+        QTest::newRow("a theme's picture that names a folder")
+            << QByteArray("TEMA;CHOVANI_TYP;TEMA_TEXT;OBRAZEK\nT;TEMA;Jaro;OBRAZKY\\\n")
+            << M{{2, "OBRAZEK „OBRAZKY\\“ končí zpětným lomítkem: to je jméno složky, ne obrázku"}};
         QTest::newRow("several, by row") << header + "A;1;Ot?;X;x;y\n;2;Ot?;A;x;y\n"
                                          << M{{2, "správná odpověď „X“ není žádná ze značek A, B, C, D"},
                                               {3, "řádek nemá téma (sloupec TEMA je prázdný)"}};

@@ -17,7 +17,8 @@ namespace {
 
 // Everything the player reads of a quiz, a line each: the quiz's keys, the
 // topics in order, their keys as the player takes them, and for each cube
-// button the caption and every field its page shows (a theme: its line).
+// button the caption and every field its page shows (a theme: its line), and
+// the fields it reads as written.
 QStringList readings(TTIniString &ini)
 {
     QStringList seen;
@@ -67,6 +68,15 @@ QStringList readings(TTIniString &ini)
             record.Fields = {names, SplitText(line, QStringLiteral(";"), true)};
             for (const QString &field : KnownFields())
                 seen.append(QStringLiteral("%1 %2=%3").arg(cube).arg(field, record.ValueByName(TDValue(field), QString(), false).trimmed()));
+            // A picture's name as the page takes it: as written, its backslashes folder separators.
+            TTDynPole written(false);
+            written.Fields = {names, SplitText(line, QStringLiteral(";"), false)};
+            for (const QString &field : RawFields()) {
+                const bool blank = record.ValueByName(TDValue(field), QString(), false).trimmed().isEmpty();
+                seen.append(QStringLiteral("%1 %2 as written=%3")
+                                .arg(cube)
+                                .arg(field, blank ? QString() : written.ValueByName(TDValue(field), QString(), false).trimmed()));
+            }
         }
     }
     return seen;
