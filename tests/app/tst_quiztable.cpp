@@ -120,13 +120,24 @@ private slots:
     }
 
     // A table without mistakes makes a quiz the checker finds no error in.
+    void theCheckerFindsNoError_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("a table without stories")
+            << QStringLiteral(QUIZCSV_FIXTURES "/no-stories.csv") << QStringLiteral("0 chyb, 0 varování; 2 témata, 3 kostky\n");
+        QTest::newRow("the template, a new user's first step")
+            << QStringLiteral(PROJECT_ROOT "/examples/sablona.csv") << QStringLiteral("0 chyb, 0 varování; 2 témata, 3 kostky\n");
+    }
+
     void theCheckerFindsNoError()
     {
+        QFETCH(QString, table);
+        QFETCH(QString, report);
         QTemporaryDir folder;
         const QString quiz = folder.filePath(QStringLiteral("kviz.dat"));
-        QCOMPARE(RunImport(QStringLiteral(QUIZCSV_FIXTURES "/no-stories.csv"), quiz).ExitCode, 0);
-        const TCheckReport report = CheckContent(quiz);
-        QCOMPARE(FormatCheckReport(report, QStringLiteral("kviz.dat")), QStringLiteral("0 chyb, 0 varování; 2 témata, 3 kostky\n"));
+        QCOMPARE(RunImport(table, quiz).ExitCode, 0);
+        QCOMPARE(FormatCheckReport(CheckContent(quiz), QStringLiteral("kviz.dat")), report);
     }
 
     void aTableWithMistakesWritesNothing()

@@ -240,9 +240,9 @@ private slots:
         const TImportResult result = ImportQuiz(ReadCsv(file.readAll()));
         QCOMPARE(result.Mistakes, QList<TImportMistake>());
         TTIniString ini(result.Content);
-        QCOMPARE(topicsOf(ini), (QStringList{"Zeměpis", "Čeština", "Pověsti"}));
+        // No story: its cube would need a recording the template cannot bring; its remark says how to name one.
+        QCOMPARE(topicsOf(ini), (QStringList{"Zeměpis", "Čeština"}));
         QCOMPARE(ini.ReadString(QStringLiteral("Čeština"), QStringLiteral("CHOVANI_TYP"), QString()), QStringLiteral("TEMA"));
-        QCOMPARE(ini.ReadString(QStringLiteral("Pověsti"), QStringLiteral("CHOVANI_TYP"), QString()), QStringLiteral("PRIBEH"));
         QCOMPARE(field(ini, QStringLiteral("Zeměpis"), 2, QStringLiteral("ODPOVED_2")), QStringLiteral("Vltava"));
     }
 
