@@ -7,8 +7,12 @@
 
 #include <QApplication>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +25,48 @@ bool displayReachable()
     const char *x11 = std::getenv("DISPLAY");
     const char *wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
+}
+
+// Where the program's own errors and progress go: standard error, or once a
+// command keeps the libraries out of it, a stream of its own onto it.
+std::FILE *g_ownErrors = stderr;
+
+// A command's output is read by scripts and editors, as FILE:LINE: lines and
+// its own words; Qt's warnings (no runtime folder, as for root or in a
+// container; libpng on a picture the program reports itself) say nothing
+// there. Only a fatal one, which ends the program, is still printed.
+void keepQtMessagesOut(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtFatalMsg)
+        std::fprintf(g_ownErrors, "vortena: %s\n", message.toLocal8Bit().constData());
+}
+
+// The sanitizers, when the program is built with them, report here.
+extern "C" void __sanitizer_set_report_fd(void *fd) __attribute__((weak));
+
+// A library that writes to standard error itself (libpng on a broken
+// picture the program reports in its own words) writes to nothing from now
+// on; the program's own lines, and a sanitizer's report, still reach it.
+void keepLibrariesOutOfStandardError()
+{
+    std::fflush(stderr);
+    const int own = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    std::FILE *stream = own >= 0 && nowhere >= 0 ? ::fdopen(own, "w") : nullptr;
+    if (!stream || ::dup2(nowhere, STDERR_FILENO) < 0) {
+        if (stream)
+            std::fclose(stream);
+        else if (own >= 0)
+            ::close(own);
+        if (nowhere >= 0)
+            ::close(nowhere);
+        return;
+    }
+    ::close(nowhere);
+    std::setvbuf(stream, nullptr, _IONBF, 0);
+    g_ownErrors = stream;
+    if (__sanitizer_set_report_fd)
+        __sanitizer_set_report_fd(reinterpret_cast<void *>(static_cast<intptr_t>(own)));
 }
 
 // Ends the program with code once the window library is done with. A picture
@@ -56,17 +102,22 @@ int main(int argc, char *argv[])
         std::fputs(commandLine.Output.toLocal8Bit().constData(), *commandLine.ExitCode == 0 ? stdout : stderr);
         return *commandLine.ExitCode;
     }
-    if (!commandLine.ImportTable.isEmpty() || !commandLine.ExportQuiz.isEmpty()) {
+    const bool render = !commandLine.RenderFolder.isEmpty();
+    const bool table = !commandLine.ImportTable.isEmpty() || !commandLine.ExportQuiz.isEmpty();
+    if (render || table || commandLine.Check) {
+        qInstallMessageHandler(keepQtMessagesOut);
+        keepLibrariesOutOfStandardError();
+    }
+    if (table) {
         // A table to a quiz or back: no window, no display.
         QCoreApplication app(argc, argv);
         TQuizTableRun run = commandLine.ImportTable.isEmpty()
             ? RunExport(commandLine.ExportQuiz, commandLine.OutputFile)
             : RunImport(commandLine.ImportTable, commandLine.OutputFile);
         std::fwrite(run.Output.constData(), 1, size_t(run.Output.size()), stdout);
-        std::fputs(run.Errors.toUtf8().constData(), stderr);
+        std::fputs(run.Errors.toUtf8().constData(), g_ownErrors);
         return run.ExitCode;
     }
-    const bool render = !commandLine.RenderFolder.isEmpty();
     // Rendering and checking need no display and must open no window, wherever they run.
     if (render || commandLine.Check)
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -87,11 +138,11 @@ int main(int argc, char *argv[])
         QString errors;
         const int code = RunCheck(QCoreApplication::applicationDirPath(), commandLine.ContentFile, output, errors);
         std::fputs(output.toUtf8().constData(), stdout);
-        std::fputs(errors.toUtf8().constData(), stderr);
+        std::fputs(errors.toUtf8().constData(), g_ownErrors);
         return finish(code);
     }
     if (render)
-        return finish(RunRender(QCoreApplication::applicationDirPath(), commandLine));
+        return finish(RunRender(QCoreApplication::applicationDirPath(), commandLine, g_ownErrors));
     SetProgramIconAfterFirstFrame();
     // F12 gives every show its presenter's screen; --presenter opens it at the start.
     return finish(RunPlayer(QCoreApplication::applicationDirPath(), {}, commandLine.ContentFile,

@@ -252,16 +252,16 @@ int RunPlayer(const QString &programFolder, const TErrorDisplay &showError, cons
     return result;
 }
 
-int RunRender(const QString &programFolder, const TCommandLine &commandLine)
+int RunRender(const QString &programFolder, const TCommandLine &commandLine, std::FILE *errors)
 {
-    QTextStream err(stderr);
+    QTextStream err(errors);
     const TContentFile content = LocateContentFile(programFolder, commandLine.ContentFile);
     if (!content.Problem.isEmpty()) {
         err << "vortena: " << content.Problem << Qt::endl;
         return 1;
     }
     // On a terminal the progress is one line rewritten in place; in a log, a line a topic.
-    const bool terminal = isatty(fileno(stderr));
+    const bool terminal = isatty(fileno(errors));
     const TRenderResult result = RenderShow(
         content.Path, commandLine.RenderFolder, commandLine.RenderSize,
         [&err, terminal](int topic, int topics, const QString &name) {

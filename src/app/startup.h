@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdio>
+
 #include "showscale.h"
 
 #include <QSize>
@@ -91,9 +93,9 @@ QString ChooseContentFile(const QString &programFolder);
 QString InstalledDemoFolder(const QString &programFolder);
 
 // Renders every page of the show into the command line's folder without
-// showing a window; progress and errors go to standard error. 0 when every
+// showing a window; progress and errors go to errors. 0 when every
 // page was written, 1 when the file or a page could not be.
-int RunRender(const QString &programFolder, const TCommandLine &commandLine);
+int RunRender(const QString &programFolder, const TCommandLine &commandLine, std::FILE *errors = stderr);
 
 // Checks the content file without showing a window: the problems and a summary
 // go to output, a file that cannot be read to errors. 0 without errors, 1 with

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -93,6 +95,53 @@ private slots:
         QCOMPARE(parsed.ExitCode.value_or(-1), exitCode);
         QCOMPARE(parsed.Check, exitCode < 0);
         QCOMPARE(parsed.ContentFile, file);
+    }
+
+    void onlyTheProgramsOwnLines_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        // What every line of each output must be.
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        const QString pictures = CheckFixtures + "/pictures.dat";
+        const QString findings = QStringLiteral("^(.+:\\d+: (error|warning): .+|\\d+ chyb.*)$");
+        const QString nothing = QStringLiteral("^$");
+        QTest::newRow("--check of broken pictures")
+            << QStringList{"--check", pictures} << 1 << findings << nothing;
+        QTest::newRow("--render of broken pictures")
+            << QStringList{"--render", "stranky", pictures} << 0 << nothing
+            << QStringLiteral("^(téma \\d+/\\d+: .+|vortena: \\d+ stránek v .+)$");
+        QTest::newRow("--export") << QStringList{"--export", pictures, "-o", "kviz.csv"} << 0 << nothing << nothing;
+        QTest::newRow("--import") << QStringList{"--import", QStringLiteral(QUIZCSV_FIXTURES "/no-stories.csv"), "-o", "kviz.dat"}
+                                  << 0 << nothing << nothing;
+    }
+
+    // A command's output is read by scripts and editors: Qt's own warnings (no
+    // runtime folder, as for root or in a container; libpng's and the JPEG
+    // reader's words on a picture the program reports itself) are not in it.
+    void onlyTheProgramsOwnLines()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QTemporaryDir folder;
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(folder.path());
+        program.start(QStringLiteral(PROGRAM), arguments);
+        QVERIFY(program.waitForFinished(120000));
+        QCOMPARE(program.exitCode(), exitCode);
+        const auto verifyLines = [](const QByteArray &output, const QString &pattern) {
+            const QRegularExpression line(pattern);
+            for (const QString &printed : QString::fromUtf8(output).split(u'\n', Qt::SkipEmptyParts))
+                QVERIFY2(line.match(printed).hasMatch(), qPrintable(printed));
+        };
+        verifyLines(program.readAllStandardOutput(), out);
+        verifyLines(program.readAllStandardError(), err);
     }
 };
 
