@@ -8,6 +8,7 @@
 #include "tminiature.h"
 #include "tstringlist.h"
 #include "ttbitbtn.h"
+#include "ttstandings.h"
 #include "ttimage.h"
 #include "ttlabel.h"
 #include "ttmediaplayer.h"
@@ -314,7 +315,7 @@ void TTIFoModerator::refreshContent()
     case pgZduvodneni: html = questionHtml(); break;
     case pgTema: html = QStringLiteral("<p><b>%1</b></p>").arg(escaped(m_show->ILblTemaText->Caption())); break;
     case pgPribeh: html = storyHtml(); break;
-    case pgPoradi: html = QStringLiteral("<p>%1</p>").arg(escaped(m_show->ILblPoradi ? m_show->ILblPoradi->Caption() : QString())); break;
+    case pgPoradi: html = QStringLiteral("<p>%1</p>").arg(escaped(m_show->IPoradi ? m_show->IPoradi->Text() : QString())); break;
     default: break;
     }
     if (m_show->IPanZatemneni->Visible())

@@ -19,6 +19,7 @@
 #include "ttnotebook.h"
 #include "ttpanel.h"
 #include "ttscorebox.h"
+#include "ttstandings.h"
 #include "valuelist.h"
 #include "tstringlist.h"
 
@@ -31,7 +32,6 @@ namespace {
 constexpr TColor PlayedTopicBack = 0xC8C8C8;
 constexpr TColor PlayedTopicText = 0x707070;
 // The standings' text before it is fitted to the page, in points.
-constexpr int StandingsFontSize = 60;
 
 bool isCubePage(int page)
 {
@@ -91,16 +91,9 @@ void TTIFoHlavni::buildGamePages()
     IXTBObrazovka->AddPage(QStringLiteral("poradi"));
     IPanPoradi = pagePanel(pgPoradi, QStringLiteral("IPanPoradi"));
     IPanPoradi->SetBorderWidth(Scaled(Designed::PageBorder));
-    ILblPoradi = new TTLabel(IPanPoradi);
-    ILblPoradi->SetName(QStringLiteral("ILblPoradi"));
-    ILblPoradi->Font().SetName(QStringLiteral("Verdana"));
-    ILblPoradi->Font().SetStyle(TFontStyles(fsBold));
-    ILblPoradi->SetAlignment(taCenter);
-    ILblPoradi->SetLayout(tlCenter);
-    ILblPoradi->SetWordWrap(true);
-    ILblPoradi->SetAutoSize(false);
-    ILblPoradi->SetColor(clSilver);
-    ILblPoradi->SetAlign(alClient);
+    IPoradi = new TTStandings(IPanPoradi);
+    IPoradi->SetName(QStringLiteral("IPoradi"));
+    IPoradi->SetAlign(alClient);
 }
 
 QString TTIFoHlavni::GameFilePath() const
@@ -270,22 +263,15 @@ void TTIFoHlavni::leaveStandings()
 
 void TTIFoHlavni::fitStandings()
 {
-    if (!Game || !ILblPoradi)
+    if (!Game || !IPoradi)
         return;
-    static const QLocale czech(QLocale::Czech);
-    QStringList lines;
+    QList<TStandingsBar> bars;
     for (const TStanding &standing : Game->Standings()) {
-        // The leader is marked by more than the first line: a star before it.
-        lines.append(QStringLiteral("%1%2. %3: %4")
-                         .arg(standing.Leader ? QStringLiteral("★ ") : QString())
-                         .arg(standing.Place)
-                         .arg(Game->TeamNames().at(standing.Team), czech.toString(standing.Score)));
+        const TTeamSetup &team = Teams.at(standing.Team);
+        bars.append({Game->TeamNames().at(standing.Team), standing.Score, standing.Place, standing.Leader, team.Colour,
+                     team.TextColour});
     }
-    ILblPoradi->SetCaption(lines.join(u'\n'));
-    ILblPoradi->Font().SetSize(Scaled(StandingsFontSize));
-    FitFonts([this] { return MeasureTextHeight(ILblPoradi); }, [this] { return ILblPoradi->ClientHeight(); },
-             {ILblPoradi});
-    ILblPoradi->Invalidate();
+    IPoradi->SetBars(bars);
 }
 
 void TTIFoHlavni::NewGame(bool ask)

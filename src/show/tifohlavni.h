@@ -27,6 +27,7 @@ class TTTimer;
 class TStringList;
 class TTBevel;
 class TTScoreBox;
+class TTStandings;
 class TGameWriter;
 class TPagePicture;
 
@@ -87,7 +88,7 @@ public:
     TTPanel *IPanSkore = nullptr;
     QList<TTScoreBox *> ScoreBoxes;
     TTPanel *IPanPoradi = nullptr;
-    TTLabel *ILblPoradi = nullptr;
+    TTStandings *IPoradi = nullptr;
     // The answer timer of a question whose topic has CAS_ODPOVEDI: the seconds
     // left, in the header between the logo and the topic's name.
     TTLabel *ILblCas = nullptr;

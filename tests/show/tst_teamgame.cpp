@@ -12,6 +12,7 @@
 #include "ttnotebook.h"
 #include "ttpanel.h"
 #include "ttscorebox.h"
+#include "ttstandings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -239,13 +240,15 @@ private slots:
         // Červení 100, Modří 100, Zelení 200: the leader marked, two sharing second place.
         w.run(QStringLiteral("key p"));
         QCOMPARE(w.form->CurrentPage(), int(pgPoradi));
-        QCOMPARE(w.form->ILblPoradi->Caption(),
+        QCOMPARE(w.form->IPoradi->Text(),
                  QStringLiteral("★ 1. Zelení: 200\n2. Červení: 100\n2. Modří: 100"));
         QVERIFY(!w.form->IBtnOdpoved->Visible());
         QVERIFY(w.form->IBtnZpet->Visible());
-        // Fitted to the page, and large: more than the designed text.
-        QVERIFY(MeasureTextHeight(w.form->ILblPoradi) <= w.form->ILblPoradi->ClientHeight());
-        QVERIFY(w.form->ILblPoradi->Font().Size() > 32);
+        // In the teams' colours, fitted to the page, and large: more than the designed text.
+        QCOMPARE(w.form->IPoradi->Bars().at(0).Colour, w.form->Teams.at(2).Colour);
+        for (int row = 0; row < 3; ++row)
+            QVERIFY(w.form->IPoradi->rect().contains(w.form->IPoradi->LineRect(row)));
+        QVERIFY(w.form->IPoradi->LineFont().pixelSize() > 32);
         // "zpět" returns to the justification as it was.
         w.run(QStringLiteral("key pgup"));
         QCOMPARE(w.form->CurrentPage(), int(pgZduvodneni));

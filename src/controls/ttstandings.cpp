@@ -1,0 +1,203 @@
+#include "ttstandings.h"
+
+#include "tcanvas.h"
+#include "ttscorebox.h"
+
+#include <QFontMetrics>
+#include <QLocale>
+#include <QPainter>
+#include <QRegion>
+
+#include <algorithm>
+
+namespace {
+
+// A row's bar takes this share of the row's height; the rest parts the rows.
+constexpr double BarShare = 0.8;
+// The line's font takes at most this share of the bar's height.
+constexpr double FontShare = 0.7;
+// Below this share of the bar's height a font is too small to read from the
+// room: the name is shortened instead.
+constexpr double SmallestFontShare = 0.4;
+// However few the teams, a row is at most this share of the control's height.
+constexpr int FewestRows = 4;
+
+} // namespace
+
+TTStandings::TTStandings(TWinControl *parent)
+    : TGraphicControl(parent)
+{
+    SetParentFont(false);
+    Font().SetName(QStringLiteral("Verdana"));
+    Font().SetStyle(TFontStyles(fsBold));
+    SetColor(clSilver);
+}
+
+void TTStandings::SetBars(const QList<TStandingsBar> &bars)
+{
+    if (bars == m_bars)
+        return;
+    m_bars = bars;
+    updateStandings();
+}
+
+void TTStandings::updateStandings()
+{
+    Invalidate();
+}
+
+QString TTStandings::Line(int row) const
+{
+    static const QLocale czech(QLocale::Czech);
+    const TStandingsBar &bar = m_bars.at(row);
+    return QStringLiteral("%1%2. %3: %4")
+        .arg(bar.Leader ? QStringLiteral("★ ") : QString())
+        .arg(bar.Place)
+        .arg(bar.Name, czech.toString(bar.Score));
+}
+
+QString TTStandings::Text() const
+{
+    QStringList lines;
+    for (int row = 0; row < m_bars.size(); ++row)
+        lines.append(Line(row));
+    return lines.join(u'\n');
+}
+
+int TTStandings::gap() const
+{
+    return std::max(2, Height() / 80);
+}
+
+QRect TTStandings::RowRect(int row) const
+{
+    const int rows = int(m_bars.size());
+    if (rows == 0)
+        return QRect();
+    const int pitch = Height() / std::max(rows, FewestRows);
+    const int top = (Height() - pitch * rows) / 2;
+    return QRect(0, top + row * pitch, Width(), pitch);
+}
+
+int TTStandings::ZeroX() const
+{
+    qint64 most = 0;
+    qint64 least = 0;
+    for (const TStandingsBar &bar : m_bars) {
+        most = std::max(most, bar.Score);
+        least = std::min(least, bar.Score);
+    }
+    const int inner = Width() - 2 * gap();
+    // The negative scores take the share of the width their size asks.
+    return gap() + (least == 0 ? 0 : int(double(-least) / double(most - least) * inner));
+}
+
+QRect TTStandings::BarRect(int row) const
+{
+    const QRect band = RowRect(row);
+    const int height = int(band.height() * BarShare);
+    const int top = band.top() + (band.height() - height) / 2;
+    qint64 most = 0;
+    qint64 least = 0;
+    for (const TStandingsBar &bar : m_bars) {
+        most = std::max(most, bar.Score);
+        least = std::min(least, bar.Score);
+    }
+    const qint64 score = m_bars.at(row).Score;
+    if (score == 0 || most == least)
+        return QRect(ZeroX(), top, 0, height);
+    const int inner = Width() - 2 * gap();
+    const int length = std::max(1, int(std::llround(double(std::abs(score)) / double(most - least) * inner)));
+    return score > 0 ? QRect(ZeroX(), top, length, height) : QRect(ZeroX() - length, top, length, height);
+}
+
+QFont TTStandings::LineFont() const
+{
+    QFont font = Font().ToQFont();
+    if (m_bars.isEmpty())
+        return font;
+    const int barHeight = BarRect(0).height();
+    // The room right of the zero line (or left of it, if wider) holds the longest line.
+    const int room = std::max(Width() - gap() - ZeroX(), ZeroX() - gap()) - 2 * gap();
+    QString longest;
+    for (int row = 0; row < m_bars.size(); ++row) {
+        if (Line(row).size() > longest.size())
+            longest = Line(row);
+    }
+    font = FitFontToRoom(font, longest, QSize(std::max(1, room), std::max(1, int(barHeight * FontShare))));
+    font.setPixelSize(std::max(font.pixelSize(), std::max(1, int(barHeight * SmallestFontShare))));
+    return font;
+}
+
+QString TTStandings::shownLine(int row) const
+{
+    const QFontMetrics metrics(LineFont());
+    const QString line = Line(row);
+    const int room = std::max(Width() - gap() - ZeroX(), ZeroX() - gap()) - 2 * gap();
+    if (metrics.horizontalAdvance(line) <= room)
+        return line;
+    // The name gives way; the place and the score stay whole.
+    const TStandingsBar &bar = m_bars.at(row);
+    const QString withoutName = QString(line).replace(bar.Name, QString());
+    const QString name = metrics.elidedText(bar.Name, Qt::ElideRight, std::max(0, room - metrics.horizontalAdvance(withoutName)));
+    return QString(line).replace(bar.Name, name);
+}
+
+bool TTStandings::LineOnBar(int row) const
+{
+    const QRect bar = BarRect(row);
+    return QFontMetrics(LineFont()).horizontalAdvance(shownLine(row)) + 2 * gap() <= bar.width();
+}
+
+QRect TTStandings::LineRect(int row) const
+{
+    const QRect bar = BarRect(row);
+    const int width = QFontMetrics(LineFont()).horizontalAdvance(shownLine(row));
+    if (LineOnBar(row))
+        return QRect(bar.left() + gap(), bar.top(), width, bar.height());
+    if (m_bars.at(row).Score < 0)
+        return QRect(ZeroX() + gap(), bar.top(), width, bar.height());
+    // Past the end of a short bar; over a long one's end when there is no room past it.
+    const int past = bar.right() + 1 + gap();
+    const int left = past + width <= Width() - gap() ? past : bar.left() + gap();
+    return QRect(left, bar.top(), width, bar.height());
+}
+
+void TTStandings::Paint(TCanvas &canvas)
+{
+    QPainter *painter = canvas.Painter();
+    if (!painter)
+        return;
+    painter->fillRect(rect(), ColorToQColor(Color()));
+    if (m_bars.isEmpty())
+        return;
+    // Frame: the leader's bar, a band of its text colour round it.
+    const int frame = std::max(2, BarRect(0).height() / 16);
+    for (int row = 0; row < m_bars.size(); ++row) {
+        const TStandingsBar &bar = m_bars.at(row);
+        const QRect rect = BarRect(row);
+        if (bar.Leader && !rect.isEmpty())
+            painter->fillRect(rect.adjusted(-frame, -frame, frame, frame), ColorToQColor(bar.TextColour));
+        painter->fillRect(rect, ColorToQColor(bar.Colour));
+    }
+    // Content: the zero line, then each line on its bar or beside it.
+    const QRect first = RowRect(0);
+    const QRect last = RowRect(int(m_bars.size()) - 1);
+    painter->fillRect(QRect(ZeroX() - 1, first.top(), 2, last.bottom() - first.top() + 1), Qt::black);
+    painter->setFont(LineFont());
+    for (int row = 0; row < m_bars.size(); ++row) {
+        // On the bar in the team's text colour, off it in black: a line over a bar's end reads in both.
+        const QRect bar = BarRect(row);
+        const QRect line = LineRect(row);
+        const QString text = shownLine(row);
+        painter->save();
+        painter->setClipRect(bar);
+        painter->setPen(ColorToQColor(m_bars.at(row).TextColour));
+        painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        QRegion off(line);
+        painter->setClipRegion(off.subtracted(bar));
+        painter->setPen(Qt::black);
+        painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        painter->restore();
+    }
+}

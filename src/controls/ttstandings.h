@@ -1,0 +1,66 @@
+#pragma once
+
+#include "tcolor.h"
+#include "tgraphiccontrol.h"
+
+#include <QFont>
+#include <QList>
+#include <QRect>
+#include <QString>
+
+// One team's line of the standings.
+struct TStandingsBar {
+    QString Name;
+    qint64 Score = 0;
+    // Equal scores share a place.
+    int Place = 1;
+    bool Leader = false;
+    TColor Colour = clSilver;
+    TColor TextColour = clBlack;
+
+    friend bool operator==(const TStandingsBar &, const TStandingsBar &) = default;
+};
+
+// The standings as a picture: a team a row, in the order given, each a bar in
+// the team's colour whose length is in proportion to its score from a zero
+// line (a negative score reaching left of it), with its place, name and score
+// written on it in the team's text colour, or beside it when the bar is too
+// short to hold them. The leader's line starts with a star and its bar is
+// framed. Every line has one font, as large as the rows and the longest line
+// let it be; a name that would not fit even so is shortened with "…".
+class TTStandings : public TGraphicControl
+{
+    Q_OBJECT
+
+public:
+    explicit TTStandings(TWinControl *parent);
+
+    const QList<TStandingsBar> &Bars() const { return m_bars; }
+    void SetBars(const QList<TStandingsBar> &bars);
+
+    // The line of a team as written on its bar: "★ 1. Zelení: 200".
+    QString Line(int row) const;
+    // Every line, one under another.
+    QString Text() const;
+
+    // The geometry at the control's size: the zero line's x, a row's band, its
+    // bar (empty for a score of 0), where its line is written, and the font.
+    int ZeroX() const;
+    QRect RowRect(int row) const;
+    QRect BarRect(int row) const;
+    QRect LineRect(int row) const;
+    QFont LineFont() const;
+    // Whether the row's line is written on its bar (in the team's text colour).
+    bool LineOnBar(int row) const;
+
+protected:
+    void Paint(TCanvas &canvas) override;
+
+private:
+    void updateStandings();
+    // The line as it fits the room beside the zero line, shortened if it must be.
+    QString shownLine(int row) const;
+    int gap() const;
+
+    QList<TStandingsBar> m_bars;
+};
