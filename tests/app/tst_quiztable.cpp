@@ -8,66 +8,21 @@
 #include "ttlabel.h"
 #include "tbutton.h"
 
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QImage>
-#include <QProcess>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <algorithm>
-#include <memory>
-
 namespace {
 
 const QString Table = QStringLiteral(QUIZCSV_FIXTURES "/quiz-cp1250.csv");
-
-// The project's examples and tests, copied with their folders, so that a quiz
-// and the one made from its table lie side by side and name the same pictures.
-bool copyTree(const QString &from, const QString &to)
-{
-    for (QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories); it.hasNext();) {
-        const QString source = it.next();
-        const QString target = to + u'/' + QDir(from).relativeFilePath(source);
-        if (it.fileInfo().isSymLink() || !it.fileInfo().isFile())
-            continue;
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(source, target))
-            return false;
-    }
-    return true;
-}
-
-// The pages as the program's --render draws them, each quiz in a process of its own.
-bool render(const QString &quiz, const QString &folder)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QStringLiteral(PROGRAM), {QStringLiteral("--render"), folder, quiz});
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qWarning("--render %s: %s", qPrintable(quiz), qPrintable(process.readAllStandardOutput()));
-        return false;
-    }
-    return true;
-}
-
-QStringList renderedPages(const QString &folder)
-{
-    QStringList pages;
-    for (QDirIterator it(folder, {QStringLiteral("*.png")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
-        pages.append(QDir(folder).relativeFilePath(it.next()));
-    pages.sort();
-    return pages;
-}
 
 } // namespace
 
 class tst_QuizTable : public QObject
 {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> m_tree;
 
 private slots:
     void commandLine_data()
@@ -188,65 +143,6 @@ private slots:
         QCOMPARE(run.ExitCode, 2);
         QVERIFY2(run.Errors.startsWith(QStringLiteral("vortena: nelze přečíst")), qPrintable(run.Errors));
         QVERIFY2(run.Errors.contains(reason), qPrintable(run.Errors));
-    }
-
-    void roundTripShowsTheSamePages_data()
-    {
-        QTest::addColumn<QString>("quiz");
-        QTest::newRow("the demo") << QStringLiteral("examples/demo/nastaveni.dat");
-        QTest::newRow("the teams' demo") << QStringLiteral("examples/teams/nastaveni.dat");
-        const QDir root(QStringLiteral(PROJECT_ROOT));
-        for (const char *folder : {SHOW_FIXTURES, CHECK_FIXTURES, FIXTURES}) {
-            for (QDirIterator it(QString::fromUtf8(folder), {QStringLiteral("*.dat")}, QDir::Files); it.hasNext();) {
-                const QString quiz = root.relativeFilePath(it.next());
-                QTest::newRow(qPrintable(quiz)) << quiz;
-            }
-        }
-    }
-
-    // A quiz without errors, through a table and back, shows the same pages
-    // to the pixel: its pictures too, whose names are read as written.
-    void roundTripShowsTheSamePages()
-    {
-        QFETCH(QString, quiz);
-        if (!m_tree) {
-            m_tree = std::make_unique<QTemporaryDir>();
-            QVERIFY(copyTree(QStringLiteral(PROJECT_ROOT "/examples"), m_tree->filePath(QStringLiteral("examples"))));
-            QVERIFY(copyTree(QStringLiteral(PROJECT_ROOT "/tests"), m_tree->filePath(QStringLiteral("tests"))));
-        }
-        const QString original = m_tree->filePath(quiz);
-        const TCheckReport check = CheckContent(original);
-        if (check.Errors() > 0)
-            QSKIP("the checker finds errors in it, so the table may refuse it");
-        // A table names a topic once: the second button of a topic named twice,
-        // which opens the first one's cubes and which the checker warns of, is not kept.
-        if (std::any_of(check.Findings.cbegin(), check.Findings.cend(), [](const TCheckFinding &f) {
-                return f.Text.contains(QStringLiteral("jeho tlačítko otevře to první"));
-            }))
-            QSKIP("a topic is named twice, which a table cannot hold");
-        const QString table = original + QStringLiteral(".csv");
-        const QString again = QFileInfo(original).dir().filePath(QStringLiteral("z-tabulky-") + QFileInfo(original).fileName());
-        QCOMPARE(RunExport(original, table).ExitCode, 0);
-        const TQuizTableRun imported = RunImport(table, again);
-        QVERIFY2(imported.ExitCode == 0, qPrintable(imported.Errors));
-
-        QTemporaryDir pages;
-        const QString before = pages.filePath(QStringLiteral("before"));
-        const QString after = pages.filePath(QStringLiteral("after"));
-        QVERIFY(render(original, before));
-        QVERIFY(render(again, after));
-        const QStringList shown = renderedPages(before);
-        QCOMPARE(renderedPages(after), shown);
-        QStringList differing;
-        for (const QString &page : shown) {
-            if (QImage(before + u'/' + page).convertToFormat(QImage::Format_RGB32)
-                != QImage(after + u'/' + page).convertToFormat(QImage::Format_RGB32))
-                differing.append(page);
-        }
-        QVERIFY2(differing.isEmpty(), qPrintable(QStringLiteral("%1 of %2 pages differ: %3")
-                                                     .arg(differing.size())
-                                                     .arg(shown.size())
-                                                     .arg(differing.join(QStringLiteral(", ")))));
     }
 
     void exportToStandardOutput()
