@@ -78,10 +78,12 @@ void TPagePicture::LayOut(int leftColumn, int gap, bool belowWhenWide)
         return;
     }
     if (!m_natural.isValid() || m_image->Picture().size() != now.Shown(m_natural)) {
-        if (!m_loader->Pending() || m_loadingFor != now)
+        // Waited for once, as its reading starts: the page laid out again meanwhile does not wait again.
+        if (!m_loader->Pending() || m_loadingFor != now) {
             startLoading(now);
-        if (m_loader->Wait(PromptMs))
-            takeLoaded();
+            if (m_loader->Wait(PromptMs))
+                takeLoaded();
+        }
         if (!HasPicture()) {
             Free();
             giveRoomBack();
