@@ -79,14 +79,26 @@ QRect TTStandings::RowRect(int row) const
     return QRect(0, top + row * pitch, Width(), pitch);
 }
 
+std::pair<qint64, qint64> TTStandings::scoreSpan() const
+{
+    qint64 least = 0;
+    qint64 most = 0;
+    for (const TStandingsBar &bar : m_bars) {
+        least = std::min(least, bar.Score);
+        most = std::max(most, bar.Score);
+    }
+    return {least, most};
+}
+
+int TTStandings::lineRoom() const
+{
+    // The room right of the zero line (or left of it, if wider) holds the longest line.
+    return std::max(Width() - gap() - ZeroX(), ZeroX() - gap()) - 2 * gap();
+}
+
 int TTStandings::ZeroX() const
 {
-    qint64 most = 0;
-    qint64 least = 0;
-    for (const TStandingsBar &bar : m_bars) {
-        most = std::max(most, bar.Score);
-        least = std::min(least, bar.Score);
-    }
+    const auto [least, most] = scoreSpan();
     const int inner = Width() - 2 * gap();
     // The negative scores take the share of the width their size asks.
     return gap() + (least == 0 ? 0 : int(double(-least) / double(most - least) * inner));
@@ -97,12 +109,7 @@ QRect TTStandings::BarRect(int row) const
     const QRect band = RowRect(row);
     const int height = int(band.height() * BarShare);
     const int top = band.top() + (band.height() - height) / 2;
-    qint64 most = 0;
-    qint64 least = 0;
-    for (const TStandingsBar &bar : m_bars) {
-        most = std::max(most, bar.Score);
-        least = std::min(least, bar.Score);
-    }
+    const auto [least, most] = scoreSpan();
     const qint64 score = m_bars.at(row).Score;
     if (score == 0 || most == least)
         return QRect(ZeroX(), top, 0, height);
@@ -117,8 +124,7 @@ QFont TTStandings::LineFont() const
     if (m_bars.isEmpty())
         return font;
     const int barHeight = BarRect(0).height();
-    // The room right of the zero line (or left of it, if wider) holds the longest line.
-    const int room = std::max(Width() - gap() - ZeroX(), ZeroX() - gap()) - 2 * gap();
+    const int room = lineRoom();
     QString longest;
     for (int row = 0; row < m_bars.size(); ++row) {
         if (Line(row).size() > longest.size())
@@ -129,38 +135,37 @@ QFont TTStandings::LineFont() const
     return font;
 }
 
-QString TTStandings::shownLine(int row) const
+TTStandings::TLine TTStandings::lineLayout(int row, const QFont &font) const
 {
-    const QFontMetrics metrics(LineFont());
-    const QString line = Line(row);
-    const int room = std::max(Width() - gap() - ZeroX(), ZeroX() - gap()) - 2 * gap();
-    if (metrics.horizontalAdvance(line) <= room)
-        return line;
-    // The name gives way; the place and the score stay whole.
-    const TStandingsBar &bar = m_bars.at(row);
-    const QString withoutName = QString(line).replace(bar.Name, QString());
-    const QString name = metrics.elidedText(bar.Name, Qt::ElideRight, std::max(0, room - metrics.horizontalAdvance(withoutName)));
-    return QString(line).replace(bar.Name, name);
+    const QFontMetrics metrics(font);
+    QString text = Line(row);
+    const int room = lineRoom();
+    if (metrics.horizontalAdvance(text) > room) {
+        // The name gives way; the place and the score stay whole.
+        const QString &name = m_bars.at(row).Name;
+        const QString withoutName = QString(text).replace(name, QString());
+        text.replace(name, metrics.elidedText(name, Qt::ElideRight, std::max(0, room - metrics.horizontalAdvance(withoutName))));
+    }
+    const QRect bar = BarRect(row);
+    const int width = metrics.horizontalAdvance(text);
+    if (width + 2 * gap() <= bar.width())
+        return {text, QRect(bar.left() + gap(), bar.top(), width, bar.height()), true};
+    if (m_bars.at(row).Score < 0)
+        return {text, QRect(ZeroX() + gap(), bar.top(), width, bar.height()), false};
+    // Past the end of a short bar; over a long one's end when there is no room past it.
+    const int past = bar.right() + 1 + gap();
+    const int left = past + width <= Width() - gap() ? past : bar.left() + gap();
+    return {text, QRect(left, bar.top(), width, bar.height()), false};
 }
 
 bool TTStandings::LineOnBar(int row) const
 {
-    const QRect bar = BarRect(row);
-    return QFontMetrics(LineFont()).horizontalAdvance(shownLine(row)) + 2 * gap() <= bar.width();
+    return lineLayout(row, LineFont()).OnBar;
 }
 
 QRect TTStandings::LineRect(int row) const
 {
-    const QRect bar = BarRect(row);
-    const int width = QFontMetrics(LineFont()).horizontalAdvance(shownLine(row));
-    if (LineOnBar(row))
-        return QRect(bar.left() + gap(), bar.top(), width, bar.height());
-    if (m_bars.at(row).Score < 0)
-        return QRect(ZeroX() + gap(), bar.top(), width, bar.height());
-    // Past the end of a short bar; over a long one's end when there is no room past it.
-    const int past = bar.right() + 1 + gap();
-    const int left = past + width <= Width() - gap() ? past : bar.left() + gap();
-    return QRect(left, bar.top(), width, bar.height());
+    return lineLayout(row, LineFont()).Rect;
 }
 
 void TTStandings::Paint(TCanvas &canvas)
@@ -184,20 +189,19 @@ void TTStandings::Paint(TCanvas &canvas)
     const QRect first = RowRect(0);
     const QRect last = RowRect(int(m_bars.size()) - 1);
     painter->fillRect(QRect(ZeroX() - 1, first.top(), 2, last.bottom() - first.top() + 1), Qt::black);
-    painter->setFont(LineFont());
+    const QFont font = LineFont();
+    painter->setFont(font);
     for (int row = 0; row < m_bars.size(); ++row) {
         // On the bar in the team's text colour, off it in black: a line over a bar's end reads in both.
         const QRect bar = BarRect(row);
-        const QRect line = LineRect(row);
-        const QString text = shownLine(row);
+        const TLine line = lineLayout(row, font);
         painter->save();
         painter->setClipRect(bar);
         painter->setPen(ColorToQColor(m_bars.at(row).TextColour));
-        painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
-        QRegion off(line);
-        painter->setClipRegion(off.subtracted(bar));
+        painter->drawText(line.Rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, line.Text);
+        painter->setClipRegion(QRegion(line.Rect).subtracted(bar));
         painter->setPen(Qt::black);
-        painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        painter->drawText(line.Rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, line.Text);
         painter->restore();
     }
 }

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QString>
 
+#include <utility>
+
 // One team's line of the standings.
 struct TStandingsBar {
     QString Name;
@@ -57,9 +59,19 @@ protected:
     void Paint(TCanvas &canvas) override;
 
 private:
+    // A row's line as it fits the room beside the zero line (shortened if it
+    // must be), where it is written, and whether that is on its bar.
+    struct TLine {
+        QString Text;
+        QRect Rect;
+        bool OnBar = false;
+    };
+
     void updateStandings();
-    // The line as it fits the room beside the zero line, shortened if it must be.
-    QString shownLine(int row) const;
+    TLine lineLayout(int row, const QFont &font) const;
+    // The lowest score and the highest, 0 among them.
+    std::pair<qint64, qint64> scoreSpan() const;
+    int lineRoom() const;
     int gap() const;
 
     QList<TStandingsBar> m_bars;
