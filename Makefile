@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The vortena developers
+
 # The two commands of the README: `make run` and `make test`. Both install any
 # missing system packages first, then configure once and build incrementally.
 BUILD_DIR ?= build
@@ -59,6 +62,7 @@ STARTUP_RUNS ?= 15
 # The offscreen platform's own 800×800 screen cannot hold the designed window.
 OFFSCREEN = QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/tests/support/screen-1920x1080.json
 bench: build
+	@cmake --build $(BUILD_DIR) --parallel $(JOBS) --target vortena_benches
 	@$(BUILD_DIR)/bench/bench_ttinistring
 	@$(BUILD_DIR)/bench/bench_coldload
 	@$(OFFSCREEN) $(BUILD_DIR)/bench/bench_fitquestion

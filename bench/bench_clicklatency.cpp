@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
 // Click latency: a real mouse click (press and release, synthesised in the
 // process) on a topic button and then on a cube, timed until the new page has
 // been painted. Prints the median and the slowest of the clicks for the demo

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
 // Cold load: each measurement runs in a fresh process, so it pays for the first
 // touch of new memory as the player does at start. A generated 50 × 1000 cube
 // quiz (about 8 MB, bigquiz.h) is loaded, then 50 000 cube lines are looked up

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
 // Times one refit of the question page (FitQuestion), as a window resize runs
 // it: on the demo quiz's question that takes longest, and on a question of
 // 2000 characters with four answers of 500, at the designed size and at

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
 // Import of a big table: 10 000 question rows in 50 topics, Windows-1250 and
 // ";"-separated as a Czech spreadsheet saves it, read, made into a content file
 // and written, as --import does.

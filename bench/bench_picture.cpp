@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
 // A cube whose question shows a 24-megapixel JPEG (6 000 × 4 000, a photo's
 // worth of detail): the time from the cube's click to its painted picture,
 // and the memory the open page adds, in the designed window and in full

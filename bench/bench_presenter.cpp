@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
 // The presenter's screen: the time from a key typed in the show to both
 // windows repainted (the show's page, and the presenter's text and miniature),
 // on the demo with the two windows side by side on a screen of 1920 × 1080.

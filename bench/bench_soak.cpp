@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
 // Soak: plays the demo quiz through 20 times in one window (every topic and
 // cube, "?" twice, back) and prints the resident memory after each round, and
 // its growth from the end of round 2 to the end. Run it on the offscreen

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
 // Times the story's reveal from the press of "?" to the first sound that the
 // sound server plays: a story of the demo quiz is opened, "?" pressed, and the
 // null sink's monitor read until its samples leave silence. Prints the median,

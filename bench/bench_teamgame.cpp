@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
 // Playing as teams: the time from an award key to the repainted score box, on
 // the teams demo with its game file written; and what saving a game of 1 000
 // opened and awarded cubes costs, made into JSON (on the window's thread) and

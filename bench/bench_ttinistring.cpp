@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
 // Loads a generated content file of 50 topics with 1000 cubes each (about 5 MB)
 // and reads every cube's line, next to the floor of reading the file and
 // splitting it into lines. Prints the median of several runs.

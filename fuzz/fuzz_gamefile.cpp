@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
 // A saved game as the show reads it: any bytes as the game's JSON, restored
 // for three teams, then walked back and forth to both ends; no score may
 // leave its range on the way.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
 // The player's content path: the input becomes the content file, the main
 // window is made on the offscreen platform, and every topic and up to 50 cubes
 // are opened and fitted, "?" pressed twice on each.

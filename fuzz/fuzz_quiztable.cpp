@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
 // A table as --import reads it: any bytes as CSV, then the import. A quiz
 // the import made must import again from its export without a mistake, and
 // after that first pass (which writes the defaults out) come back the same.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
 // An SVG picture as the show reads it: any bytes made safe, then drawn by
 // Qt's SVG module from the safe document alone, on the offscreen platform.
 #include "safesvg.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
 // The reference of the start-up benchmark: a bare Qt Widgets window of the
 // player's client size, centred, filled with the colour of the demo's topic
 // buttons, so the observer can see its first frame as it sees the player's.

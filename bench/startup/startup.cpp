@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
 // Start-up to the first frame, measured from outside: the player on a content
 // file and a bare Qt Widgets window of the same size are started in turn, N
 // times each, and this X client reads the screen back until the colour of the

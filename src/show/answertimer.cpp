@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
 // The answer timer (CAS_ODPOVEDI): the seconds left for a question, large in
 // the header, started as the question opens and stopped by the reveal.
 #include "tifohlavni.h"

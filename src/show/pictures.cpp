@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
 // The pictures of a cube's pages (OBRAZEK, ZDUVODNENI_OBRAZEK): opened with the
 // page, laid out with its texts, decoded off the show's thread only while the
 // page shows, and a problem told once for each cube.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
 // The question page (page 2) and its justification (page 5): filled from the
 // cube's data line, fitted by shrinking the fonts, revealed by the answer button.
 #include "tifohlavni.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
 // The show's scale: the arithmetic, and the main window taking a scale.
 #include "showscale.h"
 

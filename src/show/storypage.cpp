@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
 // The story page (page 4): an annotation over a line, and a text that the
 // answer button reveals.
 #include "tifohlavni.h"

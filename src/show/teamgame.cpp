@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
 // Playing as teams, switched on by the file's TYMY: the score strip, awarding
 // and penalties from the keys and the boxes, undo and redo, the board that
 // remembers opened cubes, the standings page, a new game, and the game's file.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
 // The theme page (page 3): one large centred text, the cube's whole data line;
 // or, when the topic's POLE_DATA names OBRAZEK, its TEMA_TEXT field beside
 // that picture.

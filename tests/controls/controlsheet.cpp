@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
 // Renders the program's controls in their states onto one sheet and saves it
 // as a PNG (the file named on the command line, or controls_sheet.png), to be
 // looked at by a person. Run it under a real X server or offscreen.

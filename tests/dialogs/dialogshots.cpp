@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
 // Shows the message dialogs of the README one after another and saves each as
 // it looks on the screen, frame included, to be looked at:
 //   dialogshots FOLDER   (on a desktop, or under Xvfb with a window manager)

@@ -1,6 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,6 +61,8 @@ private slots:
         QTest::newRow("the scalable icon") << "share/icons/hicolor/scalable/apps/vortena.svg" << false;
         QTest::newRow("the 48 px icon") << "share/icons/hicolor/48x48/apps/vortena.png" << false;
         QTest::newRow("the 256 px icon") << "share/icons/hicolor/256x256/apps/vortena.png" << false;
+        QTest::newRow("the manual page") << "share/man/man1/vortena.1.gz" << false;
+        QTest::newRow("the AppStream metadata") << "share/metainfo/" APPSTREAM_ID ".metainfo.xml" << false;
     }
 
     void files()
@@ -85,6 +92,55 @@ private slots:
         QCOMPARE(run(validator, {installed(QStringLiteral("share/applications/vortena.desktop"))}, &output), 0);
         // The validator exits 0 on hints too; an entry we ship has none.
         QCOMPARE(output.trimmed(), QString());
+    }
+
+    // The manual page documents every option --help lists, in the page's own escaping.
+    void manualPageNamesEveryOption()
+    {
+        QString help;
+        QCOMPARE(run(installed(QStringLiteral("bin/vortena")), {QStringLiteral("--help")}, &help), 0);
+        QStringList options;
+        static const QRegularExpression option(QStringLiteral("^  (?:(-\\w), )?(--[\\w-]+)|^  (-\\w) "));
+        for (const QString &line : help.split(u'\n')) {
+            const QRegularExpressionMatch match = option.match(line);
+            for (int group = 1; group <= 3; ++group) {
+                if (!match.captured(group).isEmpty())
+                    options.append(match.captured(group));
+            }
+        }
+        QVERIFY2(options.size() >= 10, qPrintable(help));
+
+        QString page;
+        QCOMPARE(run(QStringLiteral("gzip"), {QStringLiteral("-dc"), installed(QStringLiteral("share/man/man1/vortena.1.gz"))}, &page), 0);
+        for (const QString &name : std::as_const(options)) {
+            // In bold on a line of its own, as groff escapes it: "\-\-help", not inside "\-\-helpful".
+            const QString escaped = QRegularExpression::escape(QString(name).replace(u'-', QLatin1String("\\-")));
+            const QRegularExpression described(QStringLiteral("^\\.B[IR]? (.* )?%1([ \"]|$)").arg(escaped),
+                                               QRegularExpression::MultilineOption);
+            QVERIFY2(page.contains(described), qPrintable(QStringLiteral("%1 is not in the manual page").arg(name)));
+        }
+        for (const char *section : {".SH KLÁVESY", ".SH NÁVRATOVÁ HODNOTA", ".SH SOUBORY"})
+            QVERIFY2(page.contains(QString::fromUtf8(section)), section);
+    }
+
+    // What software centres list: the id, the texts in both languages and the menu entry's id.
+    void appStreamMetadataIsValid()
+    {
+        const QString validator = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
+        QVERIFY2(!validator.isEmpty(), "appstreamcli (appstream) is not installed");
+        const QString metainfo = installed(QStringLiteral("share/metainfo/" APPSTREAM_ID ".metainfo.xml"));
+        QFile file(metainfo);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const char *part : {"<summary xml:lang=\"cs\">", "<p xml:lang=\"cs\">", "vortena.desktop</launchable>",
+                                 "<content_rating type=\"oars-1.1\"/>"})
+            QVERIFY2(text.contains(QLatin1String(part)), part);
+
+        QString findings;
+        const int result = run(validator, {QStringLiteral("validate"), QStringLiteral("--no-net"), metainfo}, &findings);
+        if (!QStringLiteral(APPSTREAM_ID).contains(u'.'))
+            QEXPECT_FAIL("", "no homepage is set (VORTENA_HOMEPAGE), so the id is not a reversed host name", Continue);
+        QVERIFY2(result == 0, qPrintable(findings));
     }
 
     void installedPlayerSpeaksCzech_data()
@@ -172,8 +228,10 @@ private slots:
             QSKIP("lintian is not installed: the package was not linted");
         QString findings;
         run(lintian, {deb}, &findings);
-        for (const QString &line : findings.split(u'\n'))
+        for (const QString &line : findings.split(u'\n')) {
             QVERIFY2(!line.startsWith(QLatin1String("E:")), qPrintable(findings));
+            QVERIFY2(!line.contains(QLatin1String("no-manual-page")), qPrintable(findings));
+        }
     }
 };
 

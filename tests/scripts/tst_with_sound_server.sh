@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The vortena developers
+
 # The test run's sound server is its own: under a desktop's running server whose
 # default sink is its speakers, the tests' sound goes to the tests' null sink,
 # the desktop's server is left as it was, and two runs at once do not end each

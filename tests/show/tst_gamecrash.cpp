@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
 // A real player process killed with SIGKILL in the middle of a game, at a
 // different moment each round, then the game started again from its file.
 #include "dialogrun.h"
