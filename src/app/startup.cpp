@@ -7,9 +7,11 @@
 #include "messagedialogs.h"
 #include "plainfile.h"
 #include "showrender.h"
+#include "showscale.h"
 #include "tapplication.h"
 #include "tifohlavni.h"
 #include "ttbitbtn.h"
+#include "ttifohlasky.h"
 #include "tstringlist.h"
 #include "windows1250.h"
 
@@ -20,6 +22,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -234,6 +237,9 @@ int RunPlayer(const QString &programFolder, const TErrorDisplay &showError, cons
                                             : [](const QString &, const QString &text, const QString &detail) {
                                                   ShowErrorMessage(text, detail);
                                               };
+    // An error before the show's window is up reads at the size the show will have.
+    if (fullScreen && QGuiApplication::primaryScreen())
+        TTIFoHlasky::SetScaleWithoutHost(FullScreenScale(QGuiApplication::primaryScreen()->geometry().size()));
     QString named = contentFile;
     if (choose && named.isEmpty() && !QFileInfo::exists(SettingsPath(programFolder))) {
         named = ChooseContentFile(programFolder);

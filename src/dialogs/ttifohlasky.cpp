@@ -17,6 +17,36 @@
 
 #include "core/exceptions.h"
 
+#include <QScreen>
+
+#include <cmath>
+
+namespace {
+
+// The picture at the scale, smoothly, with its bottom-left colour made
+// transparent first, so that the key colour does not fringe its edges.
+TBitmap scaledPicture(const TBitmap &picture, double scale)
+{
+    if (scale == 1.0 || picture.Empty())
+        return picture;
+    QImage keyed = picture.Image().convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = keyed.pixel(0, keyed.height() - 1);
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x) {
+            if (line[x] == key)
+                line[x] = qRgba(0, 0, 0, 0);
+        }
+    }
+    const QSize size(std::max(1, int(std::lround(keyed.width() * scale))),
+                     std::max(1, int(std::lround(keyed.height() * scale))));
+    return TBitmap(keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                       .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       .convertToFormat(QImage::Format_ARGB32));
+}
+
+} // namespace
+
 TTIFoHlasky::TTIFoHlasky()
 {
     buildDesign();
@@ -64,7 +94,7 @@ void TTIFoHlasky::buildDesign()
 
     IPanDalsiInformaceHl = TTPanel::Plain(IPanPomocny, QStringLiteral("IPanDalsiInformaceHl"));
     IPanDalsiInformaceHl->SetAlign(alClient);
-    IPanDalsiInformaceHl->SetBorderWidth(5);
+    IPanDalsiInformaceHl->SetBorderWidth(DetailBorder);
     IPanDalsiInformaceHl->SetVisible(false);
 
     IEMmDalsiInformace = new TTMemo(IPanDalsiInformaceHl);
@@ -95,8 +125,10 @@ void TTIFoHlasky::Prepare(const TMessageDialogParams &params)
         entry[1] = true;
     }
     FHostForm = Application()->ActiveForm();
+    const TForm *over = ShownOver();
+    TakeScale(over ? over->DialogScale() : ScaleWithoutHost());
     FImagePosition = params.ImagePosition;
-    m_graphic = params.Graphic ? *params.Graphic : TBitmap();
+    m_graphic = params.Graphic ? scaledPicture(*params.Graphic, FScale) : TBitmap();
     FGraphic = params.Graphic ? &m_graphic : nullptr;
     FPosX = params.Position.x();
     FPosY = params.Position.y();
@@ -126,8 +158,13 @@ void TTIFoHlasky::Prepare(const TMessageDialogParams &params)
     if (params.Font) {
         canvas.Font().Assign(*params.Font);
         ILbLZprava->Font().Assign(*params.Font);
+        if (FScale != 1.0)
+            ILbLZprava->Font().SetHeight(Scaled(params.Font->Height()));
     }
-    TRect rect{0, 0, Screen()->Width() / 4 * 3, 0};
+    if (FScale != 1.0)
+        canvas.Font().Assign(ILbLZprava->Font());
+    const QScreen *hostScreen = over ? over->screen() : nullptr;
+    TRect rect{0, 0, (hostScreen ? hostScreen->geometry().width() : Screen()->Width()) / 4 * 3, 0};
     DrawText(canvas, params.Message, rect, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS);
     ILbLZprava->SetWidth(rect.Right);
     ILbLZprava->SetHeight(rect.Bottom);
@@ -153,6 +190,12 @@ int TTIFoHlasky::Execute(const TMessageDialogParams &params)
     return ShowModalOver(FHostForm, false);
 }
 
+void TTIFoHlasky::TakeScale(double scale)
+{
+    TTIFoHlavniHlasky::TakeScale(scale);
+    IPanDalsiInformaceHl->SetBorderWidth(Scaled(DetailBorder));
+}
+
 void TTIFoHlasky::SizeContent()
 {
     if (!FGraphic)
@@ -162,7 +205,9 @@ void TTIFoHlasky::SizeContent()
     const int lh = ILbLZprava->Height();
     const int lw = ILbLZprava->Width();
     const int n = FButtons ? int(FButtons->size()) : 0;
-    const int bw = n * (FButtonWidth + 10) + 10;
+    // The designed margin of 10 px at the dialog's scale, and its multiples.
+    const int m = Scaled(Margin);
+    const int bw = n * (FButtonWidth + m) + m;
     const int th = IPanTlacitka->Height();
     if (FImagePosition >= 4)
         return;
@@ -172,21 +217,21 @@ void TTIFoHlasky::SizeContent()
     case 0:
     case 2:
         if (ih > lh) {
-            clientHeight = ih + 20;
-            ILbLZprava->SetTop(ih / 2 - lh / 2 + 10);
+            clientHeight = ih + 2 * m;
+            ILbLZprava->SetTop(ih / 2 - lh / 2 + m);
         } else {
-            clientHeight = lh + 20;
-            ILbLZprava->SetTop(10);
+            clientHeight = lh + 2 * m;
+            ILbLZprava->SetTop(m);
         }
         break;
     case 1:
-        clientHeight = ih + lh + 30;
-        ILbLZprava->SetTop(10);
-        IPanObrazek->SetHeight(ih + 20);
+        clientHeight = ih + lh + 3 * m;
+        ILbLZprava->SetTop(m);
+        IPanObrazek->SetHeight(ih + 2 * m);
         break;
     default:
-        clientHeight = lh + 20;
-        ILbLZprava->SetTop(10);
+        clientHeight = lh + 2 * m;
+        ILbLZprava->SetTop(m);
         IPanObrazek->SetWidth(0);
         IPanObrazek->SetHeight(0);
         break;
@@ -198,27 +243,27 @@ void TTIFoHlasky::SizeContent()
     const bool rowWider = FButtons.has_value();
     switch (FImagePosition) {
     case 0:
-        clientWidth = rowWider && bw > iw + lw + 30 ? bw : iw + lw + 30;
-        ILbLZprava->SetLeft(rowWider && bw > iw + lw + 30 ? 10 : 0);
-        IPanObrazek->SetWidth(iw + 20);
+        clientWidth = rowWider && bw > iw + lw + 3 * m ? bw : iw + lw + 3 * m;
+        ILbLZprava->SetLeft(rowWider && bw > iw + lw + 3 * m ? m : 0);
+        IPanObrazek->SetWidth(iw + 2 * m);
         break;
     case 2:
-        if (rowWider && bw > iw + lw + 30) {
+        if (rowWider && bw > iw + lw + 3 * m) {
             clientWidth = bw;
             ILbLZprava->SetLeft((clientWidth - iw) / 2 - lw / 2);
         } else {
-            clientWidth = iw + lw + 30;
-            ILbLZprava->SetLeft(10);
+            clientWidth = iw + lw + 3 * m;
+            ILbLZprava->SetLeft(m);
         }
-        IPanObrazek->SetWidth(iw + 20);
+        IPanObrazek->SetWidth(iw + 2 * m);
         break;
     default:
-        if (rowWider && bw > lw + 20) {
+        if (rowWider && bw > lw + 2 * m) {
             clientWidth = bw;
             ILbLZprava->SetLeft(clientWidth / 2 - lw / 2);
         } else {
-            clientWidth = lw + 20;
-            ILbLZprava->SetLeft(10);
+            clientWidth = lw + 2 * m;
+            ILbLZprava->SetLeft(m);
         }
         break;
     }
@@ -232,7 +277,7 @@ void TTIFoHlasky::IBBTClick(QObject *sender)
         return;
     const TDEntry &entry = FButtons->at(FDetailIndex);
     const bool opening = !IPanDalsiInformaceHl->Visible();
-    const int change = opening ? DetailHeight : -DetailHeight;
+    const int change = opening ? Scaled(DetailHeight) : -Scaled(DetailHeight);
     IEMmDalsiInformace->SetText(opening ? FDetailText : QString());
     // The window keeps its top edge; the minimum height from Prepare is the closed one.
     IPanPomocny->SetHeight(IPanPomocny->Height() + change);

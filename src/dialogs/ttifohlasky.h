@@ -74,8 +74,12 @@ public:
 
     // How much taller the window grows while the details are open.
     static constexpr int DetailHeight = 100;
+    // The designed margin around the message and the picture.
+    static constexpr int Margin = 10;
+    static constexpr int DetailBorder = 5;
 
 protected:
+    void TakeScale(double scale) override;
     void SizeContent() override;
 
 private:

@@ -45,13 +45,13 @@ void TTIFoHlaskyRozsirene::AddExtraContent()
         box->SetChecked(ReadFlagOr(EntryValue(entry, 1), false));
         if (entry.size() > 2)
             box->SetEnabled(ReadFlagOr(entry.at(2), true));
-        boxHeight = box->Height();
-        box->SetBounds(10, i * (boxHeight + 3) + 5, IPanCheckBoxy->Width(), boxHeight);
+        boxHeight = Scaled(box->Height());
+        box->SetBounds(Scaled(10), i * (boxHeight + Scaled(3)) + Scaled(5), IPanCheckBoxy->Width(), boxHeight);
         box->SetTag(i);
         // Attached after the state is set, so that making the boxes writes nothing back.
         box->OnClick = [this](QObject *sender) { PACheckBoxClick(sender); };
     }
-    const int extra = int(entries.size()) * (boxHeight + 3) + 5;
+    const int extra = int(entries.size()) * (boxHeight + Scaled(3)) + Scaled(5);
     IPanHlavni->SetHeight(IPanHlavni->Height() + extra);
     IPanCheckBoxy->SetHeight(extra);
     SetClientHeight(ClientHeight() + extra);

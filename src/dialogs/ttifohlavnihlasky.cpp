@@ -10,8 +10,14 @@
 
 #include "core/exceptions.h"
 
+#include <QScreen>
+
 #include <array>
 #include <cmath>
+
+namespace {
+double g_scaleWithoutHost = 1.0;
+}
 
 TTIFoHlavniHlasky::TTIFoHlavniHlasky()
 {
@@ -47,11 +53,48 @@ void TTIFoHlavniHlasky::buildDesign()
     for (int i = 0; i < 4; ++i) {
         auto *button = new TTBitBtn(IPanTlacitka);
         button->SetName(QLatin1String(names[i]));
-        button->SetBounds(10 + 85 * i, 6, DefaultButtonWidth, DefaultButtonHeight);
+        button->SetBounds(10 + 85 * i, ButtonTop, DefaultButtonWidth, DefaultButtonHeight);
         button->SetTag(i);
         button->SetVisible(false);
         *buttons[i] = button;
     }
+}
+
+void TTIFoHlavniHlasky::SetScaleWithoutHost(double scale)
+{
+    g_scaleWithoutHost = scale > 0 ? scale : 1.0;
+}
+
+double TTIFoHlavniHlasky::ScaleWithoutHost()
+{
+    return g_scaleWithoutHost;
+}
+
+TForm *TTIFoHlavniHlasky::ShownOver() const
+{
+    if (FHostForm)
+        return FHostForm;
+    TForm *main = Application()->MainForm();
+    return main && main != this && main->isVisible() ? main : nullptr;
+}
+
+int TTIFoHlavniHlasky::Scaled(int designed) const
+{
+    return int(std::lround(designed * FScale));
+}
+
+void TTIFoHlavniHlasky::TakeScale(double scale)
+{
+    if (scale == FScale || scale <= 0)
+        return;
+    const double change = scale / FScale;
+    FScale = scale;
+    Font().SetHeight(int(std::lround(Font().Height() * change)));
+    SetButtonSize(QSize(int(std::lround(FButtonWidth * change)), int(std::lround(FButtonHeight * change))));
+    IPanPomocny->SetHeight(int(std::lround(IPanPomocny->Height() * change)));
+    IPanTlacitka->SetHeight(int(std::lround(IPanTlacitka->Height() * change)));
+    for (int i = 0; i < 4; ++i)
+        RowButton(i)->SetTop(Scaled(ButtonTop));
 }
 
 void TTIFoHlavniHlasky::FormCreate(QObject *)
@@ -126,6 +169,14 @@ void TTIFoHlavniHlasky::PlaceButtons()
 
 void TTIFoHlavniHlasky::PlaceForm()
 {
+    // Centred on the screen the show is on, which with a projector is not the first one.
+    const TForm *over = ShownOver();
+    if (over && over->screen() && over->screen() != screen()) {
+        // A window belongs to the screen its place is on, so it moves there as well.
+        setScreen(over->screen());
+        const QPoint corner = over->screen()->availableGeometry().topLeft();
+        SetBounds(corner.x(), corner.y(), Width(), Height());
+    }
     if (!FAnchor) {
         if (FPosX == -1 && FPosY == -1) {
             SetPosition(poScreenCenter);

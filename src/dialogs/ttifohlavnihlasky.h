@@ -35,6 +35,8 @@ public:
 
     static constexpr int DefaultButtonWidth = 75;
     static constexpr int DefaultButtonHeight = 25;
+    // The buttons' distance from the top of their row.
+    static constexpr int ButtonTop = 6;
 
     int FButtonWidth = DefaultButtonWidth;
     int FButtonHeight = DefaultButtonHeight;
@@ -47,6 +49,19 @@ public:
     QPointer<TControl> FAnchor;
     QPointer<TForm> FHostForm;
     int FDetailIndex = -1;
+
+    // The dialog's scale, from the form it is shown over (or ScaleWithoutHost):
+    // its fonts, picture, buttons and borders are the designed ones times it.
+    double FScale = 1.0;
+    // The scale of a dialog over no form of the program, such as an error before
+    // the show's window exists; the start sets it to the show's full-screen scale.
+    static void SetScaleWithoutHost(double scale);
+    static double ScaleWithoutHost();
+    // The form whose scale and screen the dialog takes: the one it is shown over,
+    // otherwise the program's main window while it is on the screen.
+    TForm *ShownOver() const;
+    // A designed length in pixels at the dialog's scale.
+    int Scaled(int designed) const;
 
     void FormCreate(QObject *sender);
     // Width and height of every button of the form; -1 in either stands for the default.
@@ -67,6 +82,9 @@ public:
     static int ButtonLeft(int windowWidth, int count, int buttonWidth, int index);
 
 protected:
+    // Takes the scale of the form the dialog is shown over, or ScaleWithoutHost,
+    // for the row, the buttons and the fonts; called before the content is measured.
+    virtual void TakeScale(double scale);
     virtual void SizeContent() {}
     virtual void AddExtraContent() {}
     // Escape reaches FormKeyPress as character 27, as the desktop sends it.

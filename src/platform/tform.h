@@ -79,6 +79,9 @@ public:
     // before the form is shown, the state it opens in.
     void SetFullScreen(bool on);
     bool Active() const { return isActiveWindow(); }
+    // The scale a dialog shown over this form is drawn at, so that it reads as
+    // the form does: 1 as designed, more for a form drawn larger (a full-screen show).
+    virtual double DialogScale() const { return 1.0; }
 
     // The control that has the focus while the form is active; set before the
     // form is shown, it gets the focus when the form appears.

@@ -199,6 +199,8 @@ public:
     // client area over the designed one, the smaller of the two ratios. Every
     // designed size and every font size of the file is multiplied by it.
     double Scale() const { return m_scale; }
+    // A dialog over the show reads from the room as the show does.
+    double DialogScale() const override { return m_scale; }
     // A designed size at the show's scale.
     int Scaled(int designed) const;
     // Lays the show out as full screen does whatever the window's state: a

@@ -2,11 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "dialogrun.h"
+#include "showscale.h"
 #include "startup.h"
 #include "stepbound.h"
 #include "strangefile.h"
 #include "tapplication.h"
 #include "tczechqttranslator.h"
+#include "tfont.h"
 #include "tifohlavni.h"
 #include "tstringlist.h"
 #include "ttbitbtn.h"
@@ -19,13 +21,18 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTimer>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+#include <memory>
 #include <unistd.h>
 
 class tst_Startup : public QObject
@@ -123,6 +130,38 @@ private slots:
         QCOMPARE(seen->picture.convertToFormat(QImage::Format_RGB32),
                  QImage(QStringLiteral(":/pictures/RAZGCHYBA.bmp")).convertToFormat(QImage::Format_RGB32));
         QCOMPARE(Application()->BeepsPlayed().last(), QStringLiteral("warning"));
+    }
+
+    // Asked for full screen, the error before the show's window is drawn at the
+    // show's full-screen scale, so it reads from the room as the show will.
+    void missingFileInFullScreenTakesTheShowsScale()
+    {
+        QTemporaryDir folder;
+        const auto reset = qScopeGuard([] { TTIFoHlasky::SetScaleWithoutHost(1.0); });
+        const double scale = FullScreenScale(QGuiApplication::primaryScreen()->geometry().size());
+        QVERIFY(scale > 1.4);
+        const auto scaled = [scale](int designed) { return int(std::lround(designed * scale)); };
+        struct Seen {
+            int fontHeight = 0, buttonWidth = 0, buttonHeight = 0;
+            QSize picture;
+            bool centred = false;
+        };
+        auto seen = std::make_shared<Seen>();
+        WhileShown([seen](TTIFoHlasky *dialog) {
+            seen->fontHeight = dialog->ILbLZprava->Font().Height();
+            seen->buttonWidth = dialog->IBBTprvni->Width();
+            seen->buttonHeight = dialog->IBBTprvni->Height();
+            seen->picture = dialog->IImgObrazek->Picture().size();
+            const QPoint offCentre = dialog->frameGeometry().center() - dialog->screen()->availableGeometry().center();
+            seen->centred = offCentre.manhattanLength() <= 2 * TForm::ClassicCaptionHeight;
+            dialog->SetModalResult(mrOk);
+        });
+        QCOMPARE(RunPlayer(folder.path(), {}, QString(), true), 0);
+        QCOMPARE(seen->fontHeight, scaled(TFont().Height()));
+        QCOMPARE(seen->buttonWidth, scaled(TTIFoHlavniHlasky::DefaultButtonWidth));
+        QCOMPARE(seen->buttonHeight, scaled(TTIFoHlavniHlasky::DefaultButtonHeight));
+        QCOMPARE(seen->picture, QSize(32, 32) * scale);
+        QVERIFY(seen->centred);
     }
 
     void utf8ContentPlaysTheSame_data()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
+#include "dialogrun.h"
+#include "messagedialogs.h"
 #include "picturegate.h"
 #include "stepbound.h"
 #include "tapplication.h"
@@ -10,7 +12,9 @@
 #include "tifomoderator.h"
 #include "tminiature.h"
 #include "tpresenter.h"
+#include "tfont.h"
 #include "ttbitbtn.h"
+#include "ttcustomlabel.h"
 #include "ttimage.h"
 #include "ttlabel.h"
 #include "ttpanel.h"
@@ -22,9 +26,12 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 // Runs twice (see CMakeLists.txt): on one offscreen screen of 1920×1080, and
 // on a laptop's 1366×768 beside a projector's 1920×1080.
@@ -129,6 +136,49 @@ private slots:
             QCOMPARE(show.form->size(), QSize(1016, 741));
             QVERIFY(show.window()->geometry().left() > show.form->geometry().right());
         }
+    }
+
+    // An error over the show in full screen (on the projector, where there is one)
+    // reads from the room as the show does: at its scale, centred on its screen.
+    void errorDialogTakesTheShowsScale()
+    {
+        Show show;
+        show.form->SetFullScreen(true);
+        QTRY_VERIFY(show.form->isFullScreen());
+        QTRY_VERIFY(show.form->Scale() > 1.4);
+        const double scale = show.form->Scale();
+        show.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(show.form));
+        const auto scaled = [scale](int designed) { return int(std::lround(designed * scale)); };
+        const QImage designedPicture = TBitmap::FromResource(QStringLiteral(":/pictures/RAZGCHYBA.bmp")).Image();
+        QVERIFY(!designedPicture.isNull());
+
+        bool checked = false;
+        WhileShown([&](TTIFoHlasky *dialog) {
+            const auto close = qScopeGuard([dialog] { dialog->SetModalResult(mrOk); });
+            QCOMPARE(dialog->screen(), show.form->screen());
+            QCOMPARE(dialog->ILbLZprava->Font().Height(), scaled(TFont().Height()));
+            QCOMPARE(dialog->IBBTprvni->Font().Height(), scaled(TFont().Height()));
+            // The message is laid out in the font it is drawn in, measured.
+            const QFontMetrics metrics(dialog->ILbLZprava->Font().ToQFont());
+            QVERIFY2(dialog->ILbLZprava->Height() >= metrics.height(), qPrintable(QString::number(metrics.height())));
+            QCOMPARE(dialog->IBBTprvni->Width(), scaled(TTIFoHlavniHlasky::DefaultButtonWidth));
+            QCOMPARE(dialog->IBBTprvni->Height(), scaled(TTIFoHlavniHlasky::DefaultButtonHeight));
+            QCOMPARE(dialog->IImgObrazek->Picture().size(), designedPicture.size() * scale);
+            QCOMPARE(dialog->ILbLZprava->Top() >= scaled(TTIFoHlasky::Margin), true);
+            const QRect area = show.form->screen()->availableGeometry();
+            QTRY_VERIFY(area.contains(dialog->geometry()));
+            const QPoint offCentre = dialog->frameGeometry().center() - area.center();
+            QVERIFY2(offCentre.manhattanLength() <= 2 * scaled(TForm::ClassicCaptionHeight),
+                     qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+            // The details open under the buttons by the designed height at the scale.
+            const int closedHeight = dialog->ClientHeight();
+            QTest::mouseClick(dialog->IBBTdruhy, Qt::LeftButton);
+            QCOMPARE(dialog->ClientHeight(), closedHeight + scaled(TTIFoHlasky::DetailHeight));
+            checked = true;
+        });
+        ShowErrorMessage(QString::fromUtf8("Soubor „chybí.dat“ nelze přečíst."), QStringLiteral("No such file"));
+        QVERIFY(checked);
     }
 
     void answersOnlyForThePresenter_data()
