@@ -76,6 +76,7 @@ QList<TRoom> rooms()
         {"picture", QStringLiteral("picture"), {QStringLiteral("files")}},
         {"content", QStringLiteral("content"), core + QStringList{QStringLiteral("files")}},
         {"game", QStringLiteral("game"), core + QStringList{QStringLiteral("content"), QStringLiteral("files")}},
+        {"buzzers stand on Qt alone", QStringLiteral("buzzers"), {}},
         {"quizcsv", QStringLiteral("quizcsv"), core + QStringList{QStringLiteral("content")}},
         {"controls", QStringLiteral("controls"), platform + QStringList{QStringLiteral("resources")}},
         {"dialogs", QStringLiteral("dialogs"),

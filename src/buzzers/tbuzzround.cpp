@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
+#include "tbuzzround.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr qint64 NanosecondsPerMs = 1000000;
+
+// Two stamps of the same millisecond are simultaneous: no clock a buzzer reaches
+// us through is finer than that, so arrival decides.
+qint64 millisecond(qint64 stamp)
+{
+    return stamp >= 0 ? stamp / NanosecondsPerMs : (stamp - NanosecondsPerMs + 1) / NanosecondsPerMs;
+}
+
+} // namespace
+
+TBuzzRound::TBuzzRound(int teams)
+    : m_teams(std::max(teams, 0))
+    , m_lockedOut(m_teams, false)
+{
+}
+
+void TBuzzRound::Open()
+{
+    m_open = true;
+    m_ended = false;
+    m_lockedOut.fill(false);
+    m_presses.clear();
+    m_finished.clear();
+}
+
+void TBuzzRound::Close()
+{
+    m_open = false;
+}
+
+bool TBuzzRound::Press(const TBuzzPress &press)
+{
+    if (!Armed() || press.Team < 0 || press.Team >= m_teams || m_lockedOut.at(press.Team))
+        return false;
+    const auto pressed = [&press](const TBuzzPress &earlier) { return earlier.Team == press.Team; };
+    if (std::any_of(m_presses.cbegin(), m_presses.cend(), pressed))
+        return false;
+    const qint64 ms = millisecond(press.Stamp);
+    const auto after = std::upper_bound(m_presses.begin(), m_presses.end(), ms,
+                                        [](qint64 value, const TBuzzPress &other) { return value < millisecond(other.Stamp); });
+    m_presses.insert(after, press);
+    return true;
+}
+
+void TBuzzRound::Award()
+{
+    m_ended = true;
+}
+
+void TBuzzRound::Penalise(int team)
+{
+    if (team < 0 || team >= m_teams || !m_open)
+        return;
+    m_lockedOut[team] = true;
+    const std::optional<int> answering = Winner();
+    if (!m_ended && (!answering || *answering == team))
+        startArming();
+}
+
+void TBuzzRound::Rearm()
+{
+    if (!m_open)
+        return;
+    m_ended = false;
+    startArming();
+}
+
+void TBuzzRound::startArming()
+{
+    if (!m_presses.isEmpty())
+        m_finished.append(Order());
+    m_presses.clear();
+}
+
+std::optional<int> TBuzzRound::Winner() const
+{
+    if (m_presses.isEmpty())
+        return std::nullopt;
+    return m_presses.constFirst().Team;
+}
+
+QList<TBuzzPlace> TBuzzRound::Order() const
+{
+    QList<TBuzzPlace> order;
+    for (const TBuzzPress &press : m_presses)
+        order.append({press.Team, (press.Stamp - m_presses.constFirst().Stamp) / NanosecondsPerMs});
+    return order;
+}
+
+bool TBuzzRound::LockedOut(int team) const
+{
+    return team >= 0 && team < m_teams && m_lockedOut.at(team);
+}
+
+QList<QList<TBuzzPlace>> TBuzzRound::Record() const
+{
+    QList<QList<TBuzzPlace>> record = m_finished;
+    if (!m_presses.isEmpty())
+        record.append(Order());
+    return record;
+}

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
+#include "buzzclock.h"
+#include "tbuzzround.h"
+
+#include <QStringList>
+#include <QTest>
+#include <QThread>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// "0+0 1+134": the order as team+gap in ms.
+QString orderText(const QList<TBuzzPlace> &order)
+{
+    QStringList places;
+    for (const TBuzzPlace &place : order)
+        places.append(QStringLiteral("%1+%2").arg(place.Team).arg(place.GapMs));
+    return places.join(u' ');
+}
+
+// Plays the steps on the round: "open", "close", "award", "rearm", "penalise N",
+// and "T@MS", team T pressing at MS milliseconds (fractions allowed) on the clock.
+void play(TBuzzRound &round, const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        if (step == QLatin1String("open")) {
+            round.Open();
+        } else if (step == QLatin1String("close")) {
+            round.Close();
+        } else if (step == QLatin1String("award")) {
+            round.Award();
+        } else if (step == QLatin1String("rearm")) {
+            round.Rearm();
+        } else if (step.startsWith(QLatin1String("penalise "))) {
+            round.Penalise(step.section(u' ', 1).toInt());
+        } else {
+            const QStringList parts = step.split(u'@');
+            QVERIFY2(parts.size() == 2, qPrintable(step));
+            round.Press({parts.at(0).toInt(), qint64(std::llround(parts.at(1).toDouble() * 1e6))});
+        }
+    }
+}
+
+} // namespace
+
+class tst_TBuzzRound : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rules_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("winner"); // -1: none
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QString>("lockedOut");
+        QTest::addColumn<QString>("record"); // the armings' orders, " | " between them
+        QTest::addColumn<bool>("armed");
+
+        QTest::newRow("one press") << QStringList{"open", "0@1000"} << 0 << "0+0" << "" << "0+0" << true;
+        QTest::newRow("two in order, with the gap")
+            << QStringList{"open", "1@1000", "0@1134"} << 1 << "1+0 0+134" << "" << "1+0 0+134" << true;
+        QTest::newRow("an earlier stamp arriving later goes first")
+            << QStringList{"open", "0@1200", "3@1000.5"} << 3 << "3+0 0+199" << "" << "3+0 0+199" << true;
+        QTest::newRow("the same millisecond, in arrival order")
+            << QStringList{"open", "2@1000.9", "0@1000.2"} << 2 << "2+0 0+0" << "" << "2+0 0+0" << true;
+        QTest::newRow("a team presses once an arming")
+            << QStringList{"open", "0@1000", "0@900", "1@1100"} << 0 << "0+0 1+100" << "" << "0+0 1+100" << true;
+        QTest::newRow("a press before the page opens") << QStringList{"0@1000"} << -1 << "" << "" << "" << false;
+        QTest::newRow("a press after the page is left")
+            << QStringList{"open", "0@1000", "close", "1@1100"} << 0 << "0+0" << "" << "0+0" << false;
+        QTest::newRow("a team outside the quiz")
+            << QStringList{"open", "4@1000", "-1@1001"} << -1 << "" << "" << "" << true;
+        QTest::newRow("the answering team penalised: locked out, the others race again")
+            << QStringList{"open", "0@1000", "1@1040", "penalise 0", "0@1100", "1@1200", "2@1230"} << 1 << "1+0 2+30"
+            << "0" << "0+0 1+40 | 1+0 2+30" << true;
+        QTest::newRow("another team penalised: the answering one keeps the word")
+            << QStringList{"open", "0@1000", "1@1050", "penalise 1"} << 0 << "0+0 1+50" << "1" << "0+0 1+50" << true;
+        QTest::newRow("a re-arm clears the winner")
+            << QStringList{"open", "0@1000", "1@1010", "rearm", "1@2000", "0@2300"} << 1 << "1+0 0+300" << ""
+            << "0+0 1+10 | 1+0 0+300" << true;
+        QTest::newRow("a re-arm keeps the lockouts")
+            << QStringList{"open", "0@1000", "penalise 0", "rearm", "0@1200", "2@1300"} << 2 << "2+0" << "0"
+            << "0+0 | 2+0" << true;
+        QTest::newRow("an award ends the buzzing")
+            << QStringList{"open", "0@1000", "award", "1@1100"} << 0 << "0+0" << "" << "0+0" << false;
+        QTest::newRow("a re-arm after an award")
+            << QStringList{"open", "0@1000", "award", "rearm", "1@1100"} << 1 << "1+0" << "" << "0+0 | 1+0" << true;
+        QTest::newRow("the next cube starts clean")
+            << QStringList{"open", "0@1000", "penalise 0", "close", "open", "0@2000"} << 0 << "0+0" << "" << "0+0"
+            << true;
+    }
+
+    void rules()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, winner);
+        QFETCH(QString, order);
+        QFETCH(QString, lockedOut);
+        QFETCH(QString, record);
+        QFETCH(bool, armed);
+
+        TBuzzRound round(4);
+        play(round, steps);
+        QCOMPARE(round.Winner().value_or(-1), winner);
+        QCOMPARE(orderText(round.Order()), order);
+        QStringList locked;
+        for (int team = 0; team < round.Teams(); ++team) {
+            if (round.LockedOut(team))
+                locked.append(QString::number(team));
+        }
+        QCOMPARE(locked.join(u','), lockedOut);
+        QStringList armings;
+        for (const QList<TBuzzPlace> &arming : round.Record())
+            armings.append(orderText(arming));
+        QCOMPARE(armings.join(QLatin1String(" | ")), record);
+        QCOMPARE(round.Armed(), armed);
+    }
+
+    // Stamps taken on two threads at once lie on one clock that never runs back.
+    void oneMonotonicClock()
+    {
+        qint64 previous = BuzzClockNow();
+        qint64 elsewhere = 0;
+        std::unique_ptr<QThread> other(QThread::create([&elsewhere] { elsewhere = BuzzClockNow(); }));
+        const qint64 before = BuzzClockNow();
+        other->start();
+        QVERIFY(other->wait(5000));
+        const qint64 after = BuzzClockNow();
+        QVERIFY(before >= previous);
+        QVERIFY(elsewhere >= before && elsewhere <= after);
+        for (int i = 0; i < 1000; ++i) {
+            const qint64 now = BuzzClockNow();
+            QVERIFY(now >= previous);
+            previous = now;
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_TBuzzRound)
+#include "tst_tbuzzround.moc"
