@@ -29,15 +29,7 @@ TBitmap scaledPicture(const TBitmap &picture, double scale)
 {
     if (scale == 1.0 || picture.Empty())
         return picture;
-    QImage keyed = picture.Image().convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = keyed.pixel(0, keyed.height() - 1);
-    for (int y = 0; y < keyed.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(keyed.scanLine(y));
-        for (int x = 0; x < keyed.width(); ++x) {
-            if (line[x] == key)
-                line[x] = qRgba(0, 0, 0, 0);
-        }
-    }
+    const QImage keyed = TTImage::KeyedOut(picture.Image());
     const QSize size(std::max(1, int(std::lround(keyed.width() * scale))),
                      std::max(1, int(std::lround(keyed.height() * scale))));
     return TBitmap(keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied)

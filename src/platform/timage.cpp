@@ -25,20 +25,25 @@ void TImage::SetTransparent(bool transparent)
     updateShown();
 }
 
-void TImage::updateShown()
+QImage TImage::KeyedOut(const QImage &picture)
 {
-    m_shown = m_picture;
-    if (m_transparent && !m_picture.isNull()) {
-        m_shown = m_picture.convertToFormat(QImage::Format_ARGB32);
-        const QRgb key = m_shown.pixel(0, m_shown.height() - 1);
-        for (int y = 0; y < m_shown.height(); ++y) {
-            auto *line = reinterpret_cast<QRgb *>(m_shown.scanLine(y));
-            for (int x = 0; x < m_shown.width(); ++x) {
-                if (line[x] == key)
-                    line[x] = qRgba(0, 0, 0, 0);
-            }
+    if (picture.isNull())
+        return picture;
+    QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = keyed.pixel(0, keyed.height() - 1);
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x) {
+            if (line[x] == key)
+                line[x] = qRgba(0, 0, 0, 0);
         }
     }
+    return keyed;
+}
+
+void TImage::updateShown()
+{
+    m_shown = m_transparent ? KeyedOut(m_picture) : m_picture;
     Invalidate();
 }
 

@@ -18,6 +18,9 @@ public:
 
     const QImage &Picture() const { return m_picture; }
     void SetPicture(const QImage &picture);
+    // The picture as a transparent image shows it: every pixel of its
+    // bottom-left colour made fully transparent.
+    static QImage KeyedOut(const QImage &picture);
 
     bool Stretch() const { return m_stretch; }
     void SetStretch(bool stretch);
