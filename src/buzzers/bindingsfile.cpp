@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
+#include "bindingsfile.h"
+
+#include "ownfile.h"
+#include "plainfile.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
+
+namespace {
+
+// Eight places of sixteen buzzers take a few kilobytes.
+constexpr qint64 MaxBindingsBytes = 64 * 1024;
+
+} // namespace
+
+QString BuzzerBindingsPath()
+{
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QDir::homePath() + QStringLiteral("/.config");
+    return QDir(base).filePath(QStringLiteral("vortena/bzucaky.json"));
+}
+
+TBindingsFile ReadBuzzerBindings(const QString &path)
+{
+    TBindingsFile result;
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return result;
+    QString problem;
+    const QByteArray bytes = PlainFile::Read(path, MaxBindingsBytes, &problem, PlainFile::Links::Refuse);
+    if (problem.isEmpty()) {
+        if (const std::optional<TBuzzerBindings> bindings = TBuzzerBindings::FromJson(bytes, &problem)) {
+            result.Status = TBindingsFile::Read;
+            result.Bindings = *bindings;
+            return result;
+        }
+    }
+    result.Status = TBindingsFile::Broken;
+    result.Problem = problem;
+    result.SetAside = OwnFile::SetAside(path);
+    return result;
+}
+
+bool WriteBuzzerBindings(const TBuzzerBindings &bindings, const QString &path, QString *problem)
+{
+    return OwnFile::Write(path, bindings.ToJson(), problem);
+}
