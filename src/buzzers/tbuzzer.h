@@ -23,9 +23,11 @@ struct TBuzzer {
 size_t qHash(const TBuzzer &buzzer, size_t seed = 0);
 
 // A press or a release of a buzzer, as a source hands it to the show: the
-// stamp is BuzzClockNow()'s when it reached the program.
+// stamp is BuzzClockNow()'s when it reached the program. A held key's repeats
+// come as presses marked Repeat, which count for nothing.
 struct TBuzzerEvent {
     TBuzzer Buzzer;
     bool Down = true;
     qint64 Stamp = 0;
+    bool Repeat = false;
 };

@@ -74,6 +74,15 @@ void TTScoreBox::SetHolding(bool holding)
     updateBox();
 }
 
+void TTScoreBox::SetBuzzFrame(int width)
+{
+    width = std::max(0, width);
+    if (width == m_buzzFrame)
+        return;
+    m_buzzFrame = width;
+    updateBox();
+}
+
 void TTScoreBox::updateBox()
 {
     Invalidate();
@@ -93,7 +102,7 @@ int TTScoreBox::frameWidth() const
 
 QRect TTScoreBox::innerRect() const
 {
-    const int inset = 2 * frameWidth() + 1;
+    const int inset = m_buzzFrame + 2 * frameWidth() + 1;
     return rect().adjusted(inset, inset, -inset, -inset);
 }
 
@@ -138,10 +147,13 @@ void TTScoreBox::Paint(TCanvas &canvas)
         return;
     const QColor text = ColorToQColor(m_textColour);
     const int frame = frameWidth();
-    // Frame: a thin edge of the text's colour, thicker round the holder of the cube.
-    painter->fillRect(rect(), text);
+    // Frame: white outside for the first to buzz; within it a thin edge of the
+    // text's colour, thicker round the holder of the cube.
+    painter->fillRect(rect(), Qt::white);
+    const QRect box = rect().adjusted(m_buzzFrame, m_buzzFrame, -m_buzzFrame, -m_buzzFrame);
+    painter->fillRect(box, text);
     const int edge = m_holding ? 2 * frame : frame;
-    painter->fillRect(rect().adjusted(edge, edge, -edge, -edge), ColorToQColor(Color()));
+    painter->fillRect(box.adjusted(edge, edge, -edge, -edge), ColorToQColor(Color()));
     // Content: the name, then the score.
     painter->setPen(text);
     painter->setFont(NameFont());

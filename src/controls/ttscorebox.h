@@ -8,8 +8,8 @@
 
 // A team's box in the score strip: its name above its score (beside it in a
 // wide box), in its colours, each text as large as the box lets it be. A frame of the text's colour marks
-// the team that holds the opened cube. A left click is Click(); a right click
-// runs OnRightClick.
+// the team that holds the opened cube; a white frame round the box, the team
+// that buzzed first. A left click is Click(); a right click runs OnRightClick.
 class TTScoreBox : public TGraphicControl
 {
     Q_OBJECT
@@ -25,6 +25,9 @@ public:
     void SetScore(qint64 score);
     bool Holding() const { return m_holding; }
     void SetHolding(bool holding);
+    // The white frame's width in pixels; 0: none.
+    int BuzzFrame() const { return m_buzzFrame; }
+    void SetBuzzFrame(int width);
 
     // The score as shown: grouped in threes, as Czech writes numbers.
     QString ScoreText() const;
@@ -52,6 +55,7 @@ private:
     TColor m_textColour = 0;
     qint64 m_score = 0;
     bool m_holding = false;
+    int m_buzzFrame = 0;
     bool m_rightPressed = false;
 };
 

@@ -42,6 +42,25 @@ std::optional<qint64> wholeNumber(const QJsonValue &value)
     return qint64(number);
 }
 
+QJsonArray buzzesToJson(const TGame &game)
+{
+    QJsonArray cubes;
+    for (const TCubeKey &cube : game.BuzzedCubes()) {
+        QJsonArray armings;
+        for (const QList<TBuzzPlace> &order : game.Buzzes(cube)) {
+            QJsonArray places;
+            for (const TBuzzPlace &place : order)
+                places.append(QJsonObject{{QStringLiteral("team"), game.TeamNames().value(place.Team)},
+                                          {QStringLiteral("gap_ms"), place.GapMs}});
+            armings.append(places);
+        }
+        cubes.append(QJsonObject{{QStringLiteral("topic"), cube.Topic},
+                                 {QStringLiteral("cube"), cube.Cube},
+                                 {QStringLiteral("armings"), armings}});
+    }
+    return cubes;
+}
+
 QString cubeName(const TCubeKey &cube)
 {
     return QStringLiteral("„%1“, kostka %2").arg(cube.Topic).arg(cube.Cube);
@@ -58,12 +77,16 @@ QJsonObject GameToJson(const TGame &game, const QString &contentPath)
     QJsonArray opened;
     for (const TCubeKey &cube : game.Opened())
         opened.append(QJsonObject{{QStringLiteral("topic"), cube.Topic}, {QStringLiteral("cube"), cube.Cube}});
-    return {{QStringLiteral("version"), GameFileVersion},
-            {QStringLiteral("content"), contentPath},
-            {QStringLiteral("teams"), teams},
-            {QStringLiteral("opened"), opened},
-            {QStringLiteral("history"), stepsToJson(game, game.History())},
-            {QStringLiteral("redo"), stepsToJson(game, game.RedoSteps())}};
+    QJsonObject object{{QStringLiteral("version"), GameFileVersion},
+                       {QStringLiteral("content"), contentPath},
+                       {QStringLiteral("teams"), teams},
+                       {QStringLiteral("opened"), opened},
+                       {QStringLiteral("history"), stepsToJson(game, game.History())},
+                       {QStringLiteral("redo"), stepsToJson(game, game.RedoSteps())}};
+    // A game played without buzzers is written as before them.
+    if (!game.BuzzedCubes().isEmpty())
+        object.insert(QStringLiteral("buzzes"), buzzesToJson(game));
+    return object;
 }
 
 std::optional<TRestoredGame> GameFromJson(const QJsonObject &object, const QStringList &teamNames,
@@ -129,6 +152,25 @@ std::optional<TRestoredGame> GameFromJson(const QJsonObject &object, const QStri
         return steps;
     };
     game.Restore(stepsOf(QStringLiteral("history"), true), stepsOf(QStringLiteral("redo"), false));
+    // A press of a team that is gone is left out; the gaps of the others stand.
+    for (const QJsonValue &value : object.value(QStringLiteral("buzzes")).toArray()) {
+        const std::optional<TCubeKey> cube = cubeOf(value.toObject());
+        if (!cube || !cubeExists(*cube))
+            continue;
+        TCubeBuzzes armings;
+        for (const QJsonValue &arming : value.toObject().value(QStringLiteral("armings")).toArray()) {
+            QList<TBuzzPlace> order;
+            for (const QJsonValue &place : arming.toArray()) {
+                const int team = int(teamNames.indexOf(place.toObject().value(QStringLiteral("team")).toString()));
+                const std::optional<qint64> gap = wholeNumber(place.toObject().value(QStringLiteral("gap_ms")));
+                if (team >= 0 && gap && *gap >= 0)
+                    order.append({team, *gap});
+            }
+            if (!order.isEmpty())
+                armings.append(order);
+        }
+        game.SetBuzzes(*cube, armings);
+    }
     restored.Dropped.removeDuplicates();
     return restored;
 }

@@ -16,7 +16,9 @@ constexpr int GameFileVersion = 1;
 // The game as its file holds it: {"version", "content", "teams": [{"name",
 // "score"}], "opened": [{"topic", "cube"}], "history": [step], "redo": [step]},
 // a step being {"kind": "award" or "penalty", "topic", "cube", "team",
-// "points", and for an award that moved points "from"}; teams by name.
+// "points", and for an award that moved points "from"}, and, once a team has
+// buzzed, "buzzes": [{"topic", "cube", "armings": [[{"team", "gap_ms"}]]}],
+// each arming's presses first first; teams by name.
 QJsonObject GameToJson(const TGame &game, const QString &contentPath);
 
 struct TRestoredGame {

@@ -163,6 +163,20 @@ void TGame::Clear()
     m_done = 0;
     m_opened.clear();
     m_openedSet.clear();
+    m_buzzes.clear();
+    m_buzzed.clear();
+}
+
+void TGame::SetBuzzes(const TCubeKey &cube, const TCubeBuzzes &armings)
+{
+    if (armings.isEmpty()) {
+        if (m_buzzes.remove(cube))
+            m_buzzed.removeOne(cube);
+        return;
+    }
+    if (!m_buzzes.contains(cube))
+        m_buzzed.append(cube);
+    m_buzzes.insert(cube, armings);
 }
 
 QList<TStanding> TGame::Standings() const

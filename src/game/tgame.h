@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "tbuzzround.h"
+
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -41,8 +43,12 @@ struct TStanding {
     friend bool operator==(const TStanding &, const TStanding &) = default;
 };
 
+// Every arming of a cube's buzzers in turn, each its order of presses.
+using TCubeBuzzes = QList<QList<TBuzzPlace>>;
+
 // A game of teams: their scores, who holds each cube, the penalties, the
-// opened cubes, and the history of awards and penalties that undo walks back.
+// opened cubes, the history of awards and penalties that undo walks back, and
+// the order in which the teams buzzed at each cube, which no undo takes back.
 // Teams are numbered from 0 in the order of their names.
 class TGame
 {
@@ -90,9 +96,15 @@ public:
     // The opened cubes in the order they were opened.
     const QList<TCubeKey> &Opened() const { return m_opened; }
 
+    // The cube's buzzing as it now stands; none removes it.
+    void SetBuzzes(const TCubeKey &cube, const TCubeBuzzes &armings);
+    TCubeBuzzes Buzzes(const TCubeKey &cube) const { return m_buzzes.value(cube); }
+    // The cubes buzzed at, in the order they were first buzzed at.
+    const QList<TCubeKey> &BuzzedCubes() const { return m_buzzed; }
+
     // An opened cube or a score that is not 0: a game worth keeping.
     bool InProgress() const;
-    // Scores, holders, penalties, history and the board cleared; the teams stay.
+    // Scores, holders, penalties, history, buzzes and the board cleared; the teams stay.
     void Clear();
 
     // The teams by score, highest first; equal scores share a place.
@@ -113,4 +125,6 @@ private:
     qsizetype m_done = 0;
     QList<TCubeKey> m_opened;
     QSet<TCubeKey> m_openedSet;
+    QHash<TCubeKey, TCubeBuzzes> m_buzzes;
+    QList<TCubeKey> m_buzzed;
 };

@@ -84,7 +84,17 @@ void TApplication::MessageBeep(unsigned type)
     default: name = QStringLiteral("default"); break;
     }
     m_beepsPlayed.append(name);
-    const QString path = QStringLiteral(":/sounds/beep-%1.wav").arg(name);
+    playEffect(QStringLiteral(":/sounds/beep-%1.wav").arg(name));
+}
+
+void TApplication::PlaySound(const QString &name)
+{
+    m_beepsPlayed.append(name);
+    playEffect(QStringLiteral(":/sounds/%1.wav").arg(name));
+}
+
+void TApplication::playEffect(const QString &path)
+{
     // Without a sound device, or the program's sound module, the bell it is.
     TSoundBackend *backend = QFile::exists(path) ? SoundBackend() : nullptr;
     if (!backend || !backend->HasOutput()) {

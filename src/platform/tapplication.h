@@ -54,6 +54,9 @@ public:
     // in and there is a sound device, the X bell otherwise. The name of each
     // sound played is kept for tests.
     void MessageBeep(unsigned type = 0);
+    // Plays ":/sounds/<name>.wav" as MessageBeep plays a beep; kept among the
+    // sounds played under its name ("buzz"), as a beep is under its type's.
+    void PlaySound(const QString &name);
     QStringList BeepsPlayed() const { return m_beepsPlayed; }
 
     // A request for help on a topic. There is no help file, so the request is
@@ -90,6 +93,8 @@ private:
     explicit TApplication(QObject *parent);
     void adoptForm(TForm *form);
     void showException(const QString &message);
+    // A compiled-in sound, or the bell without one or without a sound device.
+    void playEffect(const QString &path);
 
     QString m_title = QStringLiteral("vortena");
     QList<QPointer<TForm>> m_forms;

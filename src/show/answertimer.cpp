@@ -81,8 +81,11 @@ void TTIFoHlavni::startAnswerTimer(const QString &topic)
     layOutAnswerTimer();
     ILblCas->SetVisible(true);
     ISTmCas->SetEnabled(true);
-    if (!wasShown && !m_infoText.isEmpty())
-        FitInfo();
+    if (!wasShown) {
+        layOutBuzzMark();
+        if (!m_infoText.isEmpty())
+            FitInfo();
+    }
     AnswerTimerTick();
 }
 
@@ -100,6 +103,7 @@ void TTIFoHlavni::clearAnswerTimer()
     if (!ILblCas->Visible())
         return;
     ILblCas->SetVisible(false);
+    layOutBuzzMark();
     if (!m_infoText.isEmpty())
         FitInfo();
 }

@@ -60,6 +60,7 @@ void TTIFoHlavni::applyScaledSizes()
     IDImLogo->SetWidth(Scaled(Designed::LogoWidth));
     if (ILblCas->Visible())
         layOutAnswerTimer();
+    layOutBuzzMark();
 
     IPanPaticka->SetHeight(Scaled(Designed::FooterHeight));
     IPanPaticka->SetBorderWidth(Scaled(Designed::FooterBorder));

@@ -66,6 +66,7 @@ void TTIFoHlavni::setUpGame()
         ScoreBoxes.append(box);
     }
     buildGamePages();
+    setUpBuzzers();
     layOutStrip();
 }
 
@@ -201,6 +202,7 @@ void TTIFoHlavni::openedCube(const TCubeKey &cube, const TDFieldPair &fields)
         saveGame();
     }
     updateStrip();
+    openBuzzing(cube);
 }
 
 void TTIFoHlavni::gameChanged()
@@ -213,6 +215,7 @@ bool TTIFoHlavni::AwardTeam(int team)
 {
     if (!Game || OpenCube.Topic.isEmpty() || !isCubePage(CurrentPage()) || !Game->Award(OpenCube, OpenCubePoints, team))
         return false;
+    m_buzz->Award();
     gameChanged();
     return true;
 }
@@ -222,6 +225,8 @@ bool TTIFoHlavni::PenaliseTeam(int team)
     if (!Game || OpenCube.Topic.isEmpty() || !isCubePage(CurrentPage())
         || !Game->Penalise(OpenCube, OpenCubePoints, team))
         return false;
+    m_buzz->Penalise(team);
+    buzzChanged();
     gameChanged();
     return true;
 }

@@ -8,6 +8,7 @@
 #include "pagepicture.h"
 #include "showscale.h"
 #include "tcanvas.h"
+#include "tbuzzerkeys.h"
 #include "tgamewriter.h"
 #include "ttbevel.h"
 #include "ttbitbtn.h"
@@ -349,6 +350,7 @@ void TTIFoHlavni::FormShow(QObject *)
     buildTopicGrid();
     ShowPage(pgSeznam);
     startGameFile();
+    startBuzzers();
 }
 
 void TTIFoHlavni::buildTopicGrid()
@@ -402,6 +404,7 @@ void TTIFoHlavni::ShowPage(int page)
     IIMPHlavni->SetVisible(false);
     IBtnZpet->SetVisible(page >= pgOblast && page <= pgZduvodneni);
     if (page == pgSeznam || page == pgOblast) {
+        closeBuzzing();
         OpenCube = {};
         updateStrip();
     }
@@ -454,7 +457,8 @@ void TTIFoHlavni::IXTBObrazovkaPageChanged(QObject *)
 void TTIFoHlavni::FitInfo()
 {
     // The logo keeps its place and its click: the name gets only the room beside it.
-    const int room = IPanHead->ClientWidth() - 2 * IPanHead->BorderWidth() - IDImLogo->Width() - answerTimerWidth();
+    const int room = IPanHead->ClientWidth() - 2 * IPanHead->BorderWidth() - IDImLogo->Width() - answerTimerWidth()
+        - buzzMarkWidth();
     const int floorHeight = Scaled(Designed::InfoFloorHeight);
     auto width = [this](const QString &text) {
         TCanvas canvas;

@@ -5,6 +5,9 @@
 
 #include "answercountdown.h"
 #include "buttongrid.h"
+#include "tbuzzer.h"
+#include "tbuzzerbindings.h"
+#include "tbuzzround.h"
 #include "teamsetup.h"
 #include "textfit.h"
 #include "tgame.h"
@@ -18,6 +21,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class TTBitBtn;
 class TTMediaPlayer;
@@ -33,6 +37,7 @@ class TTScoreBox;
 class TTStandings;
 class TGameWriter;
 class TPagePicture;
+class TBuzzerKeys;
 
 // The page numbers of the main window's page book.
 enum TDPage { pgSeznam = 0, pgOblast = 1, pgOtazka = 2, pgTema = 3, pgPribeh = 4, pgZduvodneni = 5, pgPoradi = 6 };
@@ -96,6 +101,9 @@ public:
     // left, in the header between the logo and the topic's name.
     TTLabel *ILblCas = nullptr;
     TTTimer *ISTmCas = nullptr;
+    // Buzzers (TYMY): the name of the team that buzzed first, in its colours,
+    // in the header between the logo (or the answer timer) and the topic's name.
+    TTLabel *ILblBzucak = nullptr;
     // The answer timer's monotonic clock in milliseconds; a test may set its own.
     std::function<qint64()> AnswerClock;
     // F12: the presenter's screen opened or closed, by whoever provides it.
@@ -134,6 +142,16 @@ public:
     bool PenaliseTeam(int team);
     bool UndoStep();
     bool RedoStep();
+    // A buzzer's press or release, from any source, in any order of stamps;
+    // true when the buzzer is bound, so that nothing else hears it.
+    bool BuzzerEvent(const TBuzzerEvent &event);
+    // R: the winner cleared, and every team not locked out armed again.
+    void RearmBuzzers();
+    // The cube's buzzing; none without teams.
+    const TBuzzRound *BuzzRound() const { return m_buzz.get(); }
+    TBuzzerBindings &BuzzerBindings() { return m_bindings; }
+    // Told when the order of presses or the lockouts change.
+    std::function<void()> OnBuzzChanged;
     // The standings page; "zpět" returns to the page before it.
     void ShowStandings();
     // After asking, when ask is set: scores, history and board cleared.
@@ -274,6 +292,20 @@ private:
     TTLabel *marker(int index) const;
     TTLabel *answer(int index) const;
     TTPanel *pagePanel(int page, const QString &name);
+    // Buzzers (see buzzing.cpp).
+    void setUpBuzzers();
+    // The keys and the machine's bindings, from the show's first showing on.
+    void startBuzzers();
+    void openBuzzing(const TCubeKey &cube);
+    void closeBuzzing();
+    // After a press, a penalty or a re-arm: marks, sound, the game's record.
+    void buzzChanged();
+    // The marks of the header and the score strip for the winner, or none.
+    void showBuzzWinner(std::optional<int> winner);
+    void layOutBuzzMark();
+    // The header's room beside the logo that the winner's mark takes.
+    int buzzMarkWidth() const;
+    bool buzzerKey(int key, TShiftState shift);
     // The answer timer (see answertimer.cpp).
     void buildAnswerTimer();
     // Started from the topic's CAS_ODPOVEDI as its question opens; none without it.
@@ -329,6 +361,14 @@ private:
     // The cube whose pictures the pages hold.
     TCubeKey m_pictureCube;
     QStringList m_pictureProblems;
+    std::unique_ptr<TBuzzRound> m_buzz;
+    TBuzzerBindings m_bindings;
+    std::unique_ptr<TBuzzerKeys> m_buzzerKeys;
+    // What the game held of the open cube's buzzing before its page opened.
+    TCubeBuzzes m_buzzBefore;
+    // The winner the marks show, and whether this arming has sounded.
+    std::optional<int> m_markedWinner;
+    bool m_buzzSounded = false;
     // The footer's "?", player and "zpět" as they were shown before the standings.
     QList<bool> m_footerBeforeStandings{false, false, false};
 };

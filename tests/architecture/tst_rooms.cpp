@@ -65,7 +65,7 @@ QList<TRoom> rooms()
     const QStringList underTheShow = platform
         + QStringList{QStringLiteral("resources"), QStringLiteral("controls"), QStringLiteral("dialogs"),
                       QStringLiteral("content"), QStringLiteral("game"), QStringLiteral("picture"),
-                      QStringLiteral("files")};
+                      QStringLiteral("files"), QStringLiteral("buzzers")};
     const QStringList core{QStringLiteral("platform/core")};
     return {
         {"platform/core stands on Qt alone", QStringLiteral("platform/core"), {}},
@@ -75,8 +75,9 @@ QList<TRoom> rooms()
         {"files stand on Qt alone", QStringLiteral("files"), {}},
         {"picture", QStringLiteral("picture"), {QStringLiteral("files")}},
         {"content", QStringLiteral("content"), core + QStringList{QStringLiteral("files")}},
-        {"game", QStringLiteral("game"), core + QStringList{QStringLiteral("content"), QStringLiteral("files")}},
-        {"buzzers stand on Qt alone", QStringLiteral("buzzers"), {}},
+        {"game", QStringLiteral("game"),
+         core + QStringList{QStringLiteral("content"), QStringLiteral("files"), QStringLiteral("buzzers")}},
+        {"buzzers", QStringLiteral("buzzers"), {QStringLiteral("files")}},
         {"quizcsv", QStringLiteral("quizcsv"), core + QStringList{QStringLiteral("content")}},
         {"controls", QStringLiteral("controls"), platform + QStringList{QStringLiteral("resources")}},
         {"dialogs", QStringLiteral("dialogs"),

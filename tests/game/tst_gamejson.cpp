@@ -137,6 +137,38 @@ private slots:
         QCOMPARE(QList<qint64>({again.Score(0), again.Score(1), again.Score(2)}), QList<qint64>({0, 0, 0}));
     }
 
+    void buzzesAreKeptForADispute()
+    {
+        TGame game(Teams);
+        QVERIFY(!GameToJson(game, QString()).contains(QStringLiteral("buzzes")));
+        game.Open(Cube2);
+        game.Open(Cube1);
+        // Zelení first at cube 2, then, after their penalty, Modří alone.
+        game.SetBuzzes(Cube2, {{{2, 0}, {0, 134}, {1, 1500}}, {{1, 0}}});
+        game.SetBuzzes(Cube1, {{{0, 0}}});
+        const QJsonObject object = throughFile(GameToJson(game, QString()));
+        const QJsonArray buzzes = object.value(QStringLiteral("buzzes")).toArray();
+        QCOMPARE(buzzes.size(), 2);
+        const QJsonObject first = buzzes.at(0).toObject();
+        QCOMPARE(first.value(QStringLiteral("cube")).toInt(), 2);
+        const QJsonArray arming = first.value(QStringLiteral("armings")).toArray().at(0).toArray();
+        QCOMPARE(arming.at(1).toObject().value(QStringLiteral("team")).toString(), QStringLiteral("Červení"));
+        QCOMPARE(arming.at(1).toObject().value(QStringLiteral("gap_ms")).toInt(), 134);
+
+        const std::optional<TRestoredGame> restored = GameFromJson(object, Teams, anyCube);
+        QVERIFY(restored);
+        QCOMPARE(restored->Game.BuzzedCubes(), (QList<TCubeKey>{Cube2, Cube1}));
+        QCOMPARE(restored->Game.Buzzes(Cube2), game.Buzzes(Cube2));
+        // A team that is gone leaves the others' presses as they were.
+        const std::optional<TRestoredGame> withoutReds =
+            GameFromJson(object, {Teams.at(1), Teams.at(2)}, anyCube);
+        QVERIFY(withoutReds);
+        QCOMPARE(withoutReds->Game.Buzzes(Cube2), (TCubeBuzzes{{{1, 0}, {0, 1500}}, {{0, 0}}}));
+        QCOMPARE(withoutReds->Game.BuzzedCubes(), QList<TCubeKey>{Cube2});
+        game.Clear();
+        QVERIFY(game.BuzzedCubes().isEmpty());
+    }
+
     void contentChangedSince()
     {
         TGame game(Teams);

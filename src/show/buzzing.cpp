@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
+// Buzzers in a game of teams: armed as a cube's page opens, the first press
+// marked in the header and the score strip with a buzz, a penalty locking its
+// team out, R arming again, and every cube's order kept in the game's file.
+#include "tifohlavni.h"
+
+#include "bindingsfile.h"
+#include "messagedialogs.h"
+#include "showscale.h"
+#include "tapplication.h"
+#include "tbuzzerkeys.h"
+#include "tkeys.h"
+#include "ttimage.h"
+#include "ttlabel.h"
+#include "ttpanel.h"
+#include "ttscorebox.h"
+
+#include <QDir>
+#include <QTimer>
+
+namespace {
+
+// The winner's white frame round its box in the score strip, in designed pixels.
+constexpr int BuzzFrameWidth = 4;
+// The mark's name is as tall as this share of the header's logo.
+constexpr double MarkTextShare = 0.6;
+
+bool isCubePage(int page)
+{
+    return page == pgOtazka || page == pgZduvodneni || page == pgTema || page == pgPribeh;
+}
+
+} // namespace
+
+void TTIFoHlavni::setUpBuzzers()
+{
+    m_buzz = std::make_unique<TBuzzRound>(int(Teams.size()));
+    ILblBzucak = new TTLabel(IPanHead);
+    ILblBzucak->SetName(QStringLiteral("ILblBzucak"));
+    ILblBzucak->Font().SetName(QStringLiteral("Verdana"));
+    ILblBzucak->Font().SetStyle(TFontStyles(fsBold));
+    ILblBzucak->SetAlignment(taCenter);
+    ILblBzucak->SetLayout(tlCenter);
+    ILblBzucak->SetAutoSize(false);
+    ILblBzucak->SetVisible(false);
+}
+
+void TTIFoHlavni::startBuzzers()
+{
+    if (!m_buzz || Silent || m_buzzerKeys)
+        return;
+    m_buzzerKeys = std::make_unique<TBuzzerKeys>([this](const TBuzzerEvent &event) { return BuzzerEvent(event); });
+    const TBindingsFile file = ReadBuzzerBindings();
+    m_bindings = file.Bindings;
+    if (file.Status != TBindingsFile::Broken)
+        return;
+    // Said once, over the window; the file stays aside for whoever wants it back.
+    const QString path = QDir::toNativeSeparators(BuzzerBindingsPath());
+    const QString aside = file.SetAside.isEmpty()
+        ? QString()
+        : QStringLiteral("Soubor zůstal vedle jako „%1“.").arg(QDir::toNativeSeparators(file.SetAside));
+    QTimer::singleShot(0, this, [path, problem = file.Problem, aside] {
+        ShowErrorMessage(QStringLiteral("Bzučáky týmů z „%1“ nelze použít: %2. Týmy zatím bzučáky nemají.").arg(path, problem),
+                         aside);
+    });
+}
+
+bool TTIFoHlavni::BuzzerEvent(const TBuzzerEvent &event)
+{
+    const int place = m_buzz ? m_bindings.PlaceOf(event.Buzzer) : -1;
+    if (place < 0)
+        return false;
+    if (!event.Down || event.Repeat)
+        return true;
+    // A press while nothing is armed, or on a page that is no cube's, does nothing.
+    if (isCubePage(CurrentPage()) && m_buzz->Press({place, event.Stamp}))
+        buzzChanged();
+    return true;
+}
+
+void TTIFoHlavni::openBuzzing(const TCubeKey &cube)
+{
+    if (!m_buzz)
+        return;
+    m_buzzBefore = Game->Buzzes(cube);
+    m_buzz->Open();
+    buzzChanged();
+}
+
+void TTIFoHlavni::closeBuzzing()
+{
+    if (!m_buzz)
+        return;
+    m_buzz->Close();
+    showBuzzWinner(std::nullopt);
+    if (OnBuzzChanged)
+        OnBuzzChanged();
+}
+
+void TTIFoHlavni::RearmBuzzers()
+{
+    if (!m_buzz || !isCubePage(CurrentPage()) || OpenCube.Topic.isEmpty())
+        return;
+    m_buzz->Rearm();
+    buzzChanged();
+}
+
+void TTIFoHlavni::showBuzzWinner(std::optional<int> winner)
+{
+    if (!winner)
+        m_buzzSounded = false;
+    if (winner == m_markedWinner)
+        return;
+    m_markedWinner = winner;
+    layOutBuzzMark();
+    // Painted now: the room sees who was first before anything else is done.
+    IPanHead->Repaint();
+    IPanSkore->Repaint();
+}
+
+void TTIFoHlavni::buzzChanged()
+{
+    const std::optional<int> winner = m_buzz->Winner();
+    showBuzzWinner(winner);
+    if (winner && !m_buzzSounded && !Silent) {
+        m_buzzSounded = true;
+        Application()->PlaySound(QStringLiteral("buzz"));
+    }
+    if (Game && !OpenCube.Topic.isEmpty()) {
+        const TCubeBuzzes record = m_buzzBefore + m_buzz->Record();
+        if (record != Game->Buzzes(OpenCube)) {
+            Game->SetBuzzes(OpenCube, record);
+            saveGame();
+        }
+    }
+    if (OnBuzzChanged)
+        OnBuzzChanged();
+}
+
+int TTIFoHlavni::buzzMarkWidth() const
+{
+    if (!ILblBzucak || !ILblBzucak->Visible())
+        return 0;
+    return ILblBzucak->Width() + Scaled(Designed::TimerGap);
+}
+
+void TTIFoHlavni::layOutBuzzMark()
+{
+    if (!ILblBzucak)
+        return;
+    for (int i = 0; i < ScoreBoxes.size(); ++i)
+        ScoreBoxes.at(i)->SetBuzzFrame(m_markedWinner == i ? Scaled(BuzzFrameWidth) : 0);
+    const bool shown = m_markedWinner && *m_markedWinner < Teams.size();
+    const bool wasShown = ILblBzucak->Visible();
+    if (shown) {
+        const TTeamSetup &team = Teams.at(*m_markedWinner);
+        const int gap = Scaled(Designed::TimerGap);
+        const int height = IDImLogo->Height();
+        // No wider than the logo: the topic's name keeps the rest of the header.
+        const QSize room(Scaled(Designed::LogoWidth) - 2 * gap, int(height * MarkTextShare));
+        const QFont font = FitFontToRoom(ILblBzucak->Font().ToQFont(), team.Name, room);
+        ILblBzucak->Font().SetHeight(-font.pixelSize());
+        ILblBzucak->Font().SetColor(team.TextColour);
+        ILblBzucak->SetColor(team.Colour);
+        ILblBzucak->SetCaption(team.Name);
+        const int width = QFontMetrics(font).horizontalAdvance(team.Name) + 2 * gap;
+        const int left = IDImLogo->Left() + IDImLogo->Width() + std::max(gap, answerTimerWidth());
+        ILblBzucak->SetBounds(left, IDImLogo->Top(), width, height);
+    }
+    ILblBzucak->SetVisible(shown);
+    if ((shown || wasShown) && !m_infoText.isEmpty())
+        FitInfo();
+}
+
+bool TTIFoHlavni::buzzerKey(int key, TShiftState shift)
+{
+    if (!m_buzz || key != 'R' || shift != TShiftState() || !isCubePage(CurrentPage()))
+        return false;
+    RearmBuzzers();
+    return true;
+}
