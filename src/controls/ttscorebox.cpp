@@ -83,6 +83,14 @@ void TTScoreBox::SetBuzzFrame(int width)
     updateBox();
 }
 
+void TTScoreBox::SetBuzzed(bool buzzed)
+{
+    if (buzzed == m_buzzed)
+        return;
+    m_buzzed = buzzed;
+    updateBox();
+}
+
 void TTScoreBox::updateBox()
 {
     Invalidate();
@@ -149,8 +157,9 @@ void TTScoreBox::Paint(TCanvas &canvas)
     const int frame = frameWidth();
     // Frame: white outside for the first to buzz; within it a thin edge of the
     // text's colour, thicker round the holder of the cube.
+    const int buzz = m_buzzed ? m_buzzFrame : 0;
     painter->fillRect(rect(), Qt::white);
-    const QRect box = rect().adjusted(m_buzzFrame, m_buzzFrame, -m_buzzFrame, -m_buzzFrame);
+    const QRect box = rect().adjusted(buzz, buzz, -buzz, -buzz);
     painter->fillRect(box, text);
     const int edge = m_holding ? 2 * frame : frame;
     painter->fillRect(box.adjusted(edge, edge, -edge, -edge), ColorToQColor(Color()));

@@ -25,9 +25,12 @@ public:
     void SetScore(qint64 score);
     bool Holding() const { return m_holding; }
     void SetHolding(bool holding);
-    // The white frame's width in pixels; 0: none.
+    // The white frame's width in pixels: kept free round every box of a game
+    // with buzzers, so the texts keep their size when the frame comes.
     int BuzzFrame() const { return m_buzzFrame; }
     void SetBuzzFrame(int width);
+    bool Buzzed() const { return m_buzzed; }
+    void SetBuzzed(bool buzzed);
 
     // The score as shown: grouped in threes, as Czech writes numbers.
     QString ScoreText() const;
@@ -56,6 +59,7 @@ private:
     qint64 m_score = 0;
     bool m_holding = false;
     int m_buzzFrame = 0;
+    bool m_buzzed = false;
     bool m_rightPressed = false;
 };
 

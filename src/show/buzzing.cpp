@@ -45,6 +45,7 @@ void TTIFoHlavni::setUpBuzzers()
     ILblBzucak->SetLayout(tlCenter);
     ILblBzucak->SetAutoSize(false);
     ILblBzucak->SetVisible(false);
+    buildBuzzerTest();
 }
 
 void TTIFoHlavni::startBuzzers()
@@ -69,6 +70,8 @@ void TTIFoHlavni::startBuzzers()
 
 bool TTIFoHlavni::BuzzerEvent(const TBuzzerEvent &event)
 {
+    if (m_buzz && CurrentPage() == pgBzucaky)
+        return buzzerTestEvent(event);
     const int place = m_buzz ? m_bindings.PlaceOf(event.Buzzer) : -1;
     if (place < 0)
         return false;
@@ -109,8 +112,6 @@ void TTIFoHlavni::RearmBuzzers()
 
 void TTIFoHlavni::showBuzzWinner(std::optional<int> winner)
 {
-    if (!winner)
-        m_buzzSounded = false;
     if (winner == m_markedWinner)
         return;
     m_markedWinner = winner;
@@ -123,6 +124,8 @@ void TTIFoHlavni::showBuzzWinner(std::optional<int> winner)
 void TTIFoHlavni::buzzChanged()
 {
     const std::optional<int> winner = m_buzz->Winner();
+    if (!winner)
+        m_buzzSounded = false;
     showBuzzWinner(winner);
     if (winner && !m_buzzSounded && !Silent) {
         m_buzzSounded = true;
@@ -150,8 +153,10 @@ void TTIFoHlavni::layOutBuzzMark()
 {
     if (!ILblBzucak)
         return;
-    for (int i = 0; i < ScoreBoxes.size(); ++i)
-        ScoreBoxes.at(i)->SetBuzzFrame(m_markedWinner == i ? Scaled(BuzzFrameWidth) : 0);
+    for (int i = 0; i < ScoreBoxes.size(); ++i) {
+        ScoreBoxes.at(i)->SetBuzzFrame(Scaled(BuzzFrameWidth));
+        ScoreBoxes.at(i)->SetBuzzed(m_markedWinner == i);
+    }
     const bool shown = m_markedWinner && *m_markedWinner < Teams.size();
     const bool wasShown = ILblBzucak->Visible();
     if (shown) {
@@ -176,6 +181,8 @@ void TTIFoHlavni::layOutBuzzMark()
 
 bool TTIFoHlavni::buzzerKey(int key, TShiftState shift)
 {
+    if (buzzerTestKey(key, shift))
+        return true;
     if (!m_buzz || key != 'R' || shift != TShiftState() || !isCubePage(CurrentPage()))
         return false;
     RearmBuzzers();

@@ -95,6 +95,8 @@ void TTIFoHlavni::applyScaledSizes()
     IBvlPribehMezera->SetHeight(Scaled(Designed::GapLineHeight));
     if (IPanPoradi)
         IPanPoradi->SetBorderWidth(Scaled(Designed::PageBorder));
+    if (IPanBzucaky)
+        IPanBzucaky->SetBorderWidth(Scaled(Designed::PageBorder));
     layOutStrip();
 }
 

@@ -428,6 +428,10 @@ void TTIFoHlavni::PAZpet_Click(QObject *sender)
         leaveStandings();
         return;
     }
+    if (page == pgBzucaky) {
+        leaveBuzzerTest();
+        return;
+    }
     int target = page == pgZduvodneni ? pgOtazka : page < pgOtazka ? page - 1 : pgOblast;
     if (sender == IDImLogo || target < 0)
         target = pgSeznam;

@@ -38,9 +38,12 @@ class TTStandings;
 class TGameWriter;
 class TPagePicture;
 class TBuzzerKeys;
+class TTBuzzerTest;
 
 // The page numbers of the main window's page book.
-enum TDPage { pgSeznam = 0, pgOblast = 1, pgOtazka = 2, pgTema = 3, pgPribeh = 4, pgZduvodneni = 5, pgPoradi = 6 };
+enum TDPage {
+    pgSeznam = 0, pgOblast = 1, pgOtazka = 2, pgTema = 3, pgPribeh = 4, pgZduvodneni = 5, pgPoradi = 6, pgBzucaky = 7
+};
 
 // The main window: a header with the logo and the chosen topic's name, a book
 // of six pages (topics, cubes, question, theme, story, justification) and a
@@ -104,6 +107,9 @@ public:
     // Buzzers (TYMY): the name of the team that buzzed first, in its colours,
     // in the header between the logo (or the answer timer) and the topic's name.
     TTLabel *ILblBzucak = nullptr;
+    // The buzzer test's page.
+    TTPanel *IPanBzucaky = nullptr;
+    TTBuzzerTest *IBzucaky = nullptr;
     // The answer timer's monotonic clock in milliseconds; a test may set its own.
     std::function<qint64()> AnswerClock;
     // F12: the presenter's screen opened or closed, by whoever provides it.
@@ -150,6 +156,13 @@ public:
     // The cube's buzzing; none without teams.
     const TBuzzRound *BuzzRound() const { return m_buzz.get(); }
     TBuzzerBindings &BuzzerBindings() { return m_bindings; }
+    // Z: the buzzer test over the page it came from; "zpět" and Esc return.
+    void ShowBuzzerTest();
+    // The team whose buzzer the next press sets, or -1.
+    int BindingPlace() const { return m_bindingPlace; }
+    // A controller's number among those plugged in (from 1), 0 when it is not;
+    // set by whoever reads the controllers.
+    std::function<int(const QString &device)> ControllerNumber;
     // Told when the order of presses or the lockouts change.
     std::function<void()> OnBuzzChanged;
     // The standings page; "zpět" returns to the page before it.
@@ -306,6 +319,16 @@ private:
     // The header's room beside the logo that the winner's mark takes.
     int buzzMarkWidth() const;
     bool buzzerKey(int key, TShiftState shift);
+    // The buzzer test (see buzzertest.cpp).
+    void buildBuzzerTest();
+    void leaveBuzzerTest();
+    bool buzzerTestKey(int key, TShiftState shift);
+    bool buzzerTestEvent(const TBuzzerEvent &event);
+    void selectBindingPlace(int place);
+    void bindBuzzer(int place, const TBuzzer &buzzer);
+    // Writes the machine's file; a failure is said on the page.
+    void saveBindings();
+    void refreshBuzzerTest();
     // The answer timer (see answertimer.cpp).
     void buildAnswerTimer();
     // Started from the topic's CAS_ODPOVEDI as its question opens; none without it.
@@ -369,6 +392,12 @@ private:
     // The winner the marks show, and whether this arming has sounded.
     std::optional<int> m_markedWinner;
     bool m_buzzSounded = false;
+    TBuzzRound m_testRound;
+    int m_bindingPlace = -1;
+    QSet<TBuzzer> m_heldBuzzers;
+    QString m_testMessage;
+    int m_pageBeforeTest = pgSeznam;
+    QList<bool> m_footerBeforeTest{false, false, false};
     // The footer's "?", player and "zpět" as they were shown before the standings.
     QList<bool> m_footerBeforeStandings{false, false, false};
 };

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "buzzclock.h"
+#include "buzzorder.h"
 #include "tbuzzround.h"
 
 #include <QStringList>
@@ -119,6 +120,26 @@ private slots:
             armings.append(orderText(arming));
         QCOMPARE(armings.join(QLatin1String(" | ")), record);
         QCOMPARE(round.Armed(), armed);
+    }
+
+    void orderAsTheHostReadsIt_data()
+    {
+        QTest::addColumn<QList<TBuzzPlace>>("order");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("nobody") << QList<TBuzzPlace>{} << QStringList{};
+        QTest::newRow("the first has no gap") << QList<TBuzzPlace>{{1, 0}} << QStringList{"1. Modří"};
+        QTest::newRow("gaps in seconds with a decimal comma")
+            << QList<TBuzzPlace>{{1, 0}, {0, 134}, {2, 12005}}
+            << QStringList{"1. Modří", "2. Červení +0,134 s", "3. Zelení +12,005 s"};
+        QTest::newRow("a team the quiz does not name") << QList<TBuzzPlace>{{5, 0}} << QStringList{"1. tým 6"};
+    }
+
+    void orderAsTheHostReadsIt()
+    {
+        QFETCH(QList<TBuzzPlace>, order);
+        QFETCH(QStringList, lines);
+        QCOMPARE(BuzzOrderLines(order, {QStringLiteral("Červení"), QStringLiteral("Modří"), QStringLiteral("Zelení")}),
+                 lines);
     }
 
     // Stamps taken on two threads at once lie on one clock that never runs back.

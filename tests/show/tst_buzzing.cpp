@@ -181,7 +181,7 @@ private slots:
             QCOMPARE(w.form->BuzzRound()->Winner().value_or(-1) + 1, winner);
         QCOMPARE(w.form->ILblBzucak->Visible(), winner > 0);
         for (int team = 0; team < 3; ++team)
-            QCOMPARE(w.form->ScoreBoxes.at(team)->BuzzFrame() > 0, team + 1 == winner);
+            QCOMPARE(w.form->ScoreBoxes.at(team)->Buzzed(), team + 1 == winner);
         if (winner > 0) {
             QCOMPARE(w.form->ILblBzucak->Caption(), w.form->Teams.at(winner - 1).Name);
             QCOMPARE(w.order(), order);
@@ -228,14 +228,22 @@ private slots:
         // The footer: a white frame of 4 designed pixels round the winner's box alone.
         const int frame = form.Scaled(4);
         QCOMPARE(form.ScoreBoxes.at(1)->BuzzFrame(), frame);
+        QVERIFY(form.ScoreBoxes.at(1)->Buzzed());
         if (fullScreen)
             QVERIFY(frame > 4);
+        // The texts keep their size when the frame goes (and comes): its room is kept free.
+        const QFont framed = form.ScoreBoxes.at(1)->NameFont();
         const QImage winner = w.boxImage(1);
         for (const QPoint &at : {QPoint(0, 0), QPoint(frame - 1, winner.height() / 2), QPoint(winner.width() / 2, winner.height() - 1)})
             QCOMPARE(QColor(winner.pixel(at)), QColor(Qt::white));
         QVERIFY(QColor(winner.pixel(frame, frame)) != QColor(Qt::white));
         const QImage other = w.boxImage(0);
         QVERIFY(QColor(other.pixel(0, 0)) != QColor(Qt::white));
+        w.run(QStringLiteral("key r"));
+        QVERIFY(!form.ScoreBoxes.at(1)->Buzzed());
+        QCOMPARE(form.ScoreBoxes.at(1)->NameFont(), framed);
+        QVERIFY(QColor(w.boxImage(1).pixel(0, 0)) != QColor(Qt::white));
+        w.run(QStringLiteral("2@900"));
 
         // The timer's reveal leaves the mark where it is; the grid takes it away.
         const QRect before(mark->Left(), mark->Top(), mark->Width(), mark->Height());
@@ -244,7 +252,7 @@ private slots:
         w.run(QStringLiteral("back"));
         w.run(QStringLiteral("back"));
         QVERIFY(!mark->Visible());
-        QCOMPARE(form.ScoreBoxes.at(1)->BuzzFrame(), 0);
+        QVERIFY(!form.ScoreBoxes.at(1)->Buzzed());
     }
 
     void theGamesFileKeepsTheOrder()
