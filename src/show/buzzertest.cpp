@@ -44,7 +44,9 @@ void TTIFoHlavni::ShowBuzzerTest()
     m_testRound.Open();
     m_bindingPlace = -1;
     m_heldBuzzers.clear();
-    m_testMessage = QStringLiteral("Nastavit bzučák: číslo týmu nebo klepnutí na řádek.");
+    m_testMessage = m_controllersProblem.isEmpty()
+        ? QStringLiteral("Nastavit bzučák: číslo týmu nebo klepnutí na řádek.")
+        : QStringLiteral("Jen klávesy: %1.").arg(m_controllersProblem);
     refreshBuzzerTest();
     IXTBObrazovka->SetPageIndex(pgBzucaky);
     // The cube's winner is not the test's.
@@ -60,6 +62,15 @@ void TTIFoHlavni::leaveBuzzerTest()
     IIMPHlavni->SetVisible(m_footerBeforeTest.at(1));
     IBtnZpet->SetVisible(m_footerBeforeTest.at(2));
     showBuzzWinner(OpenCube.Topic.isEmpty() ? std::nullopt : m_buzz->Winner());
+}
+
+void TTIFoHlavni::controllerChanged(const QString &name, bool attached)
+{
+    if (CurrentPage() != pgBzucaky)
+        return;
+    m_testMessage = attached ? QStringLiteral("Ovladač „%1“ je připojený.").arg(name)
+                             : QStringLiteral("Ovladač „%1“ byl odpojen.").arg(name);
+    refreshBuzzerTest();
 }
 
 void TTIFoHlavni::selectBindingPlace(int place)

@@ -11,6 +11,7 @@
 #include "showscale.h"
 #include "tapplication.h"
 #include "tbuzzerkeys.h"
+#include "tcontrollers.h"
 #include "tkeys.h"
 #include "ttimage.h"
 #include "ttlabel.h"
@@ -53,6 +54,7 @@ void TTIFoHlavni::startBuzzers()
     if (!m_buzz || Silent || m_buzzerKeys)
         return;
     m_buzzerKeys = std::make_unique<TBuzzerKeys>([this](const TBuzzerEvent &event) { return BuzzerEvent(event); });
+    startControllers();
     const TBindingsFile file = ReadBuzzerBindings();
     m_bindings = file.Bindings;
     if (file.Status != TBindingsFile::Broken)
@@ -66,6 +68,28 @@ void TTIFoHlavni::startBuzzers()
         ShowErrorMessage(QStringLiteral("Bzučáky týmů z „%1“ nelze použít: %2. Týmy zatím bzučáky nemají.").arg(path, problem),
                          aside);
     });
+}
+
+void TTIFoHlavni::startControllers()
+{
+    m_controllers.reset(CreateControllers(&m_controllersProblem));
+    if (!m_controllers)
+        return;
+    // From the reading thread to the show's: the stamp was taken there.
+    m_controllers->OnButton = [this](const TBuzzerEvent &event) {
+        QMetaObject::invokeMethod(this, [this, event] { Application()->Guard([this, &event] { BuzzerEvent(event); }); },
+                                  Qt::QueuedConnection);
+    };
+    m_controllers->OnDevice = [this](const QString &, const QString &name, bool attached) {
+        QMetaObject::invokeMethod(
+            this, [this, name, attached] { Application()->Guard([&] { controllerChanged(name, attached); }); },
+            Qt::QueuedConnection);
+    };
+    if (!m_controllers->Start(&m_controllersProblem)) {
+        m_controllers.reset();
+        return;
+    }
+    ControllerNumber = [controllers = m_controllers.get()](const QString &device) { return controllers->Number(device); };
 }
 
 bool TTIFoHlavni::BuzzerEvent(const TBuzzerEvent &event)

@@ -9,6 +9,7 @@
 #include "showscale.h"
 #include "tcanvas.h"
 #include "tbuzzerkeys.h"
+#include "tcontrollers.h"
 #include "tgamewriter.h"
 #include "ttbevel.h"
 #include "ttbitbtn.h"
@@ -377,6 +378,9 @@ void TTIFoHlavni::buildTopicGrid()
 
 void TTIFoHlavni::FormDestroy(QObject *)
 {
+    // No press may come in while the window is taken apart.
+    m_controllers.reset();
+    m_buzzerKeys.reset();
     // Writes what is still waiting.
     m_gameWriter.reset();
     FreeOwnedControls(CubeButtons.get());

@@ -39,6 +39,7 @@ class TGameWriter;
 class TPagePicture;
 class TBuzzerKeys;
 class TTBuzzerTest;
+class TControllers;
 
 // The page numbers of the main window's page book.
 enum TDPage {
@@ -307,8 +308,11 @@ private:
     TTPanel *pagePanel(int page, const QString &name);
     // Buzzers (see buzzing.cpp).
     void setUpBuzzers();
-    // The keys and the machine's bindings, from the show's first showing on.
+    // The keys, the controllers and the machine's bindings, from the show's first showing on.
     void startBuzzers();
+    void startControllers();
+    // A controller plugged in or pulled out: said on the buzzer test, never over a question.
+    void controllerChanged(const QString &name, bool attached);
     void openBuzzing(const TCubeKey &cube);
     void closeBuzzing();
     // After a press, a penalty or a re-arm: marks, sound, the game's record.
@@ -387,6 +391,9 @@ private:
     std::unique_ptr<TBuzzRound> m_buzz;
     TBuzzerBindings m_bindings;
     std::unique_ptr<TBuzzerKeys> m_buzzerKeys;
+    std::unique_ptr<TControllers> m_controllers;
+    // Why the controllers cannot be read, for the buzzer test; empty when they can.
+    QString m_controllersProblem;
     // What the game held of the open cube's buzzing before its page opened.
     TCubeBuzzes m_buzzBefore;
     // The winner the marks show, and whether this arming has sounded.

@@ -65,7 +65,7 @@ QList<TRoom> rooms()
     const QStringList underTheShow = platform
         + QStringList{QStringLiteral("resources"), QStringLiteral("controls"), QStringLiteral("dialogs"),
                       QStringLiteral("content"), QStringLiteral("game"), QStringLiteral("picture"),
-                      QStringLiteral("files"), QStringLiteral("buzzers")};
+                      QStringLiteral("files"), QStringLiteral("buzzers"), QStringLiteral("controllers")};
     const QStringList core{QStringLiteral("platform/core")};
     return {
         {"platform/core stands on Qt alone", QStringLiteral("platform/core"), {}},
@@ -78,6 +78,7 @@ QList<TRoom> rooms()
         {"game", QStringLiteral("game"),
          core + QStringList{QStringLiteral("content"), QStringLiteral("files"), QStringLiteral("buzzers")}},
         {"buzzers", QStringLiteral("buzzers"), {QStringLiteral("files")}},
+        {"controllers", QStringLiteral("controllers"), {QStringLiteral("buzzers")}},
         {"quizcsv", QStringLiteral("quizcsv"), core + QStringList{QStringLiteral("content")}},
         {"controls", QStringLiteral("controls"), platform + QStringList{QStringLiteral("resources")}},
         {"dialogs", QStringLiteral("dialogs"),

@@ -11,6 +11,7 @@
 #include "ttlabel.h"
 #include "ttpanel.h"
 #include "tkeys.h"
+#include "ttbuzzertest.h"
 #include "ttscorebox.h"
 
 #include <QApplication>
@@ -21,6 +22,9 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <SDL.h>
 
 namespace {
 
@@ -107,6 +111,31 @@ struct Window : FixtureWindow {
         image.fill(Sentinel);
         box->render(&image);
         return image;
+    }
+};
+
+// A controller made up in SDL itself, as the test can have one on any machine;
+// its identity is its kind, since no other of its kind is plugged in.
+struct VirtualPad {
+    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 0, 8, 0);
+    SDL_Joystick *joystick = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
+
+    ~VirtualPad() { detach(); }
+    QString device() const
+    {
+        char guid[33] = {};
+        SDL_JoystickGetGUIDString(SDL_JoystickGetGUID(joystick), guid, sizeof guid);
+        return QString::fromLatin1(guid);
+    }
+    void press(int button, bool down) { SDL_JoystickSetVirtualButton(joystick, button, down ? 1 : 0); }
+    void detach()
+    {
+        if (joystick)
+            SDL_JoystickClose(joystick);
+        joystick = nullptr;
+        if (index >= 0)
+            SDL_JoystickDetachVirtual(index);
+        index = -1;
     }
 };
 
@@ -293,6 +322,69 @@ private slots:
         w.run(QStringLiteral("key pgdown"));
         QCOMPARE(w.form->CurrentPage(), page);
         QCOMPARE(w.form->BuzzRound()->Winner().value_or(-1), bound ? 2 : -1);
+    }
+
+    void aControllersButtonWinsForItsTeam()
+    {
+        Window w;
+        VirtualPad pad;
+        QVERIFY2(pad.joystick, SDL_GetError());
+        QTRY_VERIFY(w.form->ControllerNumber && w.form->ControllerNumber(pad.device()) > 0);
+        w.form->BuzzerBindings().Bind(2, TBuzzer::OfButton(pad.device(), 3));
+        w.run(QStringLiteral("q1"));
+        pad.press(3, true);
+        QTRY_COMPARE(w.form->BuzzRound()->Winner(), std::optional<int>(2));
+        QVERIFY(w.form->ILblBzucak->Visible());
+        pad.press(3, false);
+    }
+
+    // The show's thread is held (a long paint, a page being filled) while a key
+    // is pressed and, a little later, a controller's button: the key was first.
+    void aBusyShowKeepsTheTrueOrder()
+    {
+        Window w;
+        VirtualPad pad;
+        QTRY_VERIFY(w.form->ControllerNumber && w.form->ControllerNumber(pad.device()) > 0);
+        w.form->BuzzerBindings().Bind(1, TBuzzer::OfButton(pad.device(), 0));
+        w.run(QStringLiteral("q1"));
+        // The key as a window system gives it: its time on the monotonic clock in 32 bits of ms.
+        auto *key = new QKeyEvent(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+        key->setTimestamp(quint32(BuzzClockNow() / 1000000));
+        QCoreApplication::postEvent(w.form, key);
+        QThread::msleep(40);
+        pad.press(0, true);
+        // The reading thread stamps the button while the show is still busy.
+        QThread::msleep(40);
+        QTRY_VERIFY(w.form->BuzzRound()->Order().size() == 2);
+        QCOMPARE(w.form->BuzzRound()->Winner(), std::optional<int>(0));
+        QVERIFY2(w.form->BuzzRound()->Order().at(1).GapMs >= 39, qPrintable(w.order()));
+        pad.press(0, false);
+    }
+
+    void aControllerPulledOutIsSaidOnTheTestPageOnly()
+    {
+        Window w;
+        auto pad = std::make_unique<VirtualPad>();
+        const QString device = pad->device();
+        QTRY_VERIFY(w.form->ControllerNumber && w.form->ControllerNumber(device) > 0);
+        w.form->BuzzerBindings().Bind(0, TBuzzer::OfButton(device, 2));
+        w.run(QStringLiteral("q1"));
+        pad.reset();
+        QTRY_COMPARE(w.form->ControllerNumber(device), 0);
+        QTest::qWait(50);
+        // No dialog over the question.
+        for (QWidget *window : QApplication::topLevelWidgets())
+            QVERIFY(window == w.form || !window->isVisible() || window->windowType() != Qt::Dialog);
+        QCOMPARE(w.form->CurrentPage(), int(pgOtazka));
+        w.run(QStringLiteral("key z"));
+        QCOMPARE(w.form->IBzucaky->Rows().at(0).Buzzers, QStringLiteral("klávesa Q, odpojený ovladač, tlačítko 3"));
+        // Plugged in again on the test page: said, and its buttons are its own again.
+        VirtualPad again;
+        QTRY_VERIFY(w.form->IBzucaky->Message().startsWith(QStringLiteral("Ovladač „")));
+        QVERIFY2(w.form->IBzucaky->Message().endsWith(QStringLiteral("“ je připojený.")), qPrintable(w.form->IBzucaky->Message()));
+        QVERIFY(w.form->ControllerNumber(device) > 0);
+        QCOMPARE(w.form->IBzucaky->Rows().at(0).Buzzers,
+                 QStringLiteral("klávesa Q, ovladač %1, tlačítko 3").arg(w.form->ControllerNumber(device)));
     }
 
 private:
