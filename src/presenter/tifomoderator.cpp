@@ -3,6 +3,7 @@
 
 #include "tifomoderator.h"
 
+#include "buzzorder.h"
 #include "tapplication.h"
 #include "tcolor.h"
 #include "tgame.h"
@@ -80,12 +81,16 @@ TTIFoModerator::TTIFoModerator(TTIFoHlavni *show)
     connect(m_ticker, &QTimer::timeout, this, [this] { refreshTimes(); });
     m_ticker->start();
     qApp->installEventFilter(this);
+    // A press that changes no winner repaints nothing on the show.
+    m_show->OnBuzzChanged = [this] { scheduleRefresh(); };
     Refresh();
 }
 
 TTIFoModerator::~TTIFoModerator()
 {
     qApp->removeEventFilter(this);
+    if (m_show)
+        m_show->OnBuzzChanged = nullptr;
 }
 
 QPushButton *TTIFoModerator::button(const QString &caption, QWidget *parent)
@@ -157,6 +162,20 @@ void TTIFoModerator::build()
     IPanTymy->setObjectName(QStringLiteral("IPanTymy"));
     new QGridLayout(IPanTymy);
     left->addWidget(IPanTymy);
+
+    IPanBzucaky = new QWidget(this);
+    IPanBzucaky->setObjectName(QStringLiteral("IPanBzucaky"));
+    auto *buzzers = new QHBoxLayout(IPanBzucaky);
+    buzzers->setContentsMargins(0, 0, 0, 0);
+    ILblBzucaky = textLabel(IPanBzucaky, QStringLiteral("ILblBzucaky"), 13);
+    ILblBzucaky->setWordWrap(true);
+    IBtnZnovu = button(QStringLiteral("Znovu bzučet (R)"), IPanBzucaky);
+    IBtnZnovu->setObjectName(QStringLiteral("IBtnZnovu"));
+    IBtnZnovu->setMinimumHeight(40);
+    buzzers->addWidget(ILblBzucaky, 1);
+    buzzers->addWidget(IBtnZnovu, 0, Qt::AlignTop);
+    connect(IBtnZnovu, &QPushButton::clicked, this, [this] { act([this] { m_show->RearmBuzzers(); }); });
+    left->addWidget(IPanBzucaky);
     left->addStretch(1);
 
     ILblObsah = textLabel(this, QStringLiteral("ILblObsah"), 14);
@@ -246,6 +265,7 @@ void TTIFoModerator::Refresh()
     refreshTopics();
     refreshCubes();
     refreshTeams();
+    refreshBuzzers();
     refreshTimes();
     refreshMiniature();
 }
@@ -456,6 +476,35 @@ void TTIFoModerator::refreshTeams()
         m_penaltyButtons.at(i)->setEnabled(onCube);
     }
     IPanTymy->setVisible(teams > 0);
+}
+
+void TTIFoModerator::refreshBuzzers()
+{
+    const TBuzzRound *round = m_show->BuzzRound();
+    IPanBzucaky->setVisible(round != nullptr);
+    if (!round)
+        return;
+    const bool onCube = !m_show->OpenCube.Topic.isEmpty();
+    const QStringList names = m_show->Game->TeamNames();
+    QStringList lines;
+    if (onCube) {
+        const QStringList order = BuzzOrderLines(round->Order(), names);
+        if (order.isEmpty())
+            lines.append(round->Armed() ? QStringLiteral("Bzučáky: čeká se na stisk.") : QStringLiteral("Bzučáky: vypnuté."));
+        else
+            lines += QStringList{QStringLiteral("Bzučáky:")} + order;
+        QStringList locked;
+        for (int team = 0; team < names.size(); ++team) {
+            if (round->LockedOut(team))
+                locked.append(names.at(team));
+        }
+        if (!locked.isEmpty())
+            lines.append(QStringLiteral("Vyloučení: ") + locked.join(QStringLiteral(", ")));
+    } else {
+        lines.append(QStringLiteral("Bzučáky: až na stránce kostky."));
+    }
+    ILblBzucaky->setText(lines.join(u'\n'));
+    IBtnZnovu->setEnabled(onCube);
 }
 
 void TTIFoModerator::refreshTimes()

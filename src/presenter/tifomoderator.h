@@ -42,6 +42,10 @@ public:
     QWidget *IPanTemata = nullptr;
     QWidget *IPanKostky = nullptr;
     QWidget *IPanTymy = nullptr;
+    // Buzzers: the order of presses with their gaps, who is locked out, and R.
+    QWidget *IPanBzucaky = nullptr;
+    QLabel *ILblBzucaky = nullptr;
+    QPushButton *IBtnZnovu = nullptr;
 
     // Brings every part up to the show as it is now, the miniature included.
     void Refresh();
@@ -69,6 +73,7 @@ private:
     void refreshTopics();
     void refreshCubes();
     void refreshTeams();
+    void refreshBuzzers();
     void refreshTimes();
     QString questionHtml() const;
     QString storyHtml() const;

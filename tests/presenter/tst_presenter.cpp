@@ -261,6 +261,31 @@ private slots:
         QCOMPARE(show.form->CurrentPage(), int(pgSeznam));
     }
 
+    void buzzersForThePresenter()
+    {
+        Show show;
+        const QString text = QStringLiteral("Bzučáky: až na stránce kostky.");
+        QCOMPARE(show.window()->ILblBzucaky->text(), text);
+        QVERIFY(!show.window()->IBtnZnovu->isEnabled());
+        show.open(Otazky, 1);
+        QCOMPARE(show.window()->ILblBzucaky->text(), QStringLiteral("Bzučáky: čeká se na stisk."));
+        show.form->BuzzerBindings().Bind(0, TBuzzer::OfKey('Q'));
+        show.form->BuzzerBindings().Bind(1, TBuzzer::OfKey('W'));
+        const qint64 start = 1000000000;
+        show.form->BuzzerEvent({TBuzzer::OfKey('W'), true, start});
+        show.form->BuzzerEvent({TBuzzer::OfKey('Q'), true, start + 134000000});
+        // The second press changes no winner and repaints nothing on the show, yet it is here.
+        QTRY_COMPARE(show.window()->ILblBzucaky->text(), QStringLiteral("Bzučáky:\n1. Modří\n2. Červení +0,134 s"));
+        show.form->PenaliseTeam(1);
+        QTRY_COMPARE(show.window()->ILblBzucaky->text(), QStringLiteral("Bzučáky: čeká se na stisk.\nVyloučení: Modří"));
+        show.form->BuzzerEvent({TBuzzer::OfKey('Q'), true, start + 900000000});
+        QTRY_VERIFY(show.form->BuzzRound()->Winner() == 0);
+        QVERIFY(show.window()->IBtnZnovu->isEnabled());
+        show.click(show.window()->IBtnZnovu);
+        QVERIFY(!show.form->BuzzRound()->Winner());
+        QVERIFY(!show.form->ILblBzucak->Visible());
+    }
+
     // Every key of the show typed in the presenter's window acts on the show.
     void keysOfTheShowInThePresentersWindow()
     {
