@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
+// Keys as buzzers in a real window on an X server of the test's own (Xvfb),
+// typed by XTEST as a keyboard types them, with the X server's own times.
+#include "fixturewindow.h"
+#include "tbutton.h"
+#include "ttlabel.h"
+#include "ttscorebox.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <SDL.h>
+
+namespace {
+
+// buzzers.dat: Červení, Modří and Zelení; Q is Červení's key, W Modří's.
+struct Window : FixtureWindow {
+    Window()
+        : FixtureWindow(QStringLiteral("buzzers.dat"))
+    {
+        form->BuzzerBindings().Bind(0, TBuzzer::OfKey('Q'));
+        form->BuzzerBindings().Bind(1, TBuzzer::OfKey('W'));
+        form->activateWindow();
+    }
+    ~Window()
+    {
+        const QString game = form ? form->GameFilePath() : QString();
+        if (form)
+            form->Free();
+        if (!game.isEmpty())
+            QFile::remove(game);
+    }
+
+    void openQuestion()
+    {
+        form->PASeznam_Click(form->TopicButtons->Item(0));
+        qobject_cast<TButton *>(form->CubeButtons->Item(0))->Click();
+    }
+};
+
+// Types the keys through XTEST and waits for it: the show's thread is held meanwhile.
+bool type(const QStringList &keys)
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} + keys);
+    return xdotool.waitForFinished(10000) && xdotool.exitCode() == 0;
+}
+
+} // namespace
+
+class tst_BuzzerKeys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_config.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    }
+
+    void theFirstKeyGetsTheHeaderAndTheFrame()
+    {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(w.form));
+        w.openQuestion();
+        QVERIFY(type({QStringLiteral("w"), QStringLiteral("q")}));
+        QTRY_COMPARE(w.form->BuzzRound()->Order().size(), 2);
+        QCOMPARE(w.form->BuzzRound()->Winner(), std::optional<int>(1));
+        QVERIFY(w.form->ILblBzucak->Visible());
+        QCOMPARE(w.form->ILblBzucak->Caption(), QStringLiteral("Modří"));
+        QVERIFY(w.form->ScoreBoxes.at(1)->Buzzed());
+        QVERIFY(!w.form->ScoreBoxes.at(0)->Buzzed());
+        // Twenty milliseconds apart on the X server's clock, whatever the show's thread did.
+        QVERIFY(w.form->BuzzRound()->Order().at(1).GapMs >= 15);
+        // Nothing else heard them: no letter went to the page, no key of the show ran.
+        QCOMPARE(w.form->CurrentPage(), int(pgOtazka));
+    }
+
+    // A key typed while the show's thread is held, then a controller's button
+    // read on its own thread before the show gets to the key: the key was first.
+    void aKeyWaitingBehindABusyShowKeepsItsPlace()
+    {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(w.form));
+        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 0, 4, 0);
+        SDL_Joystick *pad = SDL_JoystickOpen(index);
+        QVERIFY2(pad, SDL_GetError());
+        char guid[33] = {};
+        SDL_JoystickGetGUIDString(SDL_JoystickGetGUID(pad), guid, sizeof guid);
+        const QString device = QString::fromLatin1(guid);
+        QTRY_VERIFY(w.form->ControllerNumber && w.form->ControllerNumber(device) > 0);
+        w.form->BuzzerBindings().Bind(2, TBuzzer::OfButton(device, 1));
+        w.openQuestion();
+
+        QVERIFY(type({QStringLiteral("q")}));
+        QThread::msleep(30);
+        SDL_JoystickSetVirtualButton(pad, 1, 1);
+        QThread::msleep(30);
+        QTRY_COMPARE(w.form->BuzzRound()->Order().size(), 2);
+        QCOMPARE(w.form->BuzzRound()->Winner(), std::optional<int>(0));
+        SDL_JoystickClose(pad);
+        SDL_JoystickDetachVirtual(index);
+    }
+
+private:
+    QTemporaryDir m_config;
+};
+
+QTEST_MAIN(tst_BuzzerKeys)
+#include "tst_buzzerkeys.moc"
