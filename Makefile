@@ -77,6 +77,7 @@ bench: build
 	@cd $(BUILD_DIR)/src/app && xvfb-run -a -s "-screen 0 1920x1080x24" \
 		../../bench/bench_startup --presenter ./vortena $(STARTUP_RUNS)
 	@$(OFFSCREEN) $(BUILD_DIR)/bench/bench_presenter
+	@$(OFFSCREEN) scripts/with-sound-server $(BUILD_DIR)/bench/bench_buzzers
 
 # Runs the settings reader's fuzz target for FUZZ_SECONDS, then the player's
 # for FUZZ_PLAYER_SECONDS, then the table import's, the saved game's and the

@@ -12,6 +12,7 @@
 #include "tapplication.h"
 #include "tbuzzerkeys.h"
 #include "tcontrollers.h"
+#include "tmediaplayer.h"
 #include "tkeys.h"
 #include "ttimage.h"
 #include "ttlabel.h"
@@ -113,6 +114,9 @@ void TTIFoHlavni::openBuzzing(const TCubeKey &cube)
         return;
     m_buzzBefore = Game->Buzzes(cube);
     m_buzz->Open();
+    // The buzz's sound ready before the first press, not loaded by it.
+    if (!Silent && !m_bindings.IsEmpty())
+        TMediaPlayer::PrepareBackend();
     buzzChanged();
 }
 

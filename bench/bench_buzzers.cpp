@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
+// Buzzers: the time from a key's press, and from a controller's button (one of
+// SDL's virtual ones, read on the controllers' thread), to the repainted mark
+// of the team that was first, on the teams demo. Run it on the offscreen
+// platform (make bench does); the machine's buzzers and games are not touched.
+#include "paintwatch.h"
+#include "tapplication.h"
+#include "tbutton.h"
+#include "tifohlavni.h"
+#include "ttlabel.h"
+
+#include <SDL.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int Presses = 100;
+
+void report(const char *what, std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    std::printf("%s to the repainted mark: median %.2f ms, 9 in 10 within %.2f ms, slowest %.2f ms (%zu presses)\n",
+                what, ms[ms.size() / 2], ms[ms.size() * 9 / 10], ms.back(), ms.size());
+}
+
+// Each press from the first look at the clock to the mark's first paint; R between presses.
+std::vector<double> time(TTIFoHlavni *form, const std::function<void(bool)> &press)
+{
+    PaintWatch watch;
+    form->ILblBzucak->installEventFilter(&watch);
+    std::vector<double> ms;
+    for (int i = 0; i < Presses; ++i) {
+        const int before = watch.paints;
+        QElapsedTimer clock;
+        clock.start();
+        press(true);
+        while (watch.paints == before && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        ms.push_back(clock.nsecsElapsed() / 1e6);
+        press(false);
+        QTest::keyClick(form, Qt::Key_R);
+        // A virtual controller's button is read by its state: a release and
+        // the next press between two looks of the reading thread would be one.
+        QTest::qWait(10);
+    }
+    form->ILblBzucak->removeEventFilter(&watch);
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(home.filePath(QStringLiteral("state"))));
+    QApplication application(argc, argv);
+    const QString path = home.filePath(QStringLiteral("nastaveni.dat"));
+    QFile::copy(QStringLiteral(TEAMS_QUIZ), path);
+    QPointer<TTIFoHlavni> form = Application()->CreateForm<TTIFoHlavni>(path);
+    form->Show();
+    if (!QTest::qWaitForWindowExposed(form))
+        std::fprintf(stderr, "the window was not shown; the figures below mean nothing\n");
+
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 0, 4, 0);
+    SDL_Joystick *pad = SDL_JoystickOpen(index);
+    char guid[33] = {};
+    SDL_JoystickGetGUIDString(SDL_JoystickGetGUID(pad), guid, sizeof guid);
+    QElapsedTimer wait;
+    wait.start();
+    while ((!form->ControllerNumber || form->ControllerNumber(QString::fromLatin1(guid)) == 0) && wait.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    form->BuzzerBindings().Bind(0, TBuzzer::OfKey('Q'));
+    form->BuzzerBindings().Bind(1, TBuzzer::OfButton(QString::fromLatin1(guid), 0));
+    qobject_cast<TButton *>(form->TopicButtons->Item(0))->Click();
+    qobject_cast<TButton *>(form->CubeButtons->Item(0))->Click();
+    QCoreApplication::processEvents();
+
+    report("a key", time(form, [&form](bool down) {
+        down ? QTest::keyPress(form, Qt::Key_Q) : QTest::keyRelease(form, Qt::Key_Q);
+    }));
+    report("a controller's button", time(form, [pad](bool down) { SDL_JoystickSetVirtualButton(pad, 0, down); }));
+    std::printf("  goal: within one 60 Hz frame, 16.7 ms\n");
+    SDL_JoystickClose(pad);
+    SDL_JoystickDetachVirtual(index);
+    form->Free();
+    return 0;
+}
