@@ -53,6 +53,7 @@ private slots:
         QTest::newRow("the player") << "bin/vortena" << true;
         // Where the installed player looks for it, relative to its own folder.
         QTest::newRow("the sound module") << QDir::cleanPath(QStringLiteral("bin/" SOUND_MODULE_FROM_BIN)) << false;
+        QTest::newRow("the controllers' module") << QDir::cleanPath(QStringLiteral("bin/" CONTROLLERS_MODULE_FROM_BIN)) << false;
         QTest::newRow("the demo quiz") << "share/vortena/nastaveni.dat" << false;
         QTest::newRow("a demo recording") << "share/vortena/PRIBEH/4.wav" << false;
         QTest::newRow("the demo for teams") << "share/vortena/tymy/nastaveni.dat" << false;
@@ -74,7 +75,8 @@ private slots:
         QCOMPARE(info.isExecutable(), executable);
     }
 
-    // The sound libraries are loaded with the module on first use, not at every start.
+    // The sound libraries are loaded with the module on first use, not at every
+    // start; SDL with the controllers' module, only for a show of teams.
     void playerStartsWithoutTheSoundLibraries()
     {
         QString output;
@@ -82,6 +84,9 @@ private slots:
         QVERIFY2(output.contains(QLatin1String("libQt6Widgets")), qPrintable(output));
         QVERIFY2(!output.contains(QLatin1String("libQt6Multimedia")), qPrintable(output));
         QVERIFY2(!output.contains(QLatin1String("libpulse")), qPrintable(output));
+        QVERIFY2(!output.contains(QLatin1String("libSDL2")), qPrintable(output));
+        QCOMPARE(run(QStringLiteral("ldd"), {installed(QDir::cleanPath(QStringLiteral("bin/" CONTROLLERS_MODULE_FROM_BIN)))}, &output), 0);
+        QVERIFY2(output.contains(QLatin1String("libSDL2")), qPrintable(output));
     }
 
     void desktopEntryIsValid()
