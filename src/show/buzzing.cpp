@@ -29,10 +29,6 @@ constexpr int BuzzFrameWidth = 4;
 // The mark's name is as tall as this share of the header's logo.
 constexpr double MarkTextShare = 0.6;
 
-bool isCubePage(int page)
-{
-    return page == pgOtazka || page == pgZduvodneni || page == pgTema || page == pgPribeh;
-}
 
 } // namespace
 
@@ -103,7 +99,7 @@ bool TTIFoHlavni::BuzzerEvent(const TBuzzerEvent &event)
     if (!event.Down || event.Repeat)
         return true;
     // A press while nothing is armed, or on a page that is no cube's, does nothing.
-    if (isCubePage(CurrentPage()) && m_buzz->Press({place, event.Stamp}))
+    if (IsCubePage(CurrentPage()) && m_buzz->Press({place, event.Stamp}))
         buzzChanged();
     return true;
 }
@@ -132,7 +128,7 @@ void TTIFoHlavni::closeBuzzing()
 
 void TTIFoHlavni::RearmBuzzers()
 {
-    if (!m_buzz || !isCubePage(CurrentPage()) || OpenCube.Topic.isEmpty())
+    if (!m_buzz || !IsCubePage(CurrentPage()) || OpenCube.Topic.isEmpty())
         return;
     m_buzz->Rearm();
     buzzChanged();
@@ -211,7 +207,7 @@ bool TTIFoHlavni::buzzerKey(int key, TShiftState shift)
 {
     if (buzzerTestKey(key, shift))
         return true;
-    if (!m_buzz || key != 'R' || shift != TShiftState() || !isCubePage(CurrentPage()))
+    if (!m_buzz || key != 'R' || shift != TShiftState() || !IsCubePage(CurrentPage()))
         return false;
     RearmBuzzers();
     return true;

@@ -30,7 +30,8 @@ bool TBuzzerKeys::eventFilter(QObject *watched, QEvent *event)
     const qint64 arrival = BuzzClockNow();
     const auto *key = static_cast<QKeyEvent *>(event);
     const int code = VirtualKeyFromQt(*key);
-    if (code == 0 || !m_handler)
+    // Ctrl+Y stays redo and Alt+F4 closes, whatever Y and F4 are: a buzzer box types plain keys.
+    if (code == 0 || !m_handler || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return false;
     return m_handler({TBuzzer::OfKey(code), event->type() == QEvent::KeyPress,
                       m_clock.Stamp(key->timestamp(), arrival), key->isAutoRepeat()});

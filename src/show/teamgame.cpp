@@ -36,10 +36,6 @@ constexpr TColor PlayedTopicBack = 0xC8C8C8;
 constexpr TColor PlayedTopicText = 0x707070;
 // The standings' text before it is fitted to the page, in points.
 
-bool isCubePage(int page)
-{
-    return page == pgOtazka || page == pgZduvodneni || page == pgTema || page == pgPribeh;
-}
 
 } // namespace
 
@@ -213,7 +209,7 @@ void TTIFoHlavni::gameChanged()
 
 bool TTIFoHlavni::AwardTeam(int team)
 {
-    if (!Game || OpenCube.Topic.isEmpty() || !isCubePage(CurrentPage()) || !Game->Award(OpenCube, OpenCubePoints, team))
+    if (!Game || OpenCube.Topic.isEmpty() || !IsCubePage(CurrentPage()) || !Game->Award(OpenCube, OpenCubePoints, team))
         return false;
     m_buzz->Award();
     gameChanged();
@@ -222,7 +218,7 @@ bool TTIFoHlavni::AwardTeam(int team)
 
 bool TTIFoHlavni::PenaliseTeam(int team)
 {
-    if (!Game || OpenCube.Topic.isEmpty() || !isCubePage(CurrentPage())
+    if (!Game || OpenCube.Topic.isEmpty() || !IsCubePage(CurrentPage())
         || !Game->Penalise(OpenCube, OpenCubePoints, team))
         return false;
     m_buzz->Penalise(team);
@@ -299,10 +295,10 @@ void TTIFoHlavni::NewGame(bool ask)
         for (int i = 0; i < CubeButtons->Count(); ++i) {
             // The cube whose page is open stays played: it is being played now.
             TControl *cube = CubeButtons->Item(i);
-            cube->SetVisible(!(cube->Tag() == OpenCube.Cube && isCubePage(CurrentPage())));
+            cube->SetVisible(!(cube->Tag() == OpenCube.Cube && IsCubePage(CurrentPage())));
         }
     }
-    if (isCubePage(CurrentPage()) && !OpenCube.Topic.isEmpty())
+    if (IsCubePage(CurrentPage()) && !OpenCube.Topic.isEmpty())
         Game->Open(OpenCube);
     greyPlayedTopics();
     updateStrip();
@@ -386,7 +382,7 @@ bool TTIFoHlavni::gameKey(int key, TShiftState shift)
         digit = key - '0';
     else if (key > VK_NUMPAD0 && key <= VK_NUMPAD0 + 8)
         digit = key - VK_NUMPAD0;
-    if (digit == 0 || digit > Game->TeamCount() || !isCubePage(CurrentPage()))
+    if (digit == 0 || digit > Game->TeamCount() || !IsCubePage(CurrentPage()))
         return false;
     shift.testFlag(ssShift) ? PenaliseTeam(digit - 1) : AwardTeam(digit - 1);
     return true;

@@ -46,6 +46,12 @@ enum TDPage {
     pgSeznam = 0, pgOblast = 1, pgOtazka = 2, pgTema = 3, pgPribeh = 4, pgZduvodneni = 5, pgPoradi = 6, pgBzucaky = 7
 };
 
+// The pages of an opened cube, on which teams win, lose and buzz.
+inline bool IsCubePage(int page)
+{
+    return page == pgOtazka || page == pgZduvodneni || page == pgTema || page == pgPribeh;
+}
+
 // The main window: a header with the logo and the chosen topic's name, a book
 // of six pages (topics, cubes, question, theme, story, justification) and a
 // footer with the answer button, the player and the back button.

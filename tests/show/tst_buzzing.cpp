@@ -324,6 +324,19 @@ private slots:
         QCOMPARE(w.form->BuzzRound()->Winner().value_or(-1), bound ? 2 : -1);
     }
 
+    void ctrlWithABoundKeyIsTheShows()
+    {
+        Window w;
+        w.form->BuzzerBindings().Bind(2, TBuzzer::OfKey('Y'));
+        w.run(QStringLiteral("q1"));
+        w.run(QStringLiteral("key 1"));
+        w.run(QStringLiteral("key ctrl+z"));
+        QCOMPARE(w.form->Game->Score(0), 0);
+        w.run(QStringLiteral("key ctrl+y"));
+        QCOMPARE(w.form->Game->Score(0), 100);
+        QVERIFY(!w.form->BuzzRound()->Winner());
+    }
+
     void aControllersButtonWinsForItsTeam()
     {
         Window w;
