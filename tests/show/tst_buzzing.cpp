@@ -374,6 +374,28 @@ private slots:
         pad.press(0, false);
     }
 
+    void aControllersButtonIsSetOnTheTestPage()
+    {
+        Window w;
+        VirtualPad pad;
+        QTRY_VERIFY(w.form->ControllerNumber && w.form->ControllerNumber(pad.device()) > 0);
+        const int number = w.form->ControllerNumber(pad.device());
+        w.run(QStringLiteral("key z"));
+        w.run(QStringLiteral("key 3"));
+        pad.press(3, true);
+        const QString bound = QStringLiteral("Ovladač %1, tlačítko 4 je teď bzučák týmu Zelení.").arg(number);
+        QTRY_COMPARE(w.form->IBzucaky->Message(), bound);
+        QCOMPARE(w.form->BuzzerBindings().PlaceOf(TBuzzer::OfButton(pad.device(), 3)), 2);
+        pad.press(3, false);
+        // Its next press is a test press, and lights Zelení's lamp while held.
+        QTest::qWait(20);
+        pad.press(3, true);
+        QTRY_VERIFY(w.form->IBzucaky->Rows().at(2).Lit);
+        QCOMPARE(w.form->IBzucaky->Order(), QStringList{"1. Zelení"});
+        pad.press(3, false);
+        QTRY_VERIFY(!w.form->IBzucaky->Rows().at(2).Lit);
+    }
+
     void aControllerPulledOutIsSaidOnTheTestPageOnly()
     {
         Window w;
