@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -36,9 +37,10 @@ public:
 
     bool Start(QString *problem) override
     {
-        std::promise<QString> started;
-        std::future<QString> result = started.get_future();
-        m_thread = std::thread([this, &started] { run(started); });
+        // Shared with the thread, which may still be inside set_value when get returns.
+        auto started = std::make_shared<std::promise<QString>>();
+        std::future<QString> result = started->get_future();
+        m_thread = std::thread([this, started] { run(*started); });
         const QString why = result.get();
         if (why.isEmpty())
             return true;
