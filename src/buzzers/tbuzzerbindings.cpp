@@ -8,7 +8,8 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
-#include <optional>
+#include <algorithm>
+
 
 namespace {
 

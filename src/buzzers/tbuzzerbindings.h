@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include <optional>
+
 // Which buzzers are whose: a list for each team's place (0 to 7), not for a
 // team's name, since a room's tables keep their buzzers from quiz to quiz. A
 // buzzer belongs to one place at most.
