@@ -81,16 +81,18 @@ TTIFoModerator::TTIFoModerator(TTIFoHlavni *show)
     connect(m_ticker, &QTimer::timeout, this, [this] { refreshTimes(); });
     m_ticker->start();
     qApp->installEventFilter(this);
-    // A press that changes no winner repaints nothing on the show.
-    m_show->OnBuzzChanged = [this] { scheduleRefresh(); };
+    // A press that changes no winner repaints nothing on the show. The hook may
+    // outlive this window, which goes with the show's children, not before them.
+    m_show->OnBuzzChanged = [window = QPointer<TTIFoModerator>(this)] {
+        if (window)
+            window->scheduleRefresh();
+    };
     Refresh();
 }
 
 TTIFoModerator::~TTIFoModerator()
 {
     qApp->removeEventFilter(this);
-    if (m_show)
-        m_show->OnBuzzChanged = nullptr;
 }
 
 QPushButton *TTIFoModerator::button(const QString &caption, QWidget *parent)
