@@ -11,7 +11,7 @@
 #include "tifohlavni.h"
 #include "ttlabel.h"
 
-#include <SDL.h>
+#include "virtualpad.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -74,16 +74,17 @@ int main(int argc, char **argv)
     if (!QTest::qWaitForWindowExposed(form))
         std::fprintf(stderr, "the window was not shown; the figures below mean nothing\n");
 
-    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 0, 4, 0);
-    SDL_Joystick *pad = SDL_JoystickOpen(index);
-    char guid[33] = {};
-    SDL_JoystickGetGUIDString(SDL_JoystickGetGUID(pad), guid, sizeof guid);
     QElapsedTimer wait;
     wait.start();
-    while ((!form->ControllerNumber || form->ControllerNumber(QString::fromLatin1(guid)) == 0) && wait.elapsed() < 5000)
+    // The controllers start after the first frame.
+    while (!form->ControllerNumber && wait.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    VirtualPad pad(4);
+    const QString device = pad.device();
+    while ((!form->ControllerNumber || form->ControllerNumber(device) == 0) && wait.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     form->BuzzerBindings().Bind(0, TBuzzer::OfKey('Q'));
-    form->BuzzerBindings().Bind(1, TBuzzer::OfButton(QString::fromLatin1(guid), 0));
+    form->BuzzerBindings().Bind(1, TBuzzer::OfButton(device, 0));
     qobject_cast<TButton *>(form->TopicButtons->Item(0))->Click();
     qobject_cast<TButton *>(form->CubeButtons->Item(0))->Click();
     QCoreApplication::processEvents();
@@ -91,10 +92,9 @@ int main(int argc, char **argv)
     report("a key", time(form, [&form](bool down) {
         down ? QTest::keyPress(form, Qt::Key_Q) : QTest::keyRelease(form, Qt::Key_Q);
     }));
-    report("a controller's button", time(form, [pad](bool down) { SDL_JoystickSetVirtualButton(pad, 0, down); }));
+    report("a controller's button", time(form, [&pad](bool down) { pad.press(0, down); }));
     std::printf("  goal: within one 60 Hz frame, 16.7 ms\n");
-    SDL_JoystickClose(pad);
-    SDL_JoystickDetachVirtual(index);
+    pad.detach();
     form->Free();
     return 0;
 }

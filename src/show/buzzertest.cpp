@@ -35,12 +35,6 @@ void TTIFoHlavni::ShowBuzzerTest()
 {
     if (!m_buzz || CurrentPage() == pgBzucaky)
         return;
-    // Over the page, as the standings are: its footer comes back with it.
-    m_pageBeforeTest = CurrentPage();
-    m_footerBeforeTest = {IBtnOdpoved->Visible(), IIMPHlavni->Visible(), IBtnZpet->Visible()};
-    IBtnOdpoved->SetVisible(false);
-    IIMPHlavni->SetVisible(false);
-    IBtnZpet->SetVisible(true);
     m_testRound.Open();
     m_bindingPlace = -1;
     m_heldBuzzers.clear();
@@ -48,7 +42,7 @@ void TTIFoHlavni::ShowBuzzerTest()
         ? QStringLiteral("Nastavit bzučák: číslo týmu nebo klepnutí na řádek.")
         : QStringLiteral("Jen klávesy: %1.").arg(m_controllersProblem);
     refreshBuzzerTest();
-    IXTBObrazovka->SetPageIndex(pgBzucaky);
+    m_beforeTest = coverPage(pgBzucaky);
     // The cube's winner is not the test's.
     showBuzzWinner(std::nullopt);
 }
@@ -57,10 +51,7 @@ void TTIFoHlavni::leaveBuzzerTest()
 {
     m_bindingPlace = -1;
     m_testRound.Close();
-    IXTBObrazovka->SetPageIndex(m_pageBeforeTest);
-    IBtnOdpoved->SetVisible(m_footerBeforeTest.at(0));
-    IIMPHlavni->SetVisible(m_footerBeforeTest.at(1));
-    IBtnZpet->SetVisible(m_footerBeforeTest.at(2));
+    uncoverPage(m_beforeTest);
     showBuzzWinner(OpenCube.Topic.isEmpty() ? std::nullopt : m_buzz->Winner());
 }
 

@@ -51,7 +51,8 @@ void TTIFoHlavni::startBuzzers()
     if (!m_buzz || Silent || m_buzzerKeys)
         return;
     m_buzzerKeys = std::make_unique<TBuzzerKeys>([this](const TBuzzerEvent &event) { return BuzzerEvent(event); });
-    startControllers();
+    // After the first frame: loading SDL and its libraries is no part of showing the quiz.
+    QTimer::singleShot(0, this, [this] { Application()->Guard([this] { startControllers(); }); });
     const TBindingsFile file = ReadBuzzerBindings();
     m_bindings = file.Bindings;
     if (file.Status != TBindingsFile::Broken)

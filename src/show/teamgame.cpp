@@ -247,22 +247,32 @@ void TTIFoHlavni::ShowStandings()
 {
     if (!Game || CurrentPage() == pgPoradi)
         return;
-    // Over the page, not instead of it: what its footer showed comes back with it.
-    m_pageBeforeStandings = CurrentPage();
-    m_footerBeforeStandings = {IBtnOdpoved->Visible(), IIMPHlavni->Visible(), IBtnZpet->Visible()};
-    IBtnOdpoved->SetVisible(false);
-    IIMPHlavni->SetVisible(false);
-    IBtnZpet->SetVisible(true);
-    IXTBObrazovka->SetPageIndex(pgPoradi);
+    m_beforeStandings = coverPage(pgPoradi);
     fitStandings();
 }
 
 void TTIFoHlavni::leaveStandings()
 {
-    IXTBObrazovka->SetPageIndex(m_pageBeforeStandings);
-    IBtnOdpoved->SetVisible(m_footerBeforeStandings.at(0));
-    IIMPHlavni->SetVisible(m_footerBeforeStandings.at(1));
-    IBtnZpet->SetVisible(m_footerBeforeStandings.at(2));
+    uncoverPage(m_beforeStandings);
+}
+
+TTIFoHlavni::TCoveredPage TTIFoHlavni::coverPage(int page)
+{
+    // Over the page, not instead of it: what its footer showed comes back with it.
+    const TCoveredPage covered{CurrentPage(), {IBtnOdpoved->Visible(), IIMPHlavni->Visible(), IBtnZpet->Visible()}};
+    IBtnOdpoved->SetVisible(false);
+    IIMPHlavni->SetVisible(false);
+    IBtnZpet->SetVisible(true);
+    IXTBObrazovka->SetPageIndex(page);
+    return covered;
+}
+
+void TTIFoHlavni::uncoverPage(const TCoveredPage &covered)
+{
+    IXTBObrazovka->SetPageIndex(covered.Page);
+    IBtnOdpoved->SetVisible(covered.Footer.at(0));
+    IIMPHlavni->SetVisible(covered.Footer.at(1));
+    IBtnZpet->SetVisible(covered.Footer.at(2));
 }
 
 void TTIFoHlavni::fitStandings()

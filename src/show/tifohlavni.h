@@ -312,6 +312,15 @@ private:
     TTLabel *marker(int index) const;
     TTLabel *answer(int index) const;
     TTPanel *pagePanel(int page, const QString &name);
+    // A page shown over another (the standings, the buzzer test): the page it
+    // covers and the footer's "?", player and "zpět" as they were shown there.
+    struct TCoveredPage {
+        int Page = pgSeznam;
+        QList<bool> Footer{false, false, false};
+    };
+    // Shows the page over the current one with only "zpět" in the footer.
+    TCoveredPage coverPage(int page);
+    void uncoverPage(const TCoveredPage &covered);
     // Buzzers (see buzzing.cpp).
     void setUpBuzzers();
     // The keys, the controllers and the machine's bindings, from the show's first showing on.
@@ -380,7 +389,6 @@ private:
     bool m_fullScreenLayout = false;
     std::unique_ptr<TGameWriter> m_gameWriter;
     bool m_saveWarned = false;
-    int m_pageBeforeStandings = pgSeznam;
     // CubeCap of each topic asked for: the settings do not change once loaded.
     QHash<QString, int> m_cubeCaps;
     TAnswerCountdown m_countdown;
@@ -409,10 +417,8 @@ private:
     int m_bindingPlace = -1;
     QSet<TBuzzer> m_heldBuzzers;
     QString m_testMessage;
-    int m_pageBeforeTest = pgSeznam;
-    QList<bool> m_footerBeforeTest{false, false, false};
-    // The footer's "?", player and "zpět" as they were shown before the standings.
-    QList<bool> m_footerBeforeStandings{false, false, false};
+    TCoveredPage m_beforeTest;
+    TCoveredPage m_beforeStandings;
 };
 
 // Appends the cube captions of the topic: for each line of its DATA block, in

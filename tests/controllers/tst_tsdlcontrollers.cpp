@@ -4,7 +4,7 @@
 #include "buzzclock.h"
 #include "tcontrollers.h"
 
-#include <SDL.h>
+#include "virtualpad.h"
 
 #include <QList>
 #include <QRegularExpression>
@@ -31,30 +31,6 @@ struct Heard {
         const std::lock_guard lock(mutex);
         return std::exchange(devices, {});
     }
-};
-
-// A controller made up in SDL itself, as a test can have one on any machine.
-struct VirtualPad {
-    int index = -1;
-    SDL_Joystick *joystick = nullptr;
-
-    explicit VirtualPad(int buttons = 8)
-    {
-        index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 0, buttons, 0);
-        if (index >= 0)
-            joystick = SDL_JoystickOpen(index);
-    }
-    ~VirtualPad() { detach(); }
-    void detach()
-    {
-        if (joystick)
-            SDL_JoystickClose(joystick);
-        joystick = nullptr;
-        if (index >= 0)
-            SDL_JoystickDetachVirtual(index);
-        index = -1;
-    }
-    void press(int button, bool down) { SDL_JoystickSetVirtualButton(joystick, button, down ? 1 : 0); }
 };
 
 } // namespace

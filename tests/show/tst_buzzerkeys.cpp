@@ -14,7 +14,7 @@
 #include <QTest>
 #include <QThread>
 
-#include <SDL.h>
+#include "virtualpad.h"
 
 namespace {
 
@@ -25,6 +25,8 @@ struct Window : FixtureWindow {
     {
         form->BuzzerBindings().Bind(0, TBuzzer::OfKey('Q'));
         form->BuzzerBindings().Bind(1, TBuzzer::OfKey('W'));
+        // The controllers start after the first frame; a made-up one needs them.
+        QTRY_VERIFY(form->ControllerNumber);
         form->activateWindow();
     }
     ~Window()
@@ -89,24 +91,19 @@ private slots:
     {
         Window w;
         QVERIFY(QTest::qWaitForWindowActive(w.form));
-        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 0, 4, 0);
-        SDL_Joystick *pad = SDL_JoystickOpen(index);
-        QVERIFY2(pad, SDL_GetError());
-        char guid[33] = {};
-        SDL_JoystickGetGUIDString(SDL_JoystickGetGUID(pad), guid, sizeof guid);
-        const QString device = QString::fromLatin1(guid);
+        VirtualPad pad(4);
+        QVERIFY2(pad.joystick, SDL_GetError());
+        const QString device = pad.device();
         QTRY_VERIFY(w.form->ControllerNumber && w.form->ControllerNumber(device) > 0);
         w.form->BuzzerBindings().Bind(2, TBuzzer::OfButton(device, 1));
         w.openQuestion();
 
         QVERIFY(type({QStringLiteral("q")}));
         QThread::msleep(30);
-        SDL_JoystickSetVirtualButton(pad, 1, 1);
+        pad.press(1, true);
         QThread::msleep(30);
         QTRY_COMPARE(w.form->BuzzRound()->Order().size(), 2);
         QCOMPARE(w.form->BuzzRound()->Winner(), std::optional<int>(0));
-        SDL_JoystickClose(pad);
-        SDL_JoystickDetachVirtual(index);
     }
 
 private:

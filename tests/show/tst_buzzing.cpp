@@ -24,7 +24,7 @@
 #include <QTest>
 #include <QThread>
 
-#include <SDL.h>
+#include "virtualpad.h"
 
 namespace {
 
@@ -42,6 +42,8 @@ struct Window : FixtureWindow {
         const char keys[] = {'Q', 'W', 'E'};
         for (int team = 0; team < 3; ++team)
             form->BuzzerBindings().Bind(team, TBuzzer::OfKey(keys[team]));
+        // The controllers start after the first frame; a made-up one needs them.
+        QTRY_VERIFY(form->ControllerNumber);
     }
     ~Window()
     {
@@ -114,31 +116,6 @@ struct Window : FixtureWindow {
     }
 };
 
-// A controller made up in SDL itself, as the test can have one on any machine;
-// its identity is its kind, since no other of its kind is plugged in.
-struct VirtualPad {
-    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 0, 8, 0);
-    SDL_Joystick *joystick = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
-
-    ~VirtualPad() { detach(); }
-    QString device() const
-    {
-        char guid[33] = {};
-        SDL_JoystickGetGUIDString(SDL_JoystickGetGUID(joystick), guid, sizeof guid);
-        return QString::fromLatin1(guid);
-    }
-    void press(int button, bool down) { SDL_JoystickSetVirtualButton(joystick, button, down ? 1 : 0); }
-    void detach()
-    {
-        if (joystick)
-            SDL_JoystickClose(joystick);
-        joystick = nullptr;
-        if (index >= 0)
-            SDL_JoystickDetachVirtual(index);
-        index = -1;
-    }
-};
-
 int buzzesHeard()
 {
     return int(Application()->BeepsPlayed().count(QStringLiteral("buzz")));
@@ -187,7 +164,8 @@ private slots:
         QTest::newRow("an award ends the buzzing") << "q1, 1@0, key 1, 2@10" << 1 << "0+0" << "0+0" << 1;
         QTest::newRow("R after an award arms again") << "q1, 1@0, key 1, key r, 2@10" << 2 << "1+0" << "0+0 | 1+0" << 2;
         QTest::newRow("leaving the page clears the marks") << "q1, 1@0, back" << 0 << "" << "0+0" << 1;
-        QTest::newRow("a bound key typed into the window") << "q1, key w, key q" << 2 << "1+0 0+0" << "" << 1;
+        // Typed keys carry no window-system time: their gap is whatever typing took.
+        QTest::newRow("a bound key typed into the window") << "q1, key w, key q" << 2 << "1+0 0+*" << "" << 1;
     }
 
     void rules()
@@ -213,7 +191,10 @@ private slots:
             QCOMPARE(w.form->ScoreBoxes.at(team)->Buzzed(), team + 1 == winner);
         if (winner > 0) {
             QCOMPARE(w.form->ILblBzucak->Caption(), w.form->Teams.at(winner - 1).Name);
-            QCOMPARE(w.order(), order);
+            if (order.endsWith(u'*'))
+                QVERIFY2(w.order().startsWith(order.chopped(1)), qPrintable(w.order()));
+            else
+                QCOMPARE(w.order(), order);
         }
         if (!script.startsWith(QLatin1String("q1, key")))
             QCOMPARE(w.record({w.form->TopicNames->Strings(0), 1}), record);
