@@ -65,7 +65,8 @@ QList<TRoom> rooms()
     const QStringList underTheShow = platform
         + QStringList{QStringLiteral("resources"), QStringLiteral("controls"), QStringLiteral("dialogs"),
                       QStringLiteral("content"), QStringLiteral("game"), QStringLiteral("picture"),
-                      QStringLiteral("files"), QStringLiteral("buzzers"), QStringLiteral("controllers")};
+                      QStringLiteral("files"), QStringLiteral("buzzers"), QStringLiteral("controllers"),
+                      QStringLiteral("phones")};
     const QStringList core{QStringLiteral("platform/core")};
     return {
         {"platform/core stands on Qt alone", QStringLiteral("platform/core"), {}},
@@ -79,6 +80,7 @@ QList<TRoom> rooms()
          core + QStringList{QStringLiteral("content"), QStringLiteral("files"), QStringLiteral("buzzers")}},
         {"buzzers", QStringLiteral("buzzers"), {QStringLiteral("files")}},
         {"controllers", QStringLiteral("controllers"), {QStringLiteral("buzzers")}},
+        {"phones", QStringLiteral("phones"), {QStringLiteral("buzzers")}},
         {"quizcsv", QStringLiteral("quizcsv"), core + QStringList{QStringLiteral("content")}},
         {"controls", QStringLiteral("controls"), platform + QStringList{QStringLiteral("resources")}},
         {"dialogs", QStringLiteral("dialogs"),

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <variant>
+
+// The messages a phone's page may send, each a JSON object with its kind in
+// "t". Anything else is not a message of ours, and closes the connection.
+
+// The first message: the room's token or its code, and the phone's own key
+// when it has been here before.
+struct TPhoneHello {
+    QByteArray Token;
+    QByteArray Code;
+    QByteArray Phone;
+};
+
+// The team the phone plays for, as the place 0 to 7.
+struct TPhoneTeamChoice {
+    int Team = -1;
+};
+
+// The answer to a timing exchange: its number and the phone's clock, in ms.
+struct TPhoneClockReply {
+    qint64 Exchange = 0;
+    double PhoneMs = 0;
+};
+
+// "Vím!" touched, at the phone's clock.
+struct TPhoneBuzz {
+    double PhoneMs = 0;
+};
+
+using TPhoneMessage = std::variant<TPhoneHello, TPhoneTeamChoice, TPhoneClockReply, TPhoneBuzz>;
+
+// The longest message a phone may send, in UTF-8 bytes.
+inline constexpr int MaxPhoneMessageBytes = 1024;
+
+std::optional<TPhoneMessage> ParsePhoneMessage(const QString &text);

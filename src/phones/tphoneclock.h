@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
+#pragma once
+
+#include <QtGlobal>
+
+#include <deque>
+#include <optional>
+
+// Where a phone's press lies on BuzzClockNow()'s clock, and how sure that is.
+struct TPhonePlace {
+    qint64 Stamp = 0;
+    // Half the width of the window the press lies in: two presses closer than
+    // the sum of theirs cannot be told apart.
+    qint64 UncertaintyNs = 0;
+};
+
+// A phone's clock against the show's, learnt from timing exchanges over the
+// phone's own connection: the show sends at `sent`, the phone answers with its
+// clock's reading, the answer arrives at `received`. The phone read its clock
+// between the two, so every exchange bounds the offset from both sides, and
+// the bounds of all recent exchanges are intersected: each side is set by the
+// exchange whose one way was quickest, which Wi-Fi gives far more often than a
+// round trip quick both ways. Exchanges older than a window are forgotten, so
+// the clocks' drift stays small; one that contradicts the rest (a clock set,
+// a phone woken from sleep) drops the older ones.
+class TPhoneClock
+{
+public:
+    static constexpr qint64 WindowNs = 30'000'000'000;
+    // An estimate needs this many exchanges; before that, a press is placed by
+    // its arrival alone.
+    static constexpr int MinExchanges = 3;
+    // Assumed for a phone that has finished no exchange at all.
+    static constexpr qint64 UnknownUncertaintyNs = 150'000'000;
+    // The most a press may be placed before its arrival, however slow the
+    // phone's recent round trips were.
+    static constexpr qint64 MaxHeadStartNs = 500'000'000;
+
+    void Exchange(qint64 sent, double phoneMs, qint64 received);
+    void Reset();
+
+    bool HasEstimate() const;
+    int Exchanges() const { return int(m_exchanges.size()); }
+    // The shortest and the longest round trip of the exchanges kept, or
+    // nothing before one.
+    std::optional<qint64> ShortestRoundTrip() const;
+    std::optional<qint64> LongestRoundTrip() const;
+    // The phone's clock minus the show's, in milliseconds, with the estimate.
+    std::optional<double> OffsetMs() const;
+    qint64 UncertaintyNs() const;
+
+    // A press the phone stamped at `phoneMs` and that arrived at `arrival`,
+    // ranked in the arming that began at `armed`. Never later than its
+    // arrival, never earlier than the arming, nor than its arrival less the
+    // longest recent round trip (at most MaxHeadStartNs): a press's way here
+    // is one leg of a round trip, so an honest one is hardly ever held back,
+    // and a page that lies about its time gains that round trip at most.
+    // Bounding by the shortest round trip instead would hold back almost
+    // every press on a Wi-Fi whose delays vary, and rank them by arrival.
+    // Nothing when the press was plainly made before the arming.
+    std::optional<TPhonePlace> Place(double phoneMs, qint64 arrival, qint64 armed) const;
+
+private:
+    struct TExchange {
+        qint64 Sent = 0;
+        qint64 Received = 0;
+        double PhoneMs = 0;
+    };
+
+    // The offset's bounds in milliseconds, phone minus show.
+    struct TBounds {
+        double Low = 0;
+        double High = 0;
+    };
+    std::optional<TBounds> bounds() const;
+    static TBounds boundsOf(const TExchange &exchange);
+
+    std::deque<TExchange> m_exchanges;
+};

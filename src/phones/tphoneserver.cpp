@@ -1,0 +1,591 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
+#include "tphoneserver.h"
+
+#include "buzzclock.h"
+#include "httprequesthead.h"
+#include "phonepage.h"
+#include "phonesecrets.h"
+#include "servedaddresses.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+#include <algorithm>
+#include <variant>
+
+namespace {
+
+constexpr int TokenBytes = 16;
+constexpr int PhoneKeyBytes = 16;
+// Phones remembered with their teams; past this the longest gone is forgotten.
+constexpr int RememberedPhones = 4 * TPhoneServer::MaxPhones;
+// Answers to timing exchanges awaited at once from one phone.
+constexpr int OutstandingExchanges = 8;
+// A phone sends a timing answer every few seconds and a press now and then;
+// a page that sends more than this is not ours.
+constexpr double MessageBurst = 40;
+constexpr double MessagesPerSecond = 20;
+// The exchanges sent again just after an arming, and how far apart: the
+// players are still reading the question when they are answered.
+constexpr int ArmingExchanges = 3;
+constexpr int ArmingExchangeGapMs = 40;
+constexpr int ClosingGraceMs = 2000;
+
+QByteArray compact(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+struct TPhoneServer::TPhone {
+    QByteArray Key;
+    int Team = -1;
+    // The arming this phone last pressed in, by its start.
+    std::optional<qint64> PressedIn;
+    QWebSocket *Link = nullptr;
+};
+
+struct TPhoneServer::TLink {
+    QString Peer;
+    QByteArray Phone;
+    TPhoneClock Clock;
+    qint64 Opened = 0;
+    qint64 LastHeard = 0;
+    qint64 LastExchange = 0;
+    qint64 NextExchange = 1;
+    QHash<qint64, qint64> Outstanding;
+    QByteArray LastState;
+    double Allowance = MessageBurst;
+    qint64 AllowanceAt = 0;
+};
+
+TPhoneServer::TPhoneServer(QObject *parent)
+    : QObject(parent)
+    , m_webSockets(std::make_unique<QWebSocketServer>(QStringLiteral("vortena"), QWebSocketServer::NonSecureMode))
+    , m_token(NewSecret(TokenBytes))
+    , m_roomCode(NewRoomCode())
+{
+    m_webSockets->setHandshakeTimeout(std::chrono::milliseconds(m_timeouts.RequestNs / 1'000'000));
+    connect(m_webSockets.get(), &QWebSocketServer::newConnection, this, &TPhoneServer::acceptWebSockets);
+    connect(&m_ticker, &QTimer::timeout, this, &TPhoneServer::tick);
+    SetTimeouts(m_timeouts);
+}
+
+TPhoneServer::~TPhoneServer()
+{
+    for (auto it = m_links.begin(); it != m_links.end(); ++it) {
+        it.key()->disconnect(this);
+        it.key()->abort();
+        delete it.value();
+    }
+    for (auto it = m_requests.cbegin(); it != m_requests.cend(); ++it)
+        it.key()->disconnect(this);
+    qDeleteAll(m_phones);
+    // Deleted before the WebSocket server, which still watches them.
+    for (auto it = m_handedOver.cbegin(); it != m_handedOver.cend(); ++it)
+        delete it.key();
+}
+
+void TPhoneServer::SetTimeouts(const TPhoneTimeouts &timeouts)
+{
+    m_timeouts = timeouts;
+    const qint64 shortest = std::min({timeouts.RequestNs, timeouts.HelloNs, timeouts.IdleNs, timeouts.ExchangeNs});
+    m_ticker.setInterval(int(std::clamp<qint64>(shortest / 4'000'000, 20, 500)));
+}
+
+bool TPhoneServer::Listening() const
+{
+    return !m_listeners.isEmpty();
+}
+
+QString TPhoneServer::JoinAddress(const QString &address) const
+{
+    return QStringLiteral("http://%1:%2/#%3").arg(address).arg(m_port).arg(QString::fromLatin1(m_token));
+}
+
+bool TPhoneServer::listen(const QString &address, quint16 port, QString *error)
+{
+    auto *listener = new QTcpServer(this);
+    listener->setMaxPendingConnections(64);
+    const QHostAddress host = address.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(address);
+    if (host.protocol() != QAbstractSocket::IPv4Protocol || !listener->listen(host, port)) {
+        *error = host.protocol() == QAbstractSocket::IPv4Protocol ? listener->errorString()
+                                                                   : tr("„%1“ není adresa IPv4").arg(address);
+        delete listener;
+        return false;
+    }
+    connect(listener, &QTcpServer::newConnection, this, [this, listener] { acceptConnections(listener); });
+    m_listeners.append(listener);
+    return true;
+}
+
+bool TPhoneServer::Start(const TPhoneServerOptions &options, QString *problem)
+{
+    if (Listening())
+        return true;
+    m_everyAddress = options.Only.isEmpty();
+    m_addresses.clear();
+    for (const QHostAddress &address : m_everyAddress ? ServedAddresses() : QList<QHostAddress>())
+        m_addresses.append(address.toString());
+    if (!m_everyAddress)
+        m_addresses = options.Only;
+    if (m_addresses.isEmpty()) {
+        *problem = tr("Počítač není připojen k žádné síti, a telefony se tak nemají kam připojit. "
+                      "Připojte ho k Wi-Fi, nebo na něm zapněte hotspot, a zkuste to znovu.");
+        return false;
+    }
+    // Every address at once, so a network that comes up later is served too.
+    const QStringList binds = m_everyAddress ? QStringList{QString()} : m_addresses;
+    const quint16 first = options.Port ? options.Port : DefaultPort;
+    const int tries = options.Port ? 1 : PortsTried;
+    QString lastError;
+    for (int i = 0; i < tries && first + i <= 65535; ++i) {
+        const auto port = quint16(first + i);
+        bool all = true;
+        for (const QString &address : binds) {
+            if (!listen(address, port, &lastError)) {
+                all = false;
+                break;
+            }
+        }
+        if (all) {
+            m_port = port;
+            m_ticker.start();
+            return true;
+        }
+        qDeleteAll(m_listeners);
+        m_listeners.clear();
+    }
+    *problem = options.Port
+        ? tr("Telefony nelze zapnout: port %1 nelze otevřít (%2).").arg(first).arg(lastError)
+        : tr("Telefony nelze zapnout: žádný z portů %1 až %2 nelze otevřít (%3).")
+              .arg(first).arg(first + tries - 1).arg(lastError);
+    return false;
+}
+
+void TPhoneServer::Stop()
+{
+    if (!Listening())
+        return;
+    m_ticker.stop();
+    qDeleteAll(m_listeners);
+    m_listeners.clear();
+    for (auto it = m_requests.cbegin(); it != m_requests.cend(); ++it) {
+        it.key()->disconnect(this);
+        it.key()->abort();
+        it.key()->deleteLater();
+    }
+    m_requests.clear();
+    const QList<QWebSocket *> sockets = m_links.keys();
+    for (QWebSocket *socket : sockets) {
+        send(socket, {{QStringLiteral("t"), QStringLiteral("stav")}, {QStringLiteral("stav"), QStringLiteral("konec")}});
+        drop(socket);
+    }
+    emit PhonesChanged();
+}
+
+void TPhoneServer::acceptConnections(QTcpServer *listener)
+{
+    while (listener->hasPendingConnections()) {
+        QTcpSocket *socket = listener->nextPendingConnection();
+        if (m_requests.size() + m_links.size() >= MaxSockets) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        // Nothing past a request's head is read, so nothing more is buffered.
+        socket->setReadBufferSize(MaxRequestHeadBytes + 1);
+        m_requests.insert(socket, BuzzClockNow());
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            if (m_requests.remove(socket))
+                socket->deleteLater();
+        });
+    }
+}
+
+bool TPhoneServer::servedHost(const QTcpSocket *socket, const QByteArray &host) const
+{
+    const QHostAddress local = socket->localAddress();
+    if (host != local.toString().toLatin1() + ':' + QByteArray::number(m_port))
+        return false;
+    if (m_addresses.contains(local.toString()))
+        return true;
+    // A network that came up after the start (a hotspot turned on) is served too.
+    return m_everyAddress && local.protocol() == QAbstractSocket::IPv4Protocol && !local.isLoopback();
+}
+
+void TPhoneServer::answerAndClose(QTcpSocket *socket, const QByteArray &response)
+{
+    disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
+    socket->write(response);
+    socket->disconnectFromHost();
+}
+
+void TPhoneServer::readRequest(QTcpSocket *socket)
+{
+    const QByteArray received = socket->peek(MaxRequestHeadBytes + 1);
+    const std::optional<qsizetype> end = RequestHeadEnd(received);
+    if (!end || *end > MaxRequestHeadBytes) {
+        if (received.size() > MaxRequestHeadBytes)
+            answerAndClose(socket, PhoneRefusal("431 Request Header Fields Too Large"));
+        return;
+    }
+    const std::optional<THttpRequestHead> head = ParseRequestHead(received.left(*end));
+    if (!head) {
+        answerAndClose(socket, PhoneRefusal("400 Bad Request"));
+        return;
+    }
+    const QByteArray host = head->Header("host");
+    if (!servedHost(socket, host)) {
+        answerAndClose(socket, PhoneRefusal("421 Misdirected Request"));
+        return;
+    }
+    if (head->Path == "/ws") {
+        // Another site open on a phone may not talk to the show through it.
+        if (head->Header("upgrade").toLower() != "websocket" || head->Header("origin") != "http://" + host) {
+            answerAndClose(socket, PhoneRefusal("403 Forbidden"));
+            return;
+        }
+        m_requests.remove(socket);
+        socket->disconnect(this);
+        socket->setReadBufferSize(0);
+        // The WebSocket that is made of it does not own it; it is given to that
+        // WebSocket when it comes, and forgotten when the handshake fails.
+        socket->setParent(this);
+        m_handedOver.insert(socket, BuzzClockNow());
+        connect(socket, &QObject::destroyed, this, [this, socket] { m_handedOver.remove(socket); });
+        m_webSockets->handleConnection(socket);
+        return;
+    }
+    socket->read(*end);
+    answerAndClose(socket, PhonePageResponse(*head, host));
+}
+
+void TPhoneServer::acceptWebSockets()
+{
+    while (m_webSockets->hasPendingConnections()) {
+        QWebSocket *socket = m_webSockets->nextPendingConnection();
+        socket->setParent(this);
+        adoptConnection(socket);
+        socket->setMaxAllowedIncomingMessageSize(MaxPhoneMessageBytes);
+        socket->setMaxAllowedIncomingFrameSize(MaxPhoneMessageBytes);
+        if (!Listening() || m_requests.size() + m_links.size() >= MaxSockets) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        auto *link = new TLink;
+        link->Peer = socket->peerAddress().toString();
+        link->Opened = link->LastHeard = link->AllowanceAt = BuzzClockNow();
+        m_links.insert(socket, link);
+        connect(socket, &QWebSocket::textMessageReceived, this,
+                [this, socket](const QString &text) { receive(socket, text); });
+        connect(socket, &QWebSocket::binaryMessageReceived, this, [this, socket] { drop(socket); });
+        connect(socket, &QWebSocket::disconnected, this, [this, socket] { drop(socket); });
+    }
+}
+
+void TPhoneServer::adoptConnection(QWebSocket *socket)
+{
+    for (auto it = m_handedOver.begin(); it != m_handedOver.end(); ++it) {
+        QTcpSocket *connection = it.key();
+        if (connection->peerPort() == socket->peerPort() && connection->peerAddress() == socket->peerAddress()) {
+            connection->setParent(socket);
+            m_handedOver.erase(it);
+            return;
+        }
+    }
+}
+
+void TPhoneServer::send(QWebSocket *socket, const QJsonObject &message)
+{
+    socket->sendTextMessage(QString::fromUtf8(compact(message)));
+}
+
+void TPhoneServer::refuse(QWebSocket *socket, const char *reason)
+{
+    send(socket, {{QStringLiteral("t"), QStringLiteral("chyba")}, {QStringLiteral("duvod"), QLatin1StringView(reason)}});
+    drop(socket);
+}
+
+void TPhoneServer::drop(QWebSocket *socket)
+{
+    TLink *link = m_links.take(socket);
+    if (!link)
+        return;
+    TPhone *phone = phoneOf(*link);
+    const bool joined = phone && phone->Link == socket;
+    if (joined)
+        phone->Link = nullptr;
+    delete link;
+    socket->disconnect(this);
+    connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
+    // A peer that never answers the closing is cut off.
+    QTimer::singleShot(ClosingGraceMs, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+    });
+    if (socket->state() == QAbstractSocket::ConnectedState)
+        socket->close(QWebSocketProtocol::CloseCodeNormal);
+    else
+        socket->deleteLater();
+    if (joined)
+        emit PhonesChanged();
+}
+
+TPhoneServer::TPhone *TPhoneServer::phoneOf(const TLink &link) const
+{
+    return link.Phone.isEmpty() ? nullptr : m_phones.value(link.Phone);
+}
+
+TPhoneServer::TPhone &TPhoneServer::newPhone()
+{
+    if (m_phones.size() >= RememberedPhones) {
+        const auto gone = std::find_if(m_phoneOrder.begin(), m_phoneOrder.end(),
+                                       [this](const QByteArray &key) { return !m_phones.value(key)->Link; });
+        if (gone != m_phoneOrder.end()) {
+            delete m_phones.take(*gone);
+            m_phoneOrder.erase(gone);
+        }
+    }
+    auto *phone = new TPhone;
+    phone->Key = NewSecret(PhoneKeyBytes);
+    m_phones.insert(phone->Key, phone);
+    m_phoneOrder.append(phone->Key);
+    return *phone;
+}
+
+void TPhoneServer::receive(QWebSocket *socket, const QString &text)
+{
+    TLink *link = m_links.value(socket);
+    if (!link)
+        return;
+    const qint64 now = BuzzClockNow();
+    link->Allowance = std::min(MessageBurst, link->Allowance + double(now - link->AllowanceAt) / 1e9 * MessagesPerSecond);
+    link->AllowanceAt = now;
+    link->Allowance -= 1;
+    const std::optional<TPhoneMessage> message = ParsePhoneMessage(text);
+    if (!message || link->Allowance < 0) {
+        drop(socket);
+        return;
+    }
+    link->LastHeard = now;
+    if (link->Phone.isEmpty()) {
+        if (const auto *greeting = std::get_if<TPhoneHello>(&*message))
+            hello(socket, *link, *greeting, now);
+        else
+            drop(socket);
+        return;
+    }
+    TPhone *phone = phoneOf(*link);
+    if (std::holds_alternative<TPhoneHello>(*message) || !phone) {
+        drop(socket);
+    } else if (const auto *choice = std::get_if<TPhoneTeamChoice>(&*message)) {
+        if (choice->Team >= m_teams.size()) {
+            drop(socket);
+            return;
+        }
+        phone->Team = choice->Team;
+        sendState(socket, *link);
+        emit PhonesChanged();
+    } else if (const auto *reply = std::get_if<TPhoneClockReply>(&*message)) {
+        if (const auto sent = link->Outstanding.find(reply->Exchange); sent != link->Outstanding.end()) {
+            link->Clock.Exchange(sent.value(), reply->PhoneMs, now);
+            link->Outstanding.erase(sent);
+        }
+    } else if (const auto *buzz = std::get_if<TPhoneBuzz>(&*message)) {
+        press(socket, *link, *buzz, now);
+    }
+}
+
+void TPhoneServer::hello(QWebSocket *socket, TLink &link, const TPhoneHello &greeting, qint64 now)
+{
+    if (!m_limiter.Allowed(link.Peer, now)) {
+        refuse(socket, "limit");
+        return;
+    }
+    const bool byToken = !greeting.Token.isEmpty() && SameSecret(greeting.Token, m_token);
+    const bool byCode = !byToken && !greeting.Code.isEmpty() && SameSecret(NormalisedRoomCode(greeting.Code), m_roomCode);
+    if (!byToken && !byCode) {
+        m_limiter.Failed(link.Peer, now);
+        refuse(socket, "pristup");
+        return;
+    }
+    TPhone *phone = greeting.Phone.isEmpty() ? nullptr : m_phones.value(greeting.Phone);
+    QWebSocket *previous = phone ? phone->Link : nullptr;
+    if (Phones() - (previous ? 1 : 0) >= MaxPhones) {
+        refuse(socket, "plno");
+        return;
+    }
+    if (previous)
+        drop(previous);
+    if (!phone)
+        phone = &newPhone();
+    phone->Link = socket;
+    link.Phone = phone->Key;
+
+    QJsonArray teams;
+    for (const TPhoneTeam &team : std::as_const(m_teams)) {
+        teams.append(QJsonObject{{QStringLiteral("jmeno"), team.Name},
+                                 {QStringLiteral("barva"), team.Colour},
+                                 {QStringLiteral("pismo"), team.TextColour}});
+    }
+    send(socket, {{QStringLiteral("t"), QStringLiteral("vitej")},
+                  {QStringLiteral("token"), QString::fromLatin1(m_token)},
+                  {QStringLiteral("telefon"), QString::fromLatin1(phone->Key)},
+                  {QStringLiteral("tymy"), teams},
+                  {QStringLiteral("tym"), phone->Team}});
+    sendState(socket, link);
+    exchange(socket, link, now);
+    emit PhonesChanged();
+}
+
+void TPhoneServer::press(QWebSocket *socket, TLink &link, const TPhoneBuzz &buzz, qint64 now)
+{
+    TPhone *phone = phoneOf(link);
+    if (!phone || phone->Team < 0 || !m_round.Armed || phone->PressedIn == m_round.ArmedAt) {
+        sendState(socket, link);
+        return;
+    }
+    const std::optional<TPhonePlace> place = link.Clock.Place(buzz.PhoneMs, now, m_round.ArmedAt);
+    if (!place)
+        return;
+    phone->PressedIn = m_round.ArmedAt;
+    emit Pressed(phone->Team, *place);
+}
+
+void TPhoneServer::exchange(QWebSocket *socket, TLink &link, qint64 now)
+{
+    if (link.Outstanding.size() >= OutstandingExchanges) {
+        const auto oldest = std::min_element(link.Outstanding.keyBegin(), link.Outstanding.keyEnd());
+        link.Outstanding.remove(*oldest);
+    }
+    const qint64 number = link.NextExchange++;
+    link.LastExchange = now;
+    const QByteArray message = compact({{QStringLiteral("t"), QStringLiteral("cas")}, {QStringLiteral("n"), number}});
+    link.Outstanding.insert(number, BuzzClockNow());
+    socket->sendTextMessage(QString::fromLatin1(message));
+}
+
+void TPhoneServer::exchangesAfterArming()
+{
+    for (int i = 0; i < ArmingExchanges; ++i) {
+        QTimer::singleShot(i * ArmingExchangeGapMs, this, [this] {
+            const qint64 now = BuzzClockNow();
+            for (auto it = m_links.begin(); it != m_links.end(); ++it) {
+                if (!it.value()->Phone.isEmpty())
+                    exchange(it.key(), *it.value(), now);
+            }
+        });
+    }
+}
+
+void TPhoneServer::tick()
+{
+    const qint64 now = BuzzClockNow();
+    for (auto it = m_requests.begin(); it != m_requests.end();) {
+        if (now - it.value() > m_timeouts.RequestNs) {
+            it.key()->disconnect(this);
+            it.key()->abort();
+            it.key()->deleteLater();
+            it = m_requests.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = m_handedOver.begin(); it != m_handedOver.end();) {
+        if (now - it.value() > m_timeouts.RequestNs + m_timeouts.HelloNs) {
+            it.key()->abort();
+            it.key()->deleteLater();
+            it = m_handedOver.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    QList<QWebSocket *> gone;
+    for (auto it = m_links.begin(); it != m_links.end(); ++it) {
+        TLink &link = *it.value();
+        if (link.Phone.isEmpty() ? now - link.Opened > m_timeouts.HelloNs : now - link.LastHeard > m_timeouts.IdleNs)
+            gone.append(it.key());
+        else if (!link.Phone.isEmpty() && now - link.LastExchange >= m_timeouts.ExchangeNs)
+            exchange(it.key(), link, now);
+    }
+    for (QWebSocket *socket : std::as_const(gone)) {
+        socket->abort();
+        drop(socket);
+    }
+}
+
+void TPhoneServer::SetTeams(const QList<TPhoneTeam> &teams)
+{
+    m_teams = teams;
+}
+
+void TPhoneServer::SetRound(const TPhoneRound &round)
+{
+    const bool newArming = round.Armed && (!m_round.Armed || round.ArmedAt != m_round.ArmedAt);
+    m_round = round;
+    if (newArming)
+        exchangesAfterArming();
+    for (auto it = m_links.begin(); it != m_links.end(); ++it) {
+        if (!it.value()->Phone.isEmpty())
+            sendState(it.key(), *it.value());
+    }
+}
+
+QString TPhoneServer::stateOf(const TPhone &phone) const
+{
+    if (phone.Team < 0 || phone.Team >= m_teams.size())
+        return QStringLiteral("vyber");
+    if (m_round.LockedOut.value(phone.Team))
+        return QStringLiteral("odpovidal");
+    if (m_round.Winner)
+        return *m_round.Winner == phone.Team ? QStringLiteral("prvni") : QStringLiteral("druzi");
+    return m_round.Armed ? QStringLiteral("pripraveno") : QStringLiteral("ceka");
+}
+
+void TPhoneServer::sendState(QWebSocket *socket, TLink &link)
+{
+    const TPhone *phone = phoneOf(link);
+    if (!phone)
+        return;
+    const QString state = stateOf(*phone);
+    QJsonObject message{{QStringLiteral("t"), QStringLiteral("stav")}, {QStringLiteral("stav"), state}};
+    if (state == QLatin1StringView("druzi")) {
+        message.insert(QStringLiteral("prvni"), m_teams.value(*m_round.Winner).Name);
+        const bool pressed = phone->PressedIn == m_round.ArmedAt;
+        for (const TBuzzPlace &place : std::as_const(m_round.Order)) {
+            if (pressed && place.Team == phone->Team)
+                message.insert(QStringLiteral("odstup"), place.GapMs);
+        }
+    }
+    QByteArray text = compact(message);
+    if (text == link.LastState)
+        return;
+    link.LastState = text;
+    socket->sendTextMessage(QString::fromUtf8(text));
+}
+
+int TPhoneServer::Phones() const
+{
+    return int(std::count_if(m_phones.cbegin(), m_phones.cend(), [](const TPhone *phone) { return phone->Link; }));
+}
+
+QList<int> TPhoneServer::PhonesPerTeam() const
+{
+    QList<int> counts(m_teams.size(), 0);
+    for (const TPhone *phone : m_phones) {
+        if (phone->Link && phone->Team >= 0 && phone->Team < counts.size())
+            ++counts[phone->Team];
+    }
+    return counts;
+}

@@ -1,0 +1,441 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
+#include "buzzclock.h"
+#include "stepbound.h"
+#include "testphone.h"
+#include "tphoneserver.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QList<TPhoneTeam> Teams = {{QStringLiteral("Modří"), QStringLiteral("#1e4fd8"), QStringLiteral("#ffffff")},
+                                 {QStringLiteral("<b>Červení</b>"), QStringLiteral("#d81e1e"), QStringLiteral("#ffffff")}};
+
+const QString Loopback = QStringLiteral("127.0.0.1");
+
+// The whole answer to raw request bytes, read until the server closes; the
+// server runs on this thread, so nothing here blocks.
+QByteArray answer(quint16 port, const QByteArray &request)
+{
+    QTcpSocket socket;
+    QByteArray response;
+    QObject::connect(&socket, &QTcpSocket::readyRead, [&] { response += socket.readAll(); });
+    socket.connectToHost(QHostAddress(Loopback), port);
+    socket.write(request);
+    QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, 5 * StepBoundMs());
+    return response + socket.readAll();
+}
+
+TPhoneRound armed(qint64 stamp)
+{
+    TPhoneRound round;
+    round.Armed = true;
+    round.ArmedAt = stamp;
+    round.LockedOut = {false, false};
+    return round;
+}
+
+} // namespace
+
+class TstTPhoneServer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void join_data();
+    void join();
+    void guessingIsLimited();
+    void badMessagesClose_data();
+    void badMessagesClose();
+    void theFiveHundredFirstPhoneIsTurnedAway();
+    void pressesArePlacedByThePhonesClock();
+    void aPhoneThatComesBackKeepsItsTeamAndState();
+    void turnedOffThePhonesAreTold();
+    void http_data();
+    void http();
+    void silentConnectionsAreClosed_data();
+    void silentConnectionsAreClosed();
+    void aTakenPortIsPassedOver();
+
+private:
+    std::unique_ptr<TTestPhone> joined(int team = -1);
+
+    std::unique_ptr<TPhoneServer> m_server;
+    quint16 m_port = 0;
+};
+
+void TstTPhoneServer::init()
+{
+    m_server = std::make_unique<TPhoneServer>();
+    m_server->SetTeams(Teams);
+    QString problem;
+    QVERIFY2(m_server->Start({{Loopback}, 0}, &problem), qPrintable(problem));
+    m_port = m_server->Port();
+    QVERIFY(m_port >= TPhoneServer::DefaultPort && m_port < TPhoneServer::DefaultPort + TPhoneServer::PortsTried);
+}
+
+void TstTPhoneServer::cleanup()
+{
+    m_server.reset();
+}
+
+std::unique_ptr<TTestPhone> TstTPhoneServer::joined(int team)
+{
+    auto phone = std::make_unique<TTestPhone>(m_port);
+    phone->Open();
+    if (!QTest::qWaitFor([&] { return phone->Connected(); }, 5 * StepBoundMs()))
+        return nullptr;
+    phone->Hello(QString::fromLatin1(m_server->Token()));
+    if (!QTest::qWaitFor([&] { return !phone->Key().isEmpty(); }, 5 * StepBoundMs()))
+        return nullptr;
+    if (team >= 0) {
+        phone->ChooseTeam(team);
+        if (!QTest::qWaitFor([&] { return phone->State() == QLatin1String("ceka"); }, 5 * StepBoundMs()))
+            return nullptr;
+    }
+    return phone;
+}
+
+void TstTPhoneServer::join_data()
+{
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("refusal"); // empty: joined
+
+    QTest::newRow("the token from the address") << QStringLiteral("TOKEN") << QString() << QString();
+    QTest::newRow("the room's code") << QString() << QStringLiteral("CODE") << QString();
+    QTest::newRow("the code typed in small letters with a dash") << QString() << QStringLiteral("code-") << QString();
+    QTest::newRow("a wrong token") << QStringLiteral("AAAAAAAAAAAAAAAAAAAAAA") << QString() << QStringLiteral("pristup");
+    QTest::newRow("a wrong code") << QString() << QStringLiteral("ZZZZZZ") << QStringLiteral("pristup");
+    QTest::newRow("the token cut short") << QStringLiteral("TOKEN-1") << QString() << QStringLiteral("pristup");
+}
+
+void TstTPhoneServer::join()
+{
+    QFETCH(QString, token);
+    QFETCH(QString, code);
+    QFETCH(QString, refusal);
+    const QString realToken = QString::fromLatin1(m_server->Token());
+    const QString realCode = QString::fromLatin1(m_server->RoomCode());
+    token.replace(QLatin1String("TOKEN-1"), realToken.left(realToken.size() - 1)).replace(QLatin1String("TOKEN"), realToken);
+    code.replace(QLatin1String("CODE"), realCode);
+    if (code == QLatin1String("code-"))
+        code = realCode.left(3).toLower() + u'-' + realCode.mid(3).toLower();
+
+    QSignalSpy changes(m_server.get(), &TPhoneServer::PhonesChanged);
+    TTestPhone phone(m_port);
+    phone.Open();
+    QTRY_VERIFY(phone.Connected());
+    phone.Hello(token, code);
+    if (refusal.isEmpty()) {
+        QTRY_COMPARE(phone.State(), QStringLiteral("vyber"));
+        const QJsonObject welcome = phone.Last(QStringLiteral("vitej"));
+        QCOMPARE(welcome.value(QStringLiteral("token")).toString(), realToken);
+        QVERIFY(welcome.value(QStringLiteral("telefon")).toString().size() >= 22);
+        QCOMPARE(welcome.value(QStringLiteral("tymy")).toArray().at(1).toObject().value(QStringLiteral("jmeno")).toString(),
+                 Teams.at(1).Name);
+        QCOMPARE(m_server->Phones(), 1);
+        QVERIFY(!changes.isEmpty());
+    } else {
+        QTRY_VERIFY(phone.Disconnects > 0);
+        QCOMPARE(phone.Last(QStringLiteral("chyba")).value(QStringLiteral("duvod")).toString(), refusal);
+        QCOMPARE(m_server->Phones(), 0);
+    }
+}
+
+void TstTPhoneServer::guessingIsLimited()
+{
+    for (int attempt = 0; attempt < TAttemptLimiter::Failures + 1; ++attempt) {
+        TTestPhone guesser(m_port);
+        guesser.Open();
+        QTRY_VERIFY(guesser.Connected());
+        const bool last = attempt == TAttemptLimiter::Failures;
+        guesser.Hello(QString(), last ? QString::fromLatin1(m_server->RoomCode()) : QStringLiteral("AAAAA%1").arg(attempt));
+        QTRY_VERIFY(guesser.Disconnects > 0);
+        QCOMPARE(guesser.Last(QStringLiteral("chyba")).value(QStringLiteral("duvod")).toString(),
+                 last ? QStringLiteral("limit") : QStringLiteral("pristup"));
+    }
+}
+
+void TstTPhoneServer::badMessagesClose_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<bool>("binary");
+
+    QTest::newRow("over 1 KiB") << QByteArray(R"({"t":"vim","c":1,"x":")" + QByteArray(1100, 'a') + R"("})") << false;
+    QTest::newRow("not JSON") << QByteArray(R"({"t":"vim")") << false;
+    QTest::newRow("not an object") << QByteArray(R"(["vim"])") << false;
+    QTest::newRow("an unknown kind") << QByteArray(R"({"t":"smaz"})") << false;
+    QTest::newRow("a press without a time") << QByteArray(R"({"t":"vim"})") << false;
+    QTest::newRow("a team the quiz does not have") << QByteArray(R"({"t":"tym","tym":5})") << false;
+    QTest::newRow("a second hello") << QByteArray(R"({"t":"ahoj","kod":"AAAAAA"})") << false;
+    QTest::newRow("binary") << QByteArray(R"({"t":"vim","c":1})") << true;
+}
+
+void TstTPhoneServer::badMessagesClose()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(bool, binary);
+
+    const std::unique_ptr<TTestPhone> phone = joined(0);
+    QVERIFY(phone);
+    QCOMPARE(m_server->PhonesPerTeam(), (QList<int>{1, 0}));
+    if (binary)
+        phone->Socket().sendBinaryMessage(message);
+    else
+        phone->Socket().sendTextMessage(QString::fromUtf8(message));
+    QTRY_VERIFY(phone->Disconnects > 0);
+    QTRY_COMPARE(m_server->Phones(), 0);
+}
+
+void TstTPhoneServer::theFiveHundredFirstPhoneIsTurnedAway()
+{
+    std::vector<std::unique_ptr<TTestPhone>> phones;
+    for (int i = 0; i <= TPhoneServer::MaxPhones; ++i) {
+        phones.push_back(std::make_unique<TTestPhone>(m_port));
+        phones.back()->AnswerExchanges = false;
+        phones.back()->Open();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(phones.cbegin(), phones.cend(), [](const auto &phone) { return phone->Connected(); }),
+                             20 * StepBoundMs());
+    for (int i = 0; i < TPhoneServer::MaxPhones; ++i)
+        phones.at(i)->Hello(QString::fromLatin1(m_server->Token()));
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->Phones(), TPhoneServer::MaxPhones, 20 * StepBoundMs());
+    TTestPhone &last = *phones.back();
+    last.Hello(QString::fromLatin1(m_server->Token()));
+    QTRY_VERIFY(last.Disconnects > 0);
+    QCOMPARE(last.Last(QStringLiteral("chyba")).value(QStringLiteral("duvod")).toString(), QStringLiteral("plno"));
+    QCOMPARE(m_server->Phones(), TPhoneServer::MaxPhones);
+
+    // One that leaves makes room again.
+    phones.front()->Socket().close();
+    QTRY_COMPARE(m_server->Phones(), TPhoneServer::MaxPhones - 1);
+    TTestPhone next(m_port);
+    next.Open();
+    QTRY_VERIFY(next.Connected());
+    next.Hello(QString::fromLatin1(m_server->Token()));
+    QTRY_COMPARE(next.State(), QStringLiteral("vyber"));
+}
+
+void TstTPhoneServer::pressesArePlacedByThePhonesClock()
+{
+    m_server->SetTimeouts({10'000'000'000, 10'000'000'000, 20'000'000'000, 50'000'000});
+    QSignalSpy presses(m_server.get(), &TPhoneServer::Pressed);
+    const std::unique_ptr<TTestPhone> phone = joined(1);
+    QVERIFY(phone);
+    // Quick exchanges, then slow ones: a network whose delays vary.
+    QTest::qWait(300);
+    phone->ReplyDelayMs = 60;
+    QTest::qWait(400);
+
+    qint64 armedAt = BuzzClockNow();
+    m_server->SetRound(armed(armedAt));
+    QTRY_COMPARE(phone->State(), QStringLiteral("pripraveno"));
+
+    // Touched now, arriving 40 ms later: placed when it was touched.
+    const qint64 touched = BuzzClockNow();
+    phone->Press(0, 40);
+    QTRY_COMPARE(presses.size(), 1);
+    const qint64 arrived = BuzzClockNow();
+    QCOMPARE(presses.at(0).at(0).toInt(), 1);
+    auto place = presses.at(0).at(1).value<TPhonePlace>();
+    QVERIFY2(qAbs(place.Stamp - touched) <= place.UncertaintyNs + 2'000'000,
+             qPrintable(QStringLiteral("%1 ms from the touch, uncertain by %2 ms")
+                            .arg(double(place.Stamp - touched) / 1e6)
+                            .arg(double(place.UncertaintyNs) / 1e6)));
+    QVERIFY(place.Stamp < arrived - 30'000'000);
+
+    // A second press of the same arming is not counted; nor one when not armed.
+    phone->Press();
+    m_server->SetRound({});
+    phone->Press();
+    QTest::qWait(100);
+    QCOMPARE(presses.size(), 1);
+
+    // A page that says it was touched 300 ms ago gains its longest round trip.
+    armedAt = BuzzClockNow() - 1'000'000'000;
+    m_server->SetRound(armed(armedAt));
+    const qint64 sent = BuzzClockNow();
+    phone->Press(300);
+    QTRY_COMPARE(presses.size(), 2);
+    place = presses.at(1).at(1).value<TPhonePlace>();
+    QVERIFY2(place.Stamp >= sent - 70'000'000,
+             qPrintable(QStringLiteral("%1 ms before it was sent").arg(double(sent - place.Stamp) / 1e6)));
+
+    // A press before the arming does not count.
+    m_server->SetRound(armed(BuzzClockNow()));
+    phone->Press(50);
+    QTest::qWait(100);
+    QCOMPARE(presses.size(), 2);
+}
+
+void TstTPhoneServer::aPhoneThatComesBackKeepsItsTeamAndState()
+{
+    QSignalSpy presses(m_server.get(), &TPhoneServer::Pressed);
+    const std::unique_ptr<TTestPhone> phone = joined(1);
+    QVERIFY(phone);
+    TPhoneRound round = armed(BuzzClockNow());
+    m_server->SetRound(round);
+    phone->Press();
+    QTRY_COMPARE(presses.size(), 1);
+    round.Winner = 1;
+    round.Order = {{1, 0}};
+    m_server->SetRound(round);
+    QTRY_COMPARE(phone->State(), QStringLiteral("prvni"));
+    const QString key = phone->Key();
+
+    phone->Socket().abort();
+    QTRY_COMPARE(m_server->Phones(), 0);
+    QCOMPARE(m_server->PhonesPerTeam(), (QList<int>{0, 0}));
+
+    TTestPhone back(m_port);
+    back.Open();
+    QTRY_VERIFY(back.Connected());
+    back.Hello(QString::fromLatin1(m_server->Token()), QString(), key);
+    QTRY_COMPARE(back.State(), QStringLiteral("prvni"));
+    QCOMPARE(back.Key(), key);
+    QCOMPARE(back.Last(QStringLiteral("vitej")).value(QStringLiteral("tym")).toInt(), 1);
+    QCOMPARE(m_server->PhonesPerTeam(), (QList<int>{0, 1}));
+    // Still this arming's press: no second one.
+    back.Press();
+    QTest::qWait(100);
+    QCOMPARE(presses.size(), 1);
+
+    // The same key twice at once: the newer connection is the phone.
+    TTestPhone again(m_port);
+    again.Open();
+    QTRY_VERIFY(again.Connected());
+    again.Hello(QString::fromLatin1(m_server->Token()), QString(), key);
+    QTRY_COMPARE(again.State(), QStringLiteral("prvni"));
+    QTRY_VERIFY(back.Disconnects > 0);
+    QCOMPARE(m_server->Phones(), 1);
+}
+
+void TstTPhoneServer::turnedOffThePhonesAreTold()
+{
+    const std::unique_ptr<TTestPhone> phone = joined(0);
+    QVERIFY(phone);
+    m_server->Stop();
+    QTRY_COMPARE(phone->State(), QStringLiteral("konec"));
+    QTRY_VERIFY(phone->Disconnects > 0);
+    QVERIFY(!m_server->Listening());
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress(Loopback), m_port);
+    QTRY_COMPARE(socket.error(), QAbstractSocket::ConnectionRefusedError);
+}
+
+void TstTPhoneServer::http_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<QByteArray>("contains");
+
+    const QByteArray host = "Host: 127.0.0.1:PORT\r\n";
+    QTest::newRow("the page") << "GET / HTTP/1.1\r\n" + host + "\r\n" << QByteArray("200 OK")
+                              << QByteArray("connect-src ws://127.0.0.1:PORT;");
+    QTest::newRow("the page with a query") << "GET /?x=1 HTTP/1.1\r\n" + host + "\r\n" << QByteArray("200 OK")
+                                           << QByteArray("text/html");
+    QTest::newRow("its script") << "GET /telefon.js HTTP/1.1\r\n" + host + "\r\n" << QByteArray("200 OK")
+                                << QByteArray("text/javascript");
+    QTest::newRow("a file that is not the page's") << "GET /../../etc/passwd HTTP/1.1\r\n" + host + "\r\n"
+                                                   << QByteArray("404 Not Found") << QByteArray();
+    QTest::newRow("a post") << "POST / HTTP/1.1\r\n" + host + "\r\n" << QByteArray("405") << QByteArray();
+    QTest::newRow("a body") << "GET / HTTP/1.1\r\n" + host + "Content-Length: 3\r\n\r\nabc" << QByteArray("400")
+                            << QByteArray();
+    QTest::newRow("a name for a host") << QByteArray("GET / HTTP/1.1\r\nHost: quiz.example:PORT\r\n\r\n")
+                                       << QByteArray("421") << QByteArray();
+    QTest::newRow("no host") << QByteArray("GET / HTTP/1.1\r\n\r\n") << QByteArray("421") << QByteArray();
+    QTest::newRow("another port") << QByteArray("GET / HTTP/1.1\r\nHost: 127.0.0.1:1\r\n\r\n") << QByteArray("421")
+                                  << QByteArray();
+    QTest::newRow("a socket from another site")
+        << "GET /ws HTTP/1.1\r\n" + host + "Upgrade: websocket\r\nConnection: Upgrade\r\n"
+           "Origin: http://quiz.example\r\nSec-WebSocket-Version: 13\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n"
+        << QByteArray("403") << QByteArray();
+    QTest::newRow("a socket without an origin")
+        << "GET /ws HTTP/1.1\r\n" + host + "Upgrade: websocket\r\nConnection: Upgrade\r\n"
+           "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n"
+        << QByteArray("403") << QByteArray();
+    QTest::newRow("a head too long") << "GET / HTTP/1.1\r\n" + host + "X: " + QByteArray(9000, 'a') + "\r\n\r\n"
+                                     << QByteArray("431") << QByteArray();
+    QTest::newRow("not HTTP/1.1") << QByteArray("GET / HTTP/1.0\r\n\r\n") << QByteArray("400") << QByteArray();
+    QTest::newRow("a header sent twice") << "GET / HTTP/1.1\r\n" + host + host + "\r\n" << QByteArray("400")
+                                         << QByteArray();
+}
+
+void TstTPhoneServer::http()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, status);
+    QFETCH(QByteArray, contains);
+    const QByteArray port = QByteArray::number(m_port);
+    const QByteArray response = answer(m_port, request.replace("PORT", port));
+    QVERIFY2(response.startsWith("HTTP/1.1 " + status), response.left(200).constData());
+    QVERIFY2(response.contains(contains.replace("PORT", port)), response.left(1000).constData());
+    QVERIFY(response.contains("X-Content-Type-Options: nosniff"));
+}
+
+void TstTPhoneServer::silentConnectionsAreClosed_data()
+{
+    QTest::addColumn<QString>("silence");
+    QTest::newRow("a request never finished") << QStringLiteral("request");
+    QTest::newRow("a socket that never says hello") << QStringLiteral("hello");
+    QTest::newRow("a phone that stops answering") << QStringLiteral("phone");
+}
+
+void TstTPhoneServer::silentConnectionsAreClosed()
+{
+    QFETCH(QString, silence);
+    constexpr qint64 Short = 300'000'000;
+    m_server->SetTimeouts({Short, Short, Short, Short / 3});
+
+    if (silence == QLatin1String("request")) {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress(Loopback), m_port);
+        socket.write("GET / HTTP/1.1\r\n");
+        QTRY_COMPARE(socket.state(), QAbstractSocket::ConnectedState);
+        QTRY_COMPARE(socket.state(), QAbstractSocket::UnconnectedState);
+        return;
+    }
+    if (silence == QLatin1String("hello")) {
+        TTestPhone phone(m_port);
+        phone.Open();
+        QTRY_VERIFY(phone.Connected());
+        QTRY_VERIFY(phone.Disconnects > 0);
+        return;
+    }
+    const std::unique_ptr<TTestPhone> phone = joined(1);
+    QVERIFY(phone);
+    // Answering, it stays.
+    QTest::qWait(2 * Short / 1'000'000);
+    QVERIFY(phone->Connected());
+    phone->AnswerExchanges = false;
+    QTRY_VERIFY(phone->Disconnects > 0);
+    QCOMPARE(m_server->Phones(), 0);
+}
+
+void TstTPhoneServer::aTakenPortIsPassedOver()
+{
+    TPhoneServer second;
+    QString problem;
+    QVERIFY2(second.Start({{Loopback}, 0}, &problem), qPrintable(problem));
+    QVERIFY(second.Port() > m_port);
+    QVERIFY(second.JoinAddress(Loopback).startsWith(QStringLiteral("http://127.0.0.1:%1/#").arg(second.Port())));
+
+    TPhoneServer chosen;
+    QVERIFY(!chosen.Start({{Loopback}, m_port}, &problem));
+    QVERIFY2(problem.contains(QString::number(m_port)), qPrintable(problem));
+    QVERIFY(!chosen.Listening());
+}
+
+QTEST_GUILESS_MAIN(TstTPhoneServer)
+#include "tst_tphoneserver.moc"
