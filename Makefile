@@ -78,6 +78,7 @@ bench: build
 		../../bench/bench_startup --presenter ./vortena $(STARTUP_RUNS)
 	@$(OFFSCREEN) $(BUILD_DIR)/bench/bench_presenter
 	@$(OFFSCREEN) scripts/with-sound-server $(BUILD_DIR)/bench/bench_buzzers
+	@$(BUILD_DIR)/bench/bench_phonefairness
 
 # Runs the settings reader's fuzz target for FUZZ_SECONDS, then the player's
 # for FUZZ_PLAYER_SECONDS, then the table import's, the saved game's and the

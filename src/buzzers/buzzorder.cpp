@@ -18,8 +18,11 @@ QStringList BuzzOrderLines(const QList<TBuzzPlace> &order, const QStringList &te
         const TBuzzPlace &place = order.at(i);
         const QString name = place.Team >= 0 && place.Team < teamNames.size() ? teamNames.at(place.Team)
                                                                               : QStringLiteral("tým %1").arg(place.Team + 1);
-        lines.append(i == 0 ? QStringLiteral("1. %1").arg(name)
-                            : QStringLiteral("%1. %2 %3").arg(i + 1).arg(name, BuzzGapText(place.GapMs)));
+        QString line = i == 0 ? QStringLiteral("1. %1").arg(name)
+                              : QStringLiteral("%1. %2 %3").arg(i + 1).arg(name, BuzzGapText(place.GapMs));
+        if (place.NearTie)
+            line += QStringLiteral(" (těsně)");
+        lines.append(line);
     }
     return lines;
 }

@@ -89,11 +89,24 @@ std::optional<int> TBuzzRound::Winner() const
     return m_presses.constFirst().Team;
 }
 
+bool TBuzzRound::NearTie(const TBuzzPress &one, const TBuzzPress &other)
+{
+    // An uncertainty is the worst case, both phones' quickest exchanges slow
+    // both ways at once; half their sum held every misranking of a simulated
+    // Wi-Fi (5 to 150 ms each way) among the near ties, and flags few races.
+    const qint64 apart = one.Stamp > other.Stamp ? one.Stamp - other.Stamp : other.Stamp - one.Stamp;
+    const qint64 window = (one.UncertaintyNs + other.UncertaintyNs) / 2;
+    return window > 0 && apart < window;
+}
+
 QList<TBuzzPlace> TBuzzRound::Order() const
 {
     QList<TBuzzPlace> order;
-    for (const TBuzzPress &press : m_presses)
-        order.append({press.Team, (press.Stamp - m_presses.constFirst().Stamp) / NanosecondsPerMs});
+    for (qsizetype i = 0; i < m_presses.size(); ++i) {
+        const TBuzzPress &press = m_presses.at(i);
+        order.append({press.Team, (press.Stamp - m_presses.constFirst().Stamp) / NanosecondsPerMs,
+                      i > 0 && NearTie(m_presses.at(i - 1), press)});
+    }
     return order;
 }
 

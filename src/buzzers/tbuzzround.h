@@ -12,12 +12,17 @@
 struct TBuzzPress {
     int Team = -1;
     qint64 Stamp = 0;
+    // How far the stamp may be off the press, where it is estimated (a phone's,
+    // mapped from its own clock); zero for a press stamped where it happened.
+    qint64 UncertaintyNs = 0;
 };
 
 // A place in the order of one arming: the team and its gap to the first press.
 struct TBuzzPlace {
     int Team = -1;
     qint64 GapMs = 0;
+    // Too close to the place before it to tell apart: the presenter decides.
+    bool NearTie = false;
 
     bool operator==(const TBuzzPlace &) const = default;
 };
@@ -52,6 +57,9 @@ public:
     // The winner cleared and every team not locked out armed again; while the
     // cube's page is open, also after an award.
     void Rearm();
+
+    // Whether two presses are closer than their stamps can be told apart.
+    static bool NearTie(const TBuzzPress &one, const TBuzzPress &other);
 
     std::optional<int> Winner() const;
     // This arming's presses, first first, with their gaps to it.

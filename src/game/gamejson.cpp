@@ -49,9 +49,13 @@ QJsonArray buzzesToJson(const TGame &game)
         QJsonArray armings;
         for (const QList<TBuzzPlace> &order : game.Buzzes(cube)) {
             QJsonArray places;
-            for (const TBuzzPlace &place : order)
-                places.append(QJsonObject{{QStringLiteral("team"), game.TeamNames().value(place.Team)},
-                                          {QStringLiteral("gap_ms"), place.GapMs}});
+            for (const TBuzzPlace &place : order) {
+                QJsonObject written{{QStringLiteral("team"), game.TeamNames().value(place.Team)},
+                                    {QStringLiteral("gap_ms"), place.GapMs}};
+                if (place.NearTie)
+                    written.insert(QStringLiteral("near_tie"), true);
+                places.append(written);
+            }
             armings.append(places);
         }
         cubes.append(QJsonObject{{QStringLiteral("topic"), cube.Topic},
@@ -164,7 +168,7 @@ std::optional<TRestoredGame> GameFromJson(const QJsonObject &object, const QStri
                 const int team = int(teamNames.indexOf(place.toObject().value(QStringLiteral("team")).toString()));
                 const std::optional<qint64> gap = wholeNumber(place.toObject().value(QStringLiteral("gap_ms")));
                 if (team >= 0 && gap && *gap >= 0)
-                    order.append({team, *gap});
+                    order.append({team, *gap, place.toObject().value(QStringLiteral("near_tie")).toBool()});
             }
             if (!order.isEmpty())
                 armings.append(order);

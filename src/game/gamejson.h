@@ -17,7 +17,7 @@ constexpr int GameFileVersion = 1;
 // "score"}], "opened": [{"topic", "cube"}], "history": [step], "redo": [step]},
 // a step being {"kind": "award" or "penalty", "topic", "cube", "team",
 // "points", and for an award that moved points "from"}, and, once a team has
-// buzzed, "buzzes": [{"topic", "cube", "armings": [[{"team", "gap_ms"}]]}],
+// buzzed, "buzzes": [{"topic", "cube", "armings": [[{"team", "gap_ms", "near_tie" when true}]]}],
 // each arming's presses first first; teams by name.
 QJsonObject GameToJson(const TGame &game, const QString &contentPath);
 

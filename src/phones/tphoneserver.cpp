@@ -34,7 +34,7 @@ constexpr double MessageBurst = 40;
 constexpr double MessagesPerSecond = 20;
 // The exchanges sent again just after an arming, and how far apart: the
 // players are still reading the question when they are answered.
-constexpr int ArmingExchanges = 3;
+constexpr int ArmingExchanges = 5;
 constexpr int ArmingExchangeGapMs = 40;
 constexpr int ClosingGraceMs = 2000;
 

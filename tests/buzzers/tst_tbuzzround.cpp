@@ -14,17 +14,18 @@
 
 namespace {
 
-// "0+0 1+134": the order as team+gap in ms.
+// "0+0 1+134": the order as team+gap in ms, "~" after a near tie.
 QString orderText(const QList<TBuzzPlace> &order)
 {
     QStringList places;
     for (const TBuzzPlace &place : order)
-        places.append(QStringLiteral("%1+%2").arg(place.Team).arg(place.GapMs));
+        places.append(QStringLiteral("%1+%2%3").arg(place.Team).arg(place.GapMs).arg(place.NearTie ? "~" : ""));
     return places.join(u' ');
 }
 
 // Plays the steps on the round: "open", "close", "award", "rearm", "penalise N",
-// and "T@MS", team T pressing at MS milliseconds (fractions allowed) on the clock.
+// and "T@MS", team T pressing at MS milliseconds (fractions allowed) on the
+// clock, or "T@MS~U" for a stamp uncertain by U milliseconds, as a phone's is.
 void play(TBuzzRound &round, const QStringList &steps)
 {
     for (const QString &step : steps) {
@@ -41,7 +42,10 @@ void play(TBuzzRound &round, const QStringList &steps)
         } else {
             const QStringList parts = step.split(u'@');
             QVERIFY2(parts.size() == 2, qPrintable(step));
-            round.Press({parts.at(0).toInt(), qint64(std::llround(parts.at(1).toDouble() * 1e6))});
+            const QString time = parts.at(1).section(u'~', 0, 0);
+            const QString uncertainty = parts.at(1).section(u'~', 1, 1);
+            round.Press({parts.at(0).toInt(), qint64(std::llround(time.toDouble() * 1e6)),
+                         qint64(std::llround(uncertainty.toDouble() * 1e6))});
         }
     }
 }
@@ -71,6 +75,13 @@ private slots:
             << QStringList{"open", "2@1000.9", "0@1000.2"} << 2 << "2+0 0+0" << "" << "2+0 0+0" << true;
         QTest::newRow("a team presses once an arming")
             << QStringList{"open", "0@1000", "0@900", "1@1100"} << 0 << "0+0 1+100" << "" << "0+0 1+100" << true;
+        QTest::newRow("phones closer than their uncertainties: a near tie")
+            << QStringList{"open", "0@1000~10", "1@1007~6", "2@1100~10"} << 0 << "0+0 1+7~ 2+100" << "" << "0+0 1+7~ 2+100"
+            << true;
+        QTest::newRow("a phone's near tie with a key")
+            << QStringList{"open", "1@1004~10", "0@1000"} << 0 << "0+0 1+4~" << "" << "0+0 1+4~" << true;
+        QTest::newRow("phones further apart than their uncertainties: decided")
+            << QStringList{"open", "0@1000~10", "1@1011~10"} << 0 << "0+0 1+11" << "" << "0+0 1+11" << true;
         QTest::newRow("a press before the page opens") << QStringList{"0@1000"} << -1 << "" << "" << "" << false;
         QTest::newRow("a press after the page is left")
             << QStringList{"open", "0@1000", "close", "1@1100"} << 0 << "0+0" << "" << "0+0" << false;
@@ -132,6 +143,8 @@ private slots:
             << QList<TBuzzPlace>{{1, 0}, {0, 134}, {2, 12005}}
             << QStringList{"1. Modří", "2. Červení +0,134 s", "3. Zelení +12,005 s"};
         QTest::newRow("a team the quiz does not name") << QList<TBuzzPlace>{{5, 0}} << QStringList{"1. tým 6"};
+        QTest::newRow("a near tie is said") << QList<TBuzzPlace>{{1, 0}, {0, 6, true}}
+                                            << QStringList{"1. Modří", "2. Červení +0,006 s (těsně)"};
     }
 
     void orderAsTheHostReadsIt()

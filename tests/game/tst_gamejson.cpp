@@ -144,7 +144,7 @@ private slots:
         game.Open(Cube2);
         game.Open(Cube1);
         // Zelení first at cube 2, then, after their penalty, Modří alone.
-        game.SetBuzzes(Cube2, {{{2, 0}, {0, 134}, {1, 1500}}, {{1, 0}}});
+        game.SetBuzzes(Cube2, {{{2, 0}, {0, 134}, {1, 1500}}, {{1, 0}, {2, 3, true}}});
         game.SetBuzzes(Cube1, {{{0, 0}}});
         const QJsonObject object = throughFile(GameToJson(game, QString()));
         const QJsonArray buzzes = object.value(QStringLiteral("buzzes")).toArray();
@@ -154,6 +154,9 @@ private slots:
         const QJsonArray arming = first.value(QStringLiteral("armings")).toArray().at(0).toArray();
         QCOMPARE(arming.at(1).toObject().value(QStringLiteral("team")).toString(), QStringLiteral("Červení"));
         QCOMPARE(arming.at(1).toObject().value(QStringLiteral("gap_ms")).toInt(), 134);
+        QVERIFY(!arming.at(1).toObject().contains(QStringLiteral("near_tie")));
+        const QJsonArray second = first.value(QStringLiteral("armings")).toArray().at(1).toArray();
+        QCOMPARE(second.at(1).toObject().value(QStringLiteral("near_tie")), QJsonValue(true));
 
         const std::optional<TRestoredGame> restored = GameFromJson(object, Teams, anyCube);
         QVERIFY(restored);
@@ -163,7 +166,7 @@ private slots:
         const std::optional<TRestoredGame> withoutReds =
             GameFromJson(object, {Teams.at(1), Teams.at(2)}, anyCube);
         QVERIFY(withoutReds);
-        QCOMPARE(withoutReds->Game.Buzzes(Cube2), (TCubeBuzzes{{{1, 0}, {0, 1500}}, {{0, 0}}}));
+        QCOMPARE(withoutReds->Game.Buzzes(Cube2), (TCubeBuzzes{{{1, 0}, {0, 1500}}, {{0, 0}, {1, 3, true}}}));
         QCOMPARE(withoutReds->Game.BuzzedCubes(), QList<TCubeKey>{Cube2});
         game.Clear();
         QVERIFY(game.BuzzedCubes().isEmpty());
