@@ -5,10 +5,13 @@
 #include "programicon.h"
 #include "quiztable.h"
 #include "startup.h"
+#include "tapplication.h"
+#include "tifohlavni.h"
 #include "tpresenter.h"
 #include "tczechqttranslator.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdint>
 #include <cstdio>
@@ -150,5 +153,11 @@ int main(int argc, char *argv[])
     // F12 gives every show its presenter's screen; --presenter opens it at the start.
     return finish(RunPlayer(QCoreApplication::applicationDirPath(), {}, commandLine.ContentFile,
                             commandLine.FullScreen && !commandLine.Presenter, commandLine.Choose,
-                            [presenter = commandLine.Presenter](TTIFoHlavni *show) { AttachPresenter(show, presenter); }));
+                            [&commandLine](TTIFoHlavni *show) {
+                                AttachPresenter(show, commandLine.Presenter);
+                                show->PhoneOptions = commandLine.PhoneOptions;
+                                // Once the window is up, so a problem is said over it.
+                                if (commandLine.Phones)
+                                    QTimer::singleShot(0, show, [show] { Application()->Guard([show] { show->PhonesKey(); }); });
+                            }));
 }

@@ -4,6 +4,7 @@
 #include "startup.h"
 
 #include "contentcheck.h"
+#include "ipv4address.h"
 #include "messagedialogs.h"
 #include "plainfile.h"
 #include "showrender.h"
@@ -95,6 +96,18 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
     parser.addOption(importTable);
     parser.addOption(exportQuiz);
     parser.addOption(output);
+    const QCommandLineOption phones(QStringLiteral("telefony"),
+                                    QStringLiteral("Zapne telefony jako bzučáky a ukáže, jak se připojit (jen kvíz s TYMY)."));
+    const QCommandLineOption port(QStringLiteral("port"),
+                                  QStringLiteral("Port pro telefony (výchozí %1, je-li obsazený, další volný).")
+                                      .arg(TPhoneServer::DefaultPort),
+                                  QStringLiteral("PORT"));
+    const QCommandLineOption address(QStringLiteral("adresa"),
+                                     QStringLiteral("Jediná adresa IPv4, na které telefony hrají (jinak každá adresa počítače)."),
+                                     QStringLiteral("ADRESA"));
+    parser.addOption(phones);
+    parser.addOption(port);
+    parser.addOption(address);
     parser.addPositionalArgument(QStringLiteral("SOUBOR"), QStringLiteral("Soubor s obsahem kvízu."),
                                  QStringLiteral("[SOUBOR]"));
 
@@ -144,6 +157,17 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
     } else if (parser.isSet(output) && !parser.isSet(importTable) && !parser.isSet(exportQuiz)) {
         result.ExitCode = 2;
         result.Output = QStringLiteral("vortena: -o platí jen s --import nebo --export\n\n%1").arg(usage());
+    } else if ((parser.isSet(phones) || parser.isSet(port) || parser.isSet(address))
+               && (parser.isSet(check) || parser.isSet(render) || parser.isSet(importTable) || parser.isSet(exportQuiz))) {
+        result.ExitCode = 2;
+        result.Output = QStringLiteral("vortena: --telefony, --port a --adresa platí jen pro promítání\n\n%1").arg(usage());
+    } else if (parser.isSet(port) && !(parser.value(port).toUInt() >= 1 && parser.value(port).toUInt() <= 65535)) {
+        result.ExitCode = 2;
+        result.Output = QStringLiteral("vortena: --port %1: čekám číslo od 1 do 65535\n\n%2").arg(parser.value(port), usage());
+    } else if (parser.isSet(address) && !IsIpv4Address(parser.value(address))) {
+        result.ExitCode = 2;
+        result.Output = QStringLiteral("vortena: --adresa %1: čekám adresu IPv4, např. 192.168.1.10\n\n%2")
+                            .arg(parser.value(address), usage());
     } else if (parser.isSet(size) && !parser.isSet(render)) {
         result.ExitCode = 2;
         result.Output = QStringLiteral("vortena: --size platí jen s --render\n\n%1").arg(usage());
@@ -151,6 +175,11 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
         result.ContentFile = parser.positionalArguments().value(0);
         result.FullScreen = parser.isSet(fullScreen);
         result.Presenter = parser.isSet(presenter);
+        result.Phones = parser.isSet(phones);
+        if (parser.isSet(port))
+            result.PhoneOptions.Port = quint16(parser.value(port).toUInt());
+        if (parser.isSet(address))
+            result.PhoneOptions.Only = {parser.value(address)};
         result.Choose = parser.isSet(choose);
         result.Check = parser.isSet(check);
         result.RenderFolder = parser.value(render);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "showscale.h"
+#include "tphoneserver.h"
 
 #include <QSize>
 #include <QString>
@@ -22,7 +23,8 @@ using TErrorDisplay = std::function<void(const QString &caption, const QString &
 // The settings file in the program's folder.
 QString SettingsPath(const QString &programFolder);
 
-// What the command line asks for: vortena [--fullscreen | --presenter] [FILE],
+// What the command line asks for: vortena [--fullscreen | --presenter]
+// [--telefony] [--port N] [--adresa A] [FILE],
 // vortena --check [FILE], vortena --render DIR [--size WxH] [FILE],
 // vortena --import TABLE.csv [-o FILE] or vortena --export FILE [-o TABLE.csv].
 struct TCommandLine {
@@ -31,6 +33,10 @@ struct TCommandLine {
     bool FullScreen = false;
     // Set for the presenter's window beside the show's from the start.
     bool Presenter = false;
+    // Set for the phones' server and its join page from the start; where it
+    // listens holds for M in the show too.
+    bool Phones = false;
+    TPhoneServerOptions PhoneOptions;
     // Set for asking which quiz to play when no file is named and none lies
     // beside the program (a start from the desktop's menu).
     bool Choose = false;

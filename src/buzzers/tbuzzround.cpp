@@ -3,6 +3,8 @@
 
 #include "tbuzzround.h"
 
+#include "buzzclock.h"
+
 #include <algorithm>
 
 namespace {
@@ -28,6 +30,7 @@ void TBuzzRound::Open()
 {
     m_open = true;
     m_ended = false;
+    m_armedAt = BuzzClockNow();
     m_lockedOut.fill(false);
     m_presses.clear();
     m_finished.clear();
@@ -80,6 +83,7 @@ void TBuzzRound::startArming()
     if (!m_presses.isEmpty())
         m_finished.append(Order());
     m_presses.clear();
+    m_armedAt = BuzzClockNow();
 }
 
 std::optional<int> TBuzzRound::Winner() const

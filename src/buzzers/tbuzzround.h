@@ -41,6 +41,10 @@ public:
 
     int Teams() const { return m_teams; }
     bool Armed() const { return m_open && !m_ended; }
+    // Between a cube page's opening and its closing.
+    bool IsOpen() const { return m_open; }
+    // When the current arming began, on BuzzClockNow()'s clock.
+    qint64 ArmedAt() const { return m_armedAt; }
 
     // A cube's page opened: every team armed, nothing pressed, nobody locked out.
     void Open();
@@ -73,6 +77,7 @@ private:
     void startArming();
 
     int m_teams = 0;
+    qint64 m_armedAt = 0;
     bool m_open = false;
     bool m_ended = false;
     QList<bool> m_lockedOut;

@@ -5,6 +5,7 @@
 
 #include "buzzclock.h"
 #include "httprequesthead.h"
+#include "ipv4address.h"
 #include "phonepage.h"
 #include "phonesecrets.h"
 #include "servedaddresses.h"
@@ -115,10 +116,10 @@ bool TPhoneServer::listen(const QString &address, quint16 port, QString *error)
 {
     auto *listener = new QTcpServer(this);
     listener->setMaxPendingConnections(64);
-    const QHostAddress host = address.isEmpty() ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(address);
-    if (host.protocol() != QAbstractSocket::IPv4Protocol || !listener->listen(host, port)) {
-        *error = host.protocol() == QAbstractSocket::IPv4Protocol ? listener->errorString()
-                                                                   : tr("„%1“ není adresa IPv4").arg(address);
+    const bool every = address.isEmpty();
+    if ((!every && !IsIpv4Address(address))
+        || !listener->listen(every ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(address), port)) {
+        *error = every || IsIpv4Address(address) ? listener->errorString() : tr("„%1“ není adresa IPv4").arg(address);
         delete listener;
         return false;
     }
@@ -187,6 +188,7 @@ void TPhoneServer::Stop()
     const QList<QWebSocket *> sockets = m_links.keys();
     for (QWebSocket *socket : sockets) {
         send(socket, {{QStringLiteral("t"), QStringLiteral("stav")}, {QStringLiteral("stav"), QStringLiteral("konec")}});
+        socket->flush();
         drop(socket);
     }
     emit PhonesChanged();

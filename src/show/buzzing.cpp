@@ -44,6 +44,7 @@ void TTIFoHlavni::setUpBuzzers()
     ILblBzucak->SetAutoSize(false);
     ILblBzucak->SetVisible(false);
     buildBuzzerTest();
+    buildJoinPage();
 }
 
 void TTIFoHlavni::startBuzzers()
@@ -123,6 +124,7 @@ void TTIFoHlavni::closeBuzzing()
         return;
     m_buzz->Close();
     showBuzzWinner(std::nullopt);
+    pushPhoneRound();
     if (OnBuzzChanged)
         OnBuzzChanged();
 }
@@ -163,6 +165,7 @@ void TTIFoHlavni::buzzChanged()
             saveGame();
         }
     }
+    pushPhoneRound();
     if (OnBuzzChanged)
         OnBuzzChanged();
 }

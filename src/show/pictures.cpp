@@ -92,8 +92,8 @@ void TTIFoHlavni::layOutPicture(int page)
 void TTIFoHlavni::picturesFollowPage()
 {
     const int shown = CurrentPage();
-    // The standings and the buzzer test stand over the page and go back to it.
-    if (shown == pgPoradi || shown == pgBzucaky)
+    // The standings, the buzzer test and the join page stand over the page and go back to it.
+    if (IsCoveringPage(shown))
         return;
     for (const int page : {pgOtazka, pgZduvodneni, pgTema, pgPribeh}) {
         TPagePicture *picture = pagePicture(page);

@@ -378,9 +378,15 @@ void TTIFoHlavni::buildTopicGrid()
 
 void TTIFoHlavni::FormDestroy(QObject *)
 {
-    // No press may come in while the window is taken apart.
+    // No press may come in while the window is taken apart; the phones are
+    // told the game has ended as far as their sockets take it at once.
     m_controllers.reset();
     m_buzzerKeys.reset();
+    if (m_phones) {
+        m_phones->disconnect(this);
+        m_phones->Stop();
+        m_phones.reset();
+    }
     // Writes what is still waiting.
     m_gameWriter.reset();
     FreeOwnedControls(CubeButtons.get());
@@ -434,6 +440,10 @@ void TTIFoHlavni::PAZpet_Click(QObject *sender)
     }
     if (page == pgBzucaky) {
         leaveBuzzerTest();
+        return;
+    }
+    if (page == pgTelefony) {
+        leaveJoinPage();
         return;
     }
     int target = page == pgZduvodneni ? pgOtazka : page < pgOtazka ? page - 1 : pgOblast;

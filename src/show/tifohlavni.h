@@ -8,6 +8,7 @@
 #include "tbuzzer.h"
 #include "tbuzzerbindings.h"
 #include "tbuzzround.h"
+#include "tphoneserver.h"
 #include "teamsetup.h"
 #include "textfit.h"
 #include "tgame.h"
@@ -39,12 +40,21 @@ class TGameWriter;
 class TPagePicture;
 class TBuzzerKeys;
 class TTBuzzerTest;
+class TTJoinPage;
+class QTimer;
 class TControllers;
 
 // The page numbers of the main window's page book.
 enum TDPage {
-    pgSeznam = 0, pgOblast = 1, pgOtazka = 2, pgTema = 3, pgPribeh = 4, pgZduvodneni = 5, pgPoradi = 6, pgBzucaky = 7
+    pgSeznam = 0, pgOblast = 1, pgOtazka = 2, pgTema = 3, pgPribeh = 4, pgZduvodneni = 5, pgPoradi = 6, pgBzucaky = 7,
+    pgTelefony = 8
 };
+
+// The pages shown over another, to which "zpět" returns.
+inline bool IsCoveringPage(int page)
+{
+    return page == pgPoradi || page == pgBzucaky || page == pgTelefony;
+}
 
 // The pages of an opened cube, on which teams win, lose and buzz.
 inline bool IsCubePage(int page)
@@ -117,6 +127,9 @@ public:
     // The buzzer test's page.
     TTPanel *IPanBzucaky = nullptr;
     TTBuzzerTest *IBzucaky = nullptr;
+    // The phones' join page.
+    TTPanel *IPanTelefony = nullptr;
+    TTJoinPage *ITelefony = nullptr;
     // The answer timer's monotonic clock in milliseconds; a test may set its own.
     std::function<qint64()> AnswerClock;
     // F12: the presenter's screen opened or closed, by whoever provides it.
@@ -172,6 +185,25 @@ public:
     std::function<int(const QString &device)> ControllerNumber;
     // Told when the order of presses or the lockouts change.
     std::function<void()> OnBuzzChanged;
+    // Phones as buzzers (TYMY). Where the server listens: set before it starts.
+    TPhoneServerOptions PhoneOptions;
+    // M: the join page over the current page, the server started first if it
+    // is off; M again (or "zpět") hides the page, and the server stays on.
+    void PhonesKey();
+    // The server started and its address printed; a problem in the program's
+    // dialog, and false. Without teams it says phones need them.
+    bool StartPhones();
+    // "Vypnout telefony": the port closed, every phone told the game ended.
+    void StopPhones();
+    bool PhonesOn() const;
+    const TPhoneServer *Phones() const { return m_phones.get(); }
+    // The address the QR code shows, among the server's.
+    int QrAddress() const { return m_qrAddress; }
+    void SetQrAddress(int index);
+    // How long the join page waits for a first phone before it says why none may come.
+    int JoinHintMs = 30'000;
+    // Told when phones join, leave or change teams, and when the server starts or stops.
+    std::function<void()> OnPhonesChanged;
     // The standings page; "zpět" returns to the page before it.
     void ShowStandings();
     // After asking, when ask is set: scores, history and board cleared.
@@ -338,6 +370,15 @@ private:
     // The header's room beside the logo that the winner's mark takes.
     int buzzMarkWidth() const;
     bool buzzerKey(int key, TShiftState shift);
+    // Phones (see phones.cpp).
+    void buildJoinPage();
+    bool phonesKey(int key, TShiftState shift);
+    void showJoinPage();
+    void leaveJoinPage();
+    void refreshJoinPage();
+    void phonesChanged();
+    void phonePressed(int team, const TPhonePlace &place);
+    void pushPhoneRound();
     // The buzzer test (see buzzertest.cpp).
     void buildBuzzerTest();
     void leaveBuzzerTest();
@@ -418,6 +459,11 @@ private:
     QSet<TBuzzer> m_heldBuzzers;
     QString m_testMessage;
     TCoveredPage m_beforeTest;
+    TCoveredPage m_beforeJoin;
+    std::unique_ptr<TPhoneServer> m_phones;
+    int m_qrAddress = 0;
+    // Started as the join page shows; when it runs out with no phone, the hint.
+    QTimer *m_joinHintTimer = nullptr;
     TCoveredPage m_beforeStandings;
 };
 

@@ -1,1 +1,240 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
+// The phone's page: joins the show with the token from the address (or the
+// room's code), keeps its key and team in the page's storage so a reload, a
+// locked screen or a dropped network brings it back as it was, answers the
+// show's timing exchanges with its clock and sends each press with the time
+// the finger touched.
+'use strict';
+
+(() => {
+  const $ = (id) => document.getElementById(id);
+  const STORE = 'vortena';
+
+  const TEXTS = {
+    pripojuji: 'Připojuji…',
+    vyber: 'Za který tým hrajete?',
+    ceka: 'Čekejte na otázku',
+    pripraveno: 'Víte? Stiskněte!',
+    prvni: 'Jste první!',
+    odpovidal: 'Váš tým už odpovídal',
+    odpojeno: 'Odpojeno – připojuji znovu…',
+    konec: 'Hra skončila. Děkujeme!',
+    plno: 'Hra je plná – další telefon se už nevejde.',
+    limit: 'Příliš mnoho pokusů. Zkuste to za minutu.',
+    pristup: 'Kód nesouhlasí. Opište ho z plátna.',
+    kod: 'Opište kód hry z plátna.',
+  };
+
+  const load = () => {
+    try {
+      return JSON.parse(localStorage.getItem(STORE) || '{}') || {};
+    } catch (e) {
+      return {};
+    }
+  };
+  const save = () => {
+    try {
+      localStorage.setItem(STORE, JSON.stringify(saved));
+    } catch (e) {
+      // Without storage the page still plays; a reload joins as a new phone.
+    }
+  };
+
+  let saved = load();
+  const fromAddress = location.hash.slice(1);
+  if (fromAddress && fromAddress !== saved.token) saved = { token: fromAddress };
+  if (fromAddress) save();
+
+  let socket = null;
+  let teams = [];
+  let team = -1;
+  let choosing = false;
+  let shown = null; // the show's last state message
+  let problem = ''; // a refusal that ends the connection
+  let retries = 0;
+  let retryTimer = 0;
+  let wakeLock = null;
+
+  const send = (message) => {
+    if (socket && socket.readyState === WebSocket.OPEN) socket.send(JSON.stringify(message));
+  };
+  const clock = () => performance.timeOrigin + performance.now();
+
+  function gapText(ms) {
+    return '+' + (ms / 1000).toFixed(2).replace('.', ',') + ' s';
+  }
+
+  function render() {
+    const connected = socket && socket.readyState === WebSocket.OPEN && teams.length > 0;
+    const vim = $('vim');
+    let text = TEXTS.pripojuji;
+    let gap = '';
+    if (problem) text = TEXTS[problem];
+    else if (!connected) text = saved.token || saved.code ? (retries > 0 ? TEXTS.odpojeno : TEXTS.pripojuji) : TEXTS.kod;
+    else if (team < 0 || choosing) text = TEXTS.vyber;
+    else if (shown) {
+      if (shown.stav === 'druzi') {
+        text = 'První jsou ' + shown.prvni;
+        if (typeof shown.odstup === 'number') gap = gapText(shown.odstup);
+      } else {
+        text = TEXTS[shown.stav] || TEXTS.ceka;
+      }
+    }
+    $('stav').textContent = text;
+    $('odstup').textContent = gap;
+    $('kod').hidden = !(problem === 'pristup' || problem === 'limit' || problem === 'kod');
+    $('tymy').hidden = !(connected && !problem && (team < 0 || choosing));
+    const playing = connected && !problem && team >= 0 && !choosing && shown && shown.stav !== 'konec';
+    vim.hidden = !playing;
+    $('zmenit').hidden = !playing;
+    $('tip').hidden = !playing || wakeLock !== null;
+    if (playing) {
+      const colours = teams[team] || {};
+      vim.style.background = colours.barva || '#444';
+      vim.style.color = colours.pismo || '#fff';
+      vim.classList.toggle('ceka', shown.stav === 'ceka');
+      vim.classList.toggle('hotovo', ['prvni', 'druzi', 'odpovidal'].includes(shown.stav));
+    }
+    for (const button of $('tymy').children) button.setAttribute('aria-pressed', String(Number(button.value) === team));
+  }
+
+  function buildTeams() {
+    const list = $('tymy');
+    list.replaceChildren();
+    teams.forEach((one, index) => {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.value = String(index);
+      button.textContent = one.jmeno;
+      button.style.background = one.barva;
+      button.style.color = one.pismo;
+      button.addEventListener('click', () => {
+        team = index;
+        choosing = false;
+        send({ t: 'tym', tym: index });
+        render();
+      });
+      list.append(button);
+    });
+  }
+
+  function receive(message) {
+    switch (message.t) {
+      case 'cas':
+        send({ t: 'cas', n: message.n, c: clock() });
+        return;
+      case 'vitej':
+        saved = { token: message.token, telefon: message.telefon };
+        save();
+        teams = Array.isArray(message.tymy) ? message.tymy : [];
+        team = Number.isInteger(message.tym) && message.tym < teams.length ? message.tym : -1;
+        buildTeams();
+        break;
+      case 'stav':
+        shown = message;
+        if (message.stav === 'konec') problem = 'konec';
+        if (message.stav === 'prvni' && navigator.vibrate) navigator.vibrate([60, 60, 120]);
+        break;
+      case 'chyba':
+        problem = TEXTS[message.duvod] ? message.duvod : 'pristup';
+        if (problem === 'pristup') saved = {};
+        save();
+        break;
+      default:
+        return;
+    }
+    render();
+  }
+
+  function connect() {
+    clearTimeout(retryTimer);
+    if (problem || (socket && socket.readyState <= WebSocket.OPEN)) return;
+    if (!saved.token && !saved.code) {
+      problem = 'kod';
+      render();
+      return;
+    }
+    const opened = new WebSocket('ws://' + location.host + '/ws');
+    socket = opened;
+    opened.onopen = () => {
+      const hello = { t: 'ahoj' };
+      if (saved.token) hello.token = saved.token;
+      else hello.kod = saved.code;
+      if (saved.telefon) hello.telefon = saved.telefon;
+      opened.send(JSON.stringify(hello));
+    };
+    opened.onmessage = (event) => {
+      retries = 0;
+      try {
+        receive(JSON.parse(event.data));
+      } catch (e) {
+        // A message that is not one of the show's is ignored.
+      }
+    };
+    opened.onclose = () => {
+      if (socket !== opened) return;
+      socket = null;
+      if (!problem) {
+        retries += 1;
+        retryTimer = setTimeout(connect, Math.min(250 * 2 ** retries, 3000));
+      }
+      render();
+    };
+    render();
+  }
+
+  async function keepAwake() {
+    if (wakeLock || !('wakeLock' in navigator) || document.visibilityState !== 'visible') return;
+    try {
+      wakeLock = await navigator.wakeLock.request('screen');
+      wakeLock.addEventListener('release', () => {
+        wakeLock = null;
+      });
+    } catch (e) {
+      wakeLock = null;
+    }
+    render();
+  }
+
+  // The press counts when the finger touches, by the time the phone saw it.
+  $('vim').addEventListener('pointerdown', (event) => {
+    event.preventDefault();
+    const touched = event.timeStamp > 0 && event.timeStamp < 1e11 ? event.timeStamp : performance.now();
+    send({ t: 'vim', c: performance.timeOrigin + touched });
+    if (navigator.vibrate) navigator.vibrate(40);
+    const vim = $('vim');
+    vim.classList.add('stisk');
+    setTimeout(() => vim.classList.remove('stisk'), 150);
+    keepAwake();
+  });
+  $('vim').addEventListener('contextmenu', (event) => event.preventDefault());
+
+  $('zmenit').addEventListener('click', () => {
+    choosing = true;
+    render();
+  });
+
+  $('kod').addEventListener('submit', (event) => {
+    event.preventDefault();
+    const code = $('kodPole').value.replace(/[\s-]/g, '').toUpperCase();
+    if (!code) return;
+    saved = { code };
+    problem = '';
+    retries = 0;
+    connect();
+  });
+
+  const comeBack = () => {
+    if (document.visibilityState !== 'visible') return;
+    keepAwake();
+    if (!socket) connect();
+  };
+  document.addEventListener('visibilitychange', comeBack);
+  window.addEventListener('pageshow', comeBack);
+  window.addEventListener('online', comeBack);
+  document.addEventListener('pointerdown', keepAwake, { once: true });
+
+  connect();
+})();

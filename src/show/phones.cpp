@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
+// Phones as buzzers in a game of teams: the server started by M (or
+// --telefony) and no sooner, the join page over the current page, each
+// phone's press handed to the cube's round on the one clock, and the round's
+// state handed back to the phones.
+#include "tifohlavni.h"
+
+#include "messagedialogs.h"
+#include "qrmatrix.h"
+#include "showscale.h"
+#include "tapplication.h"
+#include "tcolor.h"
+#include "tkeys.h"
+#include "ttbitbtn.h"
+#include "ttjoinpage.h"
+#include "ttnotebook.h"
+#include "ttpanel.h"
+
+#include <QTimer>
+
+#include <cstdio>
+
+void TTIFoHlavni::buildJoinPage()
+{
+    IXTBObrazovka->AddPage(QStringLiteral("telefony"));
+    IPanTelefony = pagePanel(pgTelefony, QStringLiteral("IPanTelefony"));
+    IPanTelefony->SetBorderWidth(Scaled(Designed::PageBorder));
+    ITelefony = new TTJoinPage(IPanTelefony);
+    ITelefony->SetName(QStringLiteral("ITelefony"));
+    ITelefony->SetAlign(alClient);
+    m_joinHintTimer = new QTimer(this);
+    m_joinHintTimer->setSingleShot(true);
+    connect(m_joinHintTimer, &QTimer::timeout, this, [this] { refreshJoinPage(); });
+}
+
+bool TTIFoHlavni::PhonesOn() const
+{
+    return m_phones && m_phones->Listening();
+}
+
+bool TTIFoHlavni::StartPhones()
+{
+    if (!m_buzz) {
+        ShowErrorMessage(QStringLiteral("Telefony potřebují týmy: v souboru kvízu nejsou žádné (TYMY). "
+                                        "Nic se nezměnilo."));
+        return false;
+    }
+    if (PhonesOn())
+        return true;
+    if (!m_phones) {
+        m_phones = std::make_unique<TPhoneServer>();
+        QList<TPhoneTeam> teams;
+        for (const TTeamSetup &team : std::as_const(Teams))
+            teams.append({team.Name, ColorToQColor(team.Colour).name(), ColorToQColor(team.TextColour).name()});
+        m_phones->SetTeams(teams);
+        connect(m_phones.get(), &TPhoneServer::Pressed, this,
+                [this](int team, const TPhonePlace &place) { Application()->Guard([&] { phonePressed(team, place); }); });
+        connect(m_phones.get(), &TPhoneServer::PhonesChanged, this, [this] { phonesChanged(); });
+    }
+    QString problem;
+    if (!m_phones->Start(PhoneOptions, &problem)) {
+        ShowErrorMessage(problem, QStringLiteral("Hra jde dál; bzučáky a klávesy fungují jako dřív."));
+        return false;
+    }
+    m_qrAddress = 0;
+    pushPhoneRound();
+    // One line a script or a second person can take the address from.
+    const QString line = QStringLiteral("Telefony: %1\n").arg(m_phones->JoinAddress(m_phones->Addresses().value(0)));
+    std::fputs(line.toUtf8().constData(), stdout);
+    std::fflush(stdout);
+    phonesChanged();
+    return true;
+}
+
+void TTIFoHlavni::StopPhones()
+{
+    if (!PhonesOn())
+        return;
+    m_phones->Stop();
+    if (CurrentPage() == pgTelefony)
+        leaveJoinPage();
+    phonesChanged();
+}
+
+void TTIFoHlavni::PhonesKey()
+{
+    if (CurrentPage() == pgTelefony) {
+        leaveJoinPage();
+        return;
+    }
+    if (!StartPhones())
+        return;
+    // Over the standings or the buzzer test, the join page takes their place.
+    if (CurrentPage() == pgPoradi)
+        leaveStandings();
+    else if (CurrentPage() == pgBzucaky)
+        leaveBuzzerTest();
+    showJoinPage();
+}
+
+bool TTIFoHlavni::phonesKey(int key, TShiftState shift)
+{
+    if (shift != TShiftState())
+        return false;
+    if (key == VK_ESCAPE && CurrentPage() == pgTelefony) {
+        leaveJoinPage();
+        return true;
+    }
+    if (key != 'M')
+        return false;
+    PhonesKey();
+    return true;
+}
+
+void TTIFoHlavni::showJoinPage()
+{
+    m_beforeJoin = coverPage(pgTelefony);
+    // The cube's winner is not what the room looks at now.
+    showBuzzWinner(std::nullopt);
+    m_joinHintTimer->start(JoinHintMs);
+    refreshJoinPage();
+}
+
+void TTIFoHlavni::leaveJoinPage()
+{
+    m_joinHintTimer->stop();
+    uncoverPage(m_beforeJoin);
+    showBuzzWinner(OpenCube.Topic.isEmpty() || !m_buzz ? std::nullopt : m_buzz->Winner());
+}
+
+void TTIFoHlavni::SetQrAddress(int index)
+{
+    if (index == m_qrAddress || !m_phones || index < 0 || index >= m_phones->Addresses().size())
+        return;
+    m_qrAddress = index;
+    refreshJoinPage();
+    if (OnPhonesChanged)
+        OnPhonesChanged();
+}
+
+void TTIFoHlavni::refreshJoinPage()
+{
+    if (!ITelefony || !m_phones)
+        return;
+    QStringList addresses = m_phones->Addresses();
+    const QString shown = addresses.value(m_qrAddress);
+    addresses.move(m_qrAddress, 0);
+    QStringList typed;
+    for (const QString &address : std::as_const(addresses))
+        typed.append(QStringLiteral("%1:%2").arg(address).arg(m_phones->Port()));
+    const TQrMatrix code = QrMatrix(m_phones->JoinAddress(shown));
+    ITelefony->SetCode(code.Size, code.Dark);
+    ITelefony->SetAddresses(typed);
+    ITelefony->SetRoomCode(QString::fromLatin1(m_phones->RoomCode()));
+    const QList<int> phones = m_phones->PhonesPerTeam();
+    QList<TJoinTeam> teams;
+    for (int i = 0; i < Teams.size(); ++i)
+        teams.append({Teams.at(i).Name, Teams.at(i).Colour, Teams.at(i).TextColour, phones.value(i)});
+    ITelefony->SetTeams(teams);
+    ITelefony->SetHintShown(!m_joinHintTimer->isActive() && CurrentPage() == pgTelefony && m_phones->Phones() == 0);
+}
+
+void TTIFoHlavni::phonesChanged()
+{
+    refreshJoinPage();
+    if (OnPhonesChanged)
+        OnPhonesChanged();
+}
+
+void TTIFoHlavni::phonePressed(int team, const TPhonePlace &place)
+{
+    // As a key's press: on a cube's page only, and its team's first of the arming.
+    if (!m_buzz || !IsCubePage(CurrentPage()))
+        return;
+    if (m_buzz->Press({team, place.Stamp, place.UncertaintyNs}))
+        buzzChanged();
+}
+
+void TTIFoHlavni::pushPhoneRound()
+{
+    if (!PhonesOn())
+        return;
+    TPhoneRound round;
+    if (m_buzz && m_buzz->IsOpen()) {
+        round.Armed = m_buzz->Armed();
+        round.ArmedAt = m_buzz->ArmedAt();
+        round.Winner = m_buzz->Winner();
+        round.Order = m_buzz->Order();
+        for (int team = 0; team < m_buzz->Teams(); ++team)
+            round.LockedOut.append(m_buzz->LockedOut(team));
+    }
+    m_phones->SetRound(round);
+}

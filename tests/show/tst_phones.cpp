@@ -1,0 +1,268 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
+#include "buzzclock.h"
+#include "dialogrun.h"
+#include "fixturewindow.h"
+#include "stepbound.h"
+#include "testphone.h"
+#include "ttbitbtn.h"
+#include "ttimage.h"
+#include "ttlabel.h"
+#include "ttjoinpage.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// buzzers.dat: Červení, Modří and Zelení; the phones on the loopback alone.
+struct Window : FixtureWindow {
+    Window()
+        : FixtureWindow(QStringLiteral("buzzers.dat"))
+    {
+        form->PhoneOptions = {{QStringLiteral("127.0.0.1")}, 0};
+        // The show's first turns (the game's file, the controllers) are over
+        // before the test clicks.
+        QTRY_VERIFY(form->ControllerNumber);
+    }
+    ~Window()
+    {
+        const QString game = form ? form->GameFilePath() : QString();
+        if (form)
+            form->Free();
+        if (!game.isEmpty())
+            QFile::remove(game);
+    }
+
+    void key(Qt::Key key) { QTest::keyClick(form.data(), key); }
+    quint16 port() const { return form->Phones()->Port(); }
+    void openQuestion()
+    {
+        form->PAZpet_Click(form->IDImLogo);
+        qobject_cast<TButton *>(form->TopicButtons->Item(0))->Click();
+        qobject_cast<TButton *>(form->CubeButtons->Item(0))->Click();
+    }
+    // A phone in the room, joined with the address's token, playing for the team.
+    std::unique_ptr<TTestPhone> phone(int team) const
+    {
+        auto joined = std::make_unique<TTestPhone>(port());
+        joined->Open();
+        if (!QTest::qWaitFor([&] { return joined->Connected(); }, 5 * StepBoundMs()))
+            return nullptr;
+        joined->Hello(QString::fromLatin1(form->Phones()->Token()));
+        joined->ChooseTeam(team);
+        if (!QTest::qWaitFor([&] { return !joined->State().isEmpty() && joined->State() != QLatin1String("vyber"); },
+                             5 * StepBoundMs()))
+            return nullptr;
+        return joined;
+    }
+};
+
+// What zbarimg reads from the picture, or why it could not.
+QString decoded(const QImage &picture)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("join.png"));
+    if (!picture.save(path))
+        return QStringLiteral("not saved");
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), path});
+    if (!zbar.waitForFinished(10 * StepBoundMs()))
+        return QStringLiteral("zbarimg did not finish: ") + zbar.errorString();
+    return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+class tst_Phones : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void withoutTeamsPhonesNeedTeams();
+    void theJoinPageOverThePage();
+    void theQrCodeReadsAsTheAddress_data();
+    void theQrCodeReadsAsTheAddress();
+    void theFirstThumbWinsOverAQuickerNetwork();
+    void theHintComesWhenNoPhoneJoins();
+    void turnedOffThePhonesAreTold();
+    void aTakenPortIsSaidAndTheShowGoesOn();
+};
+
+void tst_Phones::withoutTeamsPhonesNeedTeams()
+{
+    FixtureWindow w(QStringLiteral("quiz.dat"));
+    QString said;
+    WhileShown([&](TTIFoHlasky *dialog) {
+        said = dialog->ILbLZprava->Caption();
+        dialog->SetModalResult(1);
+    });
+    QTest::keyClick(w.form.data(), Qt::Key_M);
+    QTRY_VERIFY(!said.isEmpty());
+    QVERIFY2(said.contains(QStringLiteral("Telefony potřebují týmy")), qPrintable(said));
+    QCOMPARE(w.form->CurrentPage(), int(pgSeznam));
+    QVERIFY(!w.form->PhonesOn());
+    QVERIFY(!w.form->Phones());
+}
+
+void tst_Phones::theJoinPageOverThePage()
+{
+    Window w;
+    w.openQuestion();
+    QCOMPARE(w.form->CurrentPage(), int(pgOtazka));
+    QVERIFY(!w.form->PhonesOn());
+    w.key(Qt::Key_M);
+    QVERIFY(w.form->PhonesOn());
+    QCOMPARE(w.form->CurrentPage(), int(pgTelefony));
+    const QString address = QStringLiteral("127.0.0.1:%1").arg(w.port());
+    QCOMPARE(w.form->ITelefony->Addresses(), QStringList{address});
+    QCOMPARE(w.form->ITelefony->RoomCode(), QString::fromLatin1(w.form->Phones()->RoomCode()));
+    QCOMPARE(w.form->ITelefony->Teams().size(), 3);
+    QCOMPARE(w.form->ITelefony->Teams().at(1).Name, QStringLiteral("Modří"));
+    QCOMPARE(w.form->ITelefony->Teams().at(1).Phones, 0);
+    QVERIFY(!w.form->ITelefony->HintShown());
+
+    const auto blue = w.phone(1);
+    QVERIFY(blue);
+    QTRY_COMPARE(w.form->ITelefony->Teams().at(1).Phones, 1);
+    QCOMPARE(TTJoinPage::PhonesText(1), QStringLiteral("1 telefon"));
+
+    // M again: back to the question, the phones still on.
+    w.key(Qt::Key_M);
+    QCOMPARE(w.form->CurrentPage(), int(pgOtazka));
+    QVERIFY(w.form->IBtnOdpoved->Visible());
+    QVERIFY(w.form->PhonesOn());
+    // And "zpět" from the join page too.
+    w.key(Qt::Key_M);
+    w.form->IBtnZpet->Click();
+    QCOMPARE(w.form->CurrentPage(), int(pgOtazka));
+}
+
+void tst_Phones::theQrCodeReadsAsTheAddress_data()
+{
+    QTest::addColumn<bool>("fullScreen");
+    QTest::newRow("at the designed size") << false;
+    QTest::newRow("full screen at 1920x1080") << true;
+}
+
+void tst_Phones::theQrCodeReadsAsTheAddress()
+{
+    QFETCH(bool, fullScreen);
+    Window w;
+    if (fullScreen) {
+        w.form->SetFullScreen(true);
+        QTRY_COMPARE(w.form->width(), 1920);
+    }
+    w.key(Qt::Key_M);
+    QCOMPARE(w.form->CurrentPage(), int(pgTelefony));
+    TTJoinPage *page = w.form->ITelefony;
+    QVERIFY(page->ModulePixels() >= (fullScreen ? 10 : 5));
+    QImage picture(page->size(), QImage::Format_RGB32);
+    picture.fill(Qt::magenta);
+    page->render(&picture);
+    // The code with its quiet zone is all the page paints there: black and white only.
+    const QRect code = page->CodeRect();
+    for (int y = code.top(); y <= code.bottom(); y += 3) {
+        for (int x = code.left(); x <= code.right(); x += 3) {
+            const QRgb pixel = picture.pixel(x, y);
+            QVERIFY2(pixel == qRgb(0, 0, 0) || pixel == qRgb(255, 255, 255), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    }
+    QCOMPARE(decoded(picture), w.form->Phones()->JoinAddress(QStringLiteral("127.0.0.1")));
+}
+
+void tst_Phones::theFirstThumbWinsOverAQuickerNetwork()
+{
+    Window w;
+    w.key(Qt::Key_M);
+    const auto blue = w.phone(1);
+    QVERIFY(blue);
+    w.key(Qt::Key_M);
+    // The phone's answers come back slowly from now on: its presses may take
+    // as long on their way.
+    blue->ReplyDelayMs = 60;
+    w.openQuestion();
+    QTRY_COMPARE(blue->State(), QStringLiteral("pripraveno"));
+    QTest::qWait(400);
+
+    // Modří's thumb first; the Červení's key 20 ms later reaches the show
+    // before the phone's message, which takes 40 ms.
+    const qint64 touched = BuzzClockNow();
+    blue->Press(0, 40);
+    const TBuzzer red = TBuzzer::OfKey('Q');
+    w.form->BuzzerBindings().Bind(0, red);
+    QVERIFY(w.form->BuzzerEvent({red, true, touched + 20'000'000}));
+    QCOMPARE(w.form->BuzzRound()->Winner(), std::optional<int>(0));
+    QTRY_COMPARE(w.form->BuzzRound()->Winner(), std::optional<int>(1));
+    const QList<TBuzzPlace> order = w.form->BuzzRound()->Order();
+    QCOMPARE(order.size(), 2);
+    QVERIFY2(order.at(1).GapMs >= 17 && order.at(1).GapMs <= 21, qPrintable(QString::number(order.at(1).GapMs)));
+    QCOMPARE(w.form->ILblBzucak->Caption(), QStringLiteral("Modří"));
+    QTRY_COMPARE(blue->State(), QStringLiteral("prvni"));
+
+    // Modří answer wrong: locked out, and told so.
+    QTest::keyClick(w.form.data(), Qt::Key_2, Qt::ShiftModifier);
+    QTRY_COMPARE(blue->State(), QStringLiteral("odpovidal"));
+    // The page left: waiting for the next question.
+    w.form->IBtnZpet->Click();
+    QTRY_COMPARE(blue->State(), QStringLiteral("ceka"));
+}
+
+void tst_Phones::theHintComesWhenNoPhoneJoins()
+{
+    Window w;
+    w.form->JoinHintMs = 200;
+    w.key(Qt::Key_M);
+    QVERIFY(!w.form->ITelefony->HintShown());
+    QTRY_VERIFY(w.form->ITelefony->HintShown());
+    const auto phone = w.phone(0);
+    QVERIFY(phone);
+    QTRY_VERIFY(!w.form->ITelefony->HintShown());
+}
+
+void tst_Phones::turnedOffThePhonesAreTold()
+{
+    Window w;
+    w.key(Qt::Key_M);
+    const quint16 port = w.port();
+    const auto phone = w.phone(2);
+    QVERIFY(phone);
+    w.form->StopPhones();
+    QVERIFY(!w.form->PhonesOn());
+    QCOMPARE(w.form->CurrentPage(), int(pgSeznam));
+    QTRY_COMPARE(phone->State(), QStringLiteral("konec"));
+    QTRY_VERIFY(phone->Disconnects > 0);
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    QTRY_COMPARE(socket.error(), QAbstractSocket::ConnectionRefusedError);
+}
+
+void tst_Phones::aTakenPortIsSaidAndTheShowGoesOn()
+{
+    QTcpServer taken;
+    QVERIFY(taken.listen(QHostAddress::LocalHost));
+    Window w;
+    w.form->PhoneOptions.Port = taken.serverPort();
+    QString said;
+    WhileShown([&](TTIFoHlasky *dialog) {
+        said = dialog->ILbLZprava->Caption();
+        dialog->SetModalResult(1);
+    });
+    w.key(Qt::Key_M);
+    QTRY_VERIFY(!said.isEmpty());
+    QVERIFY2(said.contains(QString::number(taken.serverPort())), qPrintable(said));
+    QVERIFY(!w.form->PhonesOn());
+    QCOMPARE(w.form->CurrentPage(), int(pgSeznam));
+    w.openQuestion();
+    QCOMPARE(w.form->CurrentPage(), int(pgOtazka));
+}
+
+QTEST_MAIN(tst_Phones)
+#include "tst_phones.moc"
