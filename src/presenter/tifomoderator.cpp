@@ -51,7 +51,9 @@ QString minutesAndSeconds(qint64 ms)
     return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
-QLabel *textLabel(QWidget *parent, const QString &name, int points, bool bold = false)
+} // namespace
+
+QLabel *TTIFoModerator::textLabel(QWidget *parent, const QString &name, int points, bool bold)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(name);
@@ -61,8 +63,6 @@ QLabel *textLabel(QWidget *parent, const QString &name, int points, bool bold = 
     label->setFont(font);
     return label;
 }
-
-} // namespace
 
 TTIFoModerator::TTIFoModerator(TTIFoHlavni *show)
     : m_show(show)
@@ -87,6 +87,7 @@ TTIFoModerator::TTIFoModerator(TTIFoHlavni *show)
         if (window)
             window->scheduleRefresh();
     };
+    m_show->OnPhonesChanged = m_show->OnBuzzChanged;
     Refresh();
 }
 
@@ -178,6 +179,7 @@ void TTIFoModerator::build()
     buzzers->addWidget(IBtnZnovu, 0, Qt::AlignTop);
     connect(IBtnZnovu, &QPushButton::clicked, this, [this] { act([this] { m_show->RearmBuzzers(); }); });
     left->addWidget(IPanBzucaky);
+    buildPhones(left);
     left->addStretch(1);
 
     ILblObsah = textLabel(this, QStringLiteral("ILblObsah"), 14);
@@ -268,6 +270,7 @@ void TTIFoModerator::Refresh()
     refreshCubes();
     refreshTeams();
     refreshBuzzers();
+    refreshPhones();
     refreshTimes();
     refreshMiniature();
 }

@@ -8,10 +8,12 @@
 #include <QPointer>
 #include <QString>
 
+class QComboBox;
 class QGridLayout;
 class QLabel;
 class QPushButton;
 class QTimer;
+class QVBoxLayout;
 class QWidget;
 class TMiniature;
 class TTIFoHlavni;
@@ -46,6 +48,13 @@ public:
     QWidget *IPanBzucaky = nullptr;
     QLabel *ILblBzucaky = nullptr;
     QPushButton *IBtnZnovu = nullptr;
+    // Phones: how many per team, the QR code's address when there are
+    // several, the join page (M) and turning them off.
+    QWidget *IPanTelefony = nullptr;
+    QLabel *ILblTelefony = nullptr;
+    QComboBox *ICbxAdresa = nullptr;
+    QPushButton *IBtnPripojeni = nullptr;
+    QPushButton *IBtnVypnout = nullptr;
 
     // Brings every part up to the show as it is now, the miniature included.
     void Refresh();
@@ -67,6 +76,9 @@ protected:
 private:
     void build();
     QPushButton *button(const QString &caption, QWidget *parent);
+    static QLabel *textLabel(QWidget *parent, const QString &name, int points, bool bold = false);
+    void buildPhones(QVBoxLayout *column);
+    void refreshPhones();
     void scheduleRefresh();
     void refreshMiniature();
     void refreshContent();

@@ -10,6 +10,7 @@
 #include "tgame.h"
 #include "tifohlavni.h"
 #include "tifomoderator.h"
+#include "tphoneserver.h"
 #include "tminiature.h"
 #include "tpresenter.h"
 #include "tfont.h"
@@ -20,6 +21,7 @@
 #include "ttpanel.h"
 #include "tttimer.h"
 
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -284,6 +286,31 @@ private slots:
         show.click(show.window()->IBtnZnovu);
         QVERIFY(!show.form->BuzzRound()->Winner());
         QVERIFY(!show.form->ILblBzucak->Visible());
+    }
+
+    void phonesForThePresenter()
+    {
+        Show show;
+        show.form->PhoneOptions = {{QStringLiteral("127.0.0.1")}, 0};
+        TTIFoModerator *window = show.window();
+        QCOMPARE(window->ILblTelefony->text(), QStringLiteral("Telefony: vypnuté."));
+        QVERIFY(!window->IBtnVypnout->isEnabled());
+        show.click(window->IBtnPripojeni);
+        QVERIFY(show.form->PhonesOn());
+        QCOMPARE(show.form->CurrentPage(), int(pgTelefony));
+        const QString code = QString::fromLatin1(show.form->Phones()->RoomCode());
+        QTRY_COMPARE(window->ILblTelefony->text(),
+                     QStringLiteral("Telefony: 0 (Červení 0, Modří 0), kód %1").arg(code));
+        QCOMPARE(window->IBtnPripojeni->text(), QStringLiteral("Skrýt připojení (M)"));
+        // One address: nothing to choose.
+        QVERIFY(window->ICbxAdresa->isHidden());
+        QCOMPARE(window->ICbxAdresa->count(), 1);
+        show.click(window->IBtnPripojeni);
+        QCOMPARE(show.form->CurrentPage(), int(pgSeznam));
+        QVERIFY(window->IBtnVypnout->isEnabled());
+        show.click(window->IBtnVypnout);
+        QVERIFY(!show.form->PhonesOn());
+        QTRY_COMPARE(window->ILblTelefony->text(), QStringLiteral("Telefony: vypnuté."));
     }
 
     // Every key of the show typed in the presenter's window acts on the show.
