@@ -37,6 +37,7 @@ constexpr double MessagesPerSecond = 20;
 // players are still reading the question when they are answered.
 constexpr int ArmingExchanges = 5;
 constexpr int ArmingExchangeGapMs = 40;
+constexpr qint64 ArmingExchangesApartNs = 1'000'000'000;
 constexpr int ClosingGraceMs = 2000;
 
 QByteArray compact(const QJsonObject &object)
@@ -116,6 +117,8 @@ bool TPhoneServer::listen(const QString &address, quint16 port, QString *error)
 {
     auto *listener = new QTcpServer(this);
     listener->setMaxPendingConnections(64);
+    // A room's phones join at once when the QR code goes up.
+    listener->setListenBacklogSize(MaxSockets);
     const bool every = address.isEmpty();
     if ((!every && !IsIpv4Address(address))
         || !listener->listen(every ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(address), port)) {
@@ -372,13 +375,22 @@ void TPhoneServer::receive(QWebSocket *socket, const QString &text)
     if (!link)
         return;
     const qint64 now = BuzzClockNow();
-    link->Allowance = std::min(MessageBurst, link->Allowance + double(now - link->AllowanceAt) / 1e9 * MessagesPerSecond);
-    link->AllowanceAt = now;
-    link->Allowance -= 1;
     const std::optional<TPhoneMessage> message = ParsePhoneMessage(text);
-    if (!message || link->Allowance < 0) {
+    if (!message) {
         drop(socket);
         return;
+    }
+    // An answer to the show's own exchange was asked for, however often the
+    // show asks; everything else is the phone's own doing, and limited.
+    const auto *reply = std::get_if<TPhoneClockReply>(&*message);
+    if (!reply || !link->Outstanding.contains(reply->Exchange)) {
+        link->Allowance = std::min(MessageBurst, link->Allowance + double(now - link->AllowanceAt) / 1e9 * MessagesPerSecond);
+        link->AllowanceAt = now;
+        link->Allowance -= 1;
+        if (link->Allowance < 0) {
+            drop(socket);
+            return;
+        }
     }
     link->LastHeard = now;
     if (link->Phone.isEmpty()) {
@@ -399,7 +411,7 @@ void TPhoneServer::receive(QWebSocket *socket, const QString &text)
         phone->Team = choice->Team;
         sendState(socket, *link);
         emit PhonesChanged();
-    } else if (const auto *reply = std::get_if<TPhoneClockReply>(&*message)) {
+    } else if (reply) {
         if (const auto sent = link->Outstanding.find(reply->Exchange); sent != link->Outstanding.end()) {
             link->Clock.Exchange(sent.value(), reply->PhoneMs, now);
             link->Outstanding.erase(sent);
@@ -480,6 +492,11 @@ void TPhoneServer::exchange(QWebSocket *socket, TLink &link, qint64 now)
 
 void TPhoneServer::exchangesAfterArming()
 {
+    // Armings in quick succession (R pressed again and again) share one set.
+    const qint64 now = BuzzClockNow();
+    if (m_lastArmingExchanges && now - *m_lastArmingExchanges < ArmingExchangesApartNs)
+        return;
+    m_lastArmingExchanges = now;
     for (int i = 0; i < ArmingExchanges; ++i) {
         QTimer::singleShot(i * ArmingExchangeGapMs, this, [this] {
             const qint64 now = BuzzClockNow();

@@ -142,6 +142,7 @@ private:
     QTimer m_ticker;
     QList<TPhoneTeam> m_teams;
     TPhoneRound m_round;
+    std::optional<qint64> m_lastArmingExchanges;
     QStringList m_addresses;
     bool m_everyAddress = false;
     quint16 m_port = 0;

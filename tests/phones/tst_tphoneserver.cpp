@@ -30,7 +30,8 @@ QByteArray answer(quint16 port, const QByteArray &request)
     QObject::connect(&socket, &QTcpSocket::readyRead, [&] { response += socket.readAll(); });
     socket.connectToHost(QHostAddress(Loopback), port);
     socket.write(request);
-    QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, 5 * StepBoundMs());
+    if (!QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, 5 * StepBoundMs()))
+        return "still open: " + response;
     return response + socket.readAll();
 }
 
@@ -57,6 +58,8 @@ private slots:
     void guessingIsLimited();
     void badMessagesClose_data();
     void badMessagesClose();
+    void aFloodClosesTheConnection();
+    void armingAgainAndAgainKeepsThePhones();
     void theFiveHundredFirstPhoneIsTurnedAway();
     void pressesArePlacedByThePhonesClock();
     void aPhoneThatComesBackKeepsItsTeamAndState();
@@ -196,6 +199,32 @@ void TstTPhoneServer::badMessagesClose()
         phone->Socket().sendTextMessage(QString::fromUtf8(message));
     QTRY_VERIFY(phone->Disconnects > 0);
     QTRY_COMPARE(m_server->Phones(), 0);
+}
+
+void TstTPhoneServer::aFloodClosesTheConnection()
+{
+    const std::unique_ptr<TTestPhone> phone = joined(0);
+    QVERIFY(phone);
+    for (int i = 0; i < 100; ++i)
+        phone->ChooseTeam(i % 2);
+    QTRY_VERIFY(phone->Disconnects > 0);
+    QCOMPARE(m_server->Phones(), 0);
+}
+
+// The show's own timing exchanges are answered as often as it asks: a
+// presenter re-arming again and again must not make the phones look like a flood.
+void TstTPhoneServer::armingAgainAndAgainKeepsThePhones()
+{
+    m_server->SetTimeouts({10'000'000'000, 10'000'000'000, 20'000'000'000, 20'000'000});
+    const std::unique_ptr<TTestPhone> phone = joined(1);
+    QVERIFY(phone);
+    for (int i = 0; i < 60; ++i) {
+        m_server->SetRound(armed(BuzzClockNow()));
+        QTest::qWait(5);
+    }
+    QTest::qWait(500);
+    QVERIFY(phone->Connected());
+    QCOMPARE(m_server->Phones(), 1);
 }
 
 void TstTPhoneServer::theFiveHundredFirstPhoneIsTurnedAway()

@@ -11,6 +11,10 @@
 (() => {
   const $ = (id) => document.getElementById(id);
   const STORE = 'vortena';
+  // The show sends a timing exchange every 2 s: this long without a word,
+  // the connection is dead though the browser may not know it (the Wi-Fi
+  // dropped, the phone slept), and a new one is made.
+  const SILENCE_MS = 7000;
 
   const TEXTS = {
     pripojuji: 'Připojuji…',
@@ -55,6 +59,7 @@
   let problem = ''; // a refusal that ends the connection
   let retries = 0;
   let retryTimer = 0;
+  let heard = 0;
   let wakeLock = null;
 
   const send = (message) => {
@@ -158,7 +163,9 @@
     }
     const opened = new WebSocket('ws://' + location.host + '/ws');
     socket = opened;
+    heard = Date.now();
     opened.onopen = () => {
+      heard = Date.now();
       const hello = { t: 'ahoj' };
       if (saved.token) hello.token = saved.token;
       else hello.kod = saved.code;
@@ -167,23 +174,34 @@
     };
     opened.onmessage = (event) => {
       retries = 0;
+      heard = Date.now();
       try {
         receive(JSON.parse(event.data));
       } catch (e) {
         // A message that is not one of the show's is ignored.
       }
     };
-    opened.onclose = () => {
-      if (socket !== opened) return;
-      socket = null;
-      if (!problem) {
-        retries += 1;
-        retryTimer = setTimeout(connect, Math.min(250 * 2 ** retries, 3000));
-      }
-      render();
-    };
+    opened.onclose = () => lost(opened);
     render();
   }
+
+  function lost(gone) {
+    if (socket !== gone) return;
+    socket = null;
+    if (!problem) {
+      retries += 1;
+      retryTimer = setTimeout(connect, Math.min(250 * 2 ** retries, 3000));
+    }
+    render();
+  }
+
+  setInterval(() => {
+    if (socket && Date.now() - heard > SILENCE_MS) {
+      const dead = socket;
+      lost(dead);
+      dead.close();
+    }
+  }, 1000);
 
   async function keepAwake() {
     if (wakeLock || !('wakeLock' in navigator) || document.visibilityState !== 'visible') return;

@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
+// 500 phones in the room, on the loopback: the teams demo's show with its
+// phones on, and a second process of this program playing the phones' pages.
+// Printed: the time for all of them to join, a press to the show's repainted
+// mark, the show's memory a phone, and the processor the show takes while the
+// phones idle (answering their timing exchanges). Run it on the offscreen
+// platform (make bench does); nothing but 127.0.0.1 is used.
+#include "buzzclock.h"
+#include "tapplication.h"
+#include "tbutton.h"
+#include "tifohlavni.h"
+#include "tphoneserver.h"
+#include "ttlabel.h"
+
+#include "testphone.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
+#include <QProcess>
+#include <QSocketNotifier>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <QTimer>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <numeric>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int Phones = TPhoneServer::MaxPhones;
+constexpr int Presses = 100;
+constexpr int IdleSeconds = 10;
+
+// The phones' side: every phone joins and chooses a team, then "press N"
+// on standard input has phone N touch "Vím!" and says when.
+int playPhones(quint16 port, const QString &token)
+{
+    std::vector<std::unique_ptr<TTestPhone>> phones;
+    for (int i = 0; i < Phones; ++i) {
+        phones.push_back(std::make_unique<TTestPhone>(port, nullptr, 3'600'000.0 + i));
+        TTestPhone *phone = phones.back().get();
+        QObject::connect(&phone->Socket(), &QWebSocket::connected, phone, [phone, token, i] {
+            phone->Hello(token);
+            phone->ChooseTeam(i % 3);
+        });
+        phone->Open();
+    }
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QTextStream lines(stdin);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        const QString line = lines.readLine();
+        if (line.isNull() || line == QLatin1String("quit")) {
+            QCoreApplication::quit();
+            return;
+        }
+        const int index = line.section(u' ', 1).toInt();
+        const qint64 sent = BuzzClockNow();
+        phones.at(index)->Press();
+        std::printf("sent %lld\n", static_cast<long long>(sent));
+        std::fflush(stdout);
+    });
+    return QCoreApplication::exec();
+}
+
+qint64 residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return 0;
+}
+
+double processorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The time of the mark's first paint after it is armed.
+class MarkPaint : public QObject
+{
+public:
+    qint64 PaintedAt = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !PaintedAt)
+            PaintedAt = BuzzClockNow();
+        return false;
+    }
+};
+
+// The show's own event loop, waiting as it waits for the room.
+void idleFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Polls, for timing: the show's loop spins while it waits.
+bool waitFor(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    return done();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 4 && QByteArray(argv[1]) == "--phones") {
+        QCoreApplication application(argc, argv);
+        return playPhones(quint16(QByteArray(argv[2]).toUInt()), QString::fromLatin1(argv[3]));
+    }
+
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(home.filePath(QStringLiteral("state"))));
+    QApplication application(argc, argv);
+    const QString path = home.filePath(QStringLiteral("nastaveni.dat"));
+    QFile::copy(QStringLiteral(TEAMS_QUIZ), path);
+    QPointer<TTIFoHlavni> form = Application()->CreateForm<TTIFoHlavni>(path);
+    form->Show();
+    if (!QTest::qWaitForWindowExposed(form))
+        std::fprintf(stderr, "the window was not shown; the figures below mean nothing\n");
+    waitFor([&] { return bool(form->ControllerNumber); }, 5000);
+
+    form->PhoneOptions = {{QStringLiteral("127.0.0.1")}, 0};
+    form->PhonesKey();
+    if (!form->PhonesOn()) {
+        std::fprintf(stderr, "the phones could not be turned on\n");
+        return 1;
+    }
+    const TPhoneServer *server = form->Phones();
+    idleFor(200);
+    const qint64 before = residentBytes();
+
+    QProcess phones;
+    phones.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer joining;
+    joining.start();
+    phones.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--phones"), QString::number(server->Port()), QString::fromLatin1(server->Token())});
+    const auto joined = [&] {
+        const QList<int> teams = server->PhonesPerTeam();
+        return std::accumulate(teams.cbegin(), teams.cend(), 0) == Phones;
+    };
+    if (!waitFor(joined, 60'000)) {
+        std::fprintf(stderr, "only %d phones joined\n", server->Phones());
+        return 1;
+    }
+    const double joinMs = joining.nsecsElapsed() / 1e6;
+    idleFor(1000);
+    const qint64 after = residentBytes();
+
+    const double idleStart = processorSeconds();
+    QElapsedTimer idle;
+    idle.start();
+    idleFor(IdleSeconds * 1000);
+    const double idleShare = (processorSeconds() - idleStart) / (idle.nsecsElapsed() / 1e9);
+
+    form->PhonesKey();
+    qobject_cast<TButton *>(form->TopicButtons->Item(0))->Click();
+    qobject_cast<TButton *>(form->CubeButtons->Item(0))->Click();
+    idleFor(500);
+
+    MarkPaint mark;
+    form->ILblBzucak->installEventFilter(&mark);
+    std::vector<double> ms;
+    for (int i = 0; i < Presses; ++i) {
+        mark.PaintedAt = 0;
+        phones.write(QStringLiteral("press %1\n").arg(i * 5 % Phones).toLatin1());
+        if (!waitFor([&] { return phones.canReadLine(); }, 5000) || !waitFor([&] { return mark.PaintedAt != 0; }, 5000)) {
+            std::fprintf(stderr, "press %d was not marked: %d phones, %s, winner %d\n", i, server->Phones(),
+                         form->BuzzRound()->Armed() ? "armed" : "not armed", form->BuzzRound()->Winner().value_or(-1));
+            phones.readAll();
+            QTest::keyClick(form, Qt::Key_R);
+            continue;
+        }
+        const qint64 sent = phones.readLine().trimmed().split(' ').value(1).toLongLong();
+        ms.push_back((mark.PaintedAt - sent) / 1e6);
+        QTest::keyClick(form, Qt::Key_R);
+        idleFor(20);
+    }
+    form->ILblBzucak->removeEventFilter(&mark);
+    phones.write("quit\n");
+    phones.waitForFinished(10'000);
+
+    std::sort(ms.begin(), ms.end());
+    std::printf("%d phones on the loopback:\n", Phones);
+    std::printf("  all joined with their teams in %.0f ms (goal: a room's phones at once, well under 10 s)\n", joinMs);
+    if (!ms.empty())
+        std::printf("  a press to the repainted mark: median %.2f ms, 9 in 10 within %.2f ms, slowest %.2f ms (%zu presses; goal 16.7 ms, one 60 Hz frame)\n",
+                    ms[ms.size() / 2], ms[ms.size() * 9 / 10], ms.back(), ms.size());
+    std::printf("  the show's memory a phone: %.1f KiB (%.1f MB for all)\n", double(after - before) / Phones / 1024,
+                double(after - before) / 1e6);
+    std::printf("  the show's processor while they idle: %.1f %% of a core (goal: a few %%)\n", idleShare * 100);
+    form->Free();
+    return 0;
+}

@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
+// The phone's page in Debian's Chromium, as two phones in the room see it:
+// joined through the address the QR code holds and through the room's code,
+// a team chosen, "Vím!" touched, the race won and lost with its gap, a reload
+// and a silent network that keep the team and the state, the phones turned
+// off; and not one request to anywhere but the show's address.
+//
+//   node phonepage.test.mjs PAGEHOST    (VORTENA_PHONE_SHOTS=DIR keeps a picture of each state)
+
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { mkdirSync } from 'node:fs';
+import path from 'node:path';
+import { createInterface } from 'node:readline';
+import puppeteer from 'puppeteer-core';
+
+const hostProgram = process.argv[2];
+const shots = process.env.VORTENA_PHONE_SHOTS || '';
+const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+const stepMs = 10000 * Math.max(1, Number(process.env.VORTENA_TIME_FACTOR) || 1);
+
+// The host: the phones' server and a round, driven line by line.
+const host = spawn(hostProgram, [], { stdio: ['pipe', 'pipe', 'inherit'] });
+const said = [];
+const waiting = [];
+createInterface({ input: host.stdout }).on('line', (line) => {
+  said.push(line);
+  for (const waiter of [...waiting]) {
+    if (waiter.match(line)) {
+      waiting.splice(waiting.indexOf(waiter), 1);
+      waiter.resolve(line);
+    }
+  }
+});
+function hostSays(match, what) {
+  const earlier = said.find(match);
+  if (earlier) return Promise.resolve(earlier);
+  return new Promise((resolve, reject) => {
+    const waiter = { match, resolve };
+    waiting.push(waiter);
+    setTimeout(() => reject(new Error(`the host did not say ${what}; it said:\n${said.join('\n')}`)), stepMs);
+  });
+}
+async function tell(step) {
+  said.length = 0;
+  host.stdin.write(step + '\n');
+  await hostSays((line) => line === 'did ' + step, 'did ' + step);
+}
+
+const joinLine = await hostSays((line) => line.startsWith('Telefony: '), 'its address');
+const joinAddress = joinLine.slice('Telefony: '.length);
+const origin = new URL(joinAddress).origin;
+const socketOrigin = origin.replace(/^http:/, 'ws:');
+const code = (await hostSays((line) => line.startsWith('code '), 'its code')).slice(5);
+
+const browser = await puppeteer.launch({
+  executablePath: chromium,
+  headless: true,
+  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage'],
+});
+
+const requested = [];
+async function phone(name) {
+  // Each phone its own browser profile: its own storage.
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.emulate({
+    viewport: { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+    userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 Mobile Safari/537.36',
+  });
+  const devtools = await page.createCDPSession();
+  await devtools.send('Network.enable');
+  devtools.on('Network.requestWillBeSent', (event) => requested.push(event.request.url));
+  devtools.on('Network.webSocketCreated', (event) => requested.push(event.url));
+  page.on('pageerror', (error) => {
+    throw new Error(`${name}: ${error.message}`);
+  });
+  return { name, page, devtools };
+}
+
+const state = (one) => one.page.$eval('#stav', (element) => element.textContent);
+async function shows(one, text) {
+  await one.page.waitForFunction((expected) => document.querySelector('#stav').textContent === expected,
+    { timeout: stepMs }, text).catch(async () => {
+    throw new Error(`${one.name} shows "${await state(one)}", not "${text}"`);
+  });
+}
+async function picture(one, name) {
+  if (!shots) return;
+  mkdirSync(shots, { recursive: true });
+  // The button's dimming has settled.
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  await one.page.screenshot({ path: path.join(shots, `telefon-${name}.png`) });
+}
+async function touch(one, selector) {
+  const box = await (await one.page.$(selector)).boundingBox();
+  await one.page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+}
+async function chooseTeam(one, name) {
+  await one.page.waitForSelector('#tymy button', { visible: true, timeout: stepMs });
+  const buttons = await one.page.$$('#tymy button');
+  for (const button of buttons) {
+    if ((await button.evaluate((element) => element.textContent)) === name) {
+      const box = await button.boundingBox();
+      await one.page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+      return;
+    }
+  }
+  throw new Error(`${one.name}: no team ${name}`);
+}
+
+try {
+  // The blue phone scans the QR code.
+  const blue = await phone('the blue phone');
+  await blue.page.goto(joinAddress);
+  await shows(blue, 'Za který tým hrajete?');
+  // A team's name is text, never markup.
+  const names = await blue.page.$$eval('#tymy button', (buttons) => buttons.map((button) => button.innerHTML));
+  assert.deepEqual(names, ['Červení', 'Modří', '&lt;i&gt;Zelení&lt;/i&gt; &amp; spol.']);
+  await picture(blue, 'tym');
+  await chooseTeam(blue, 'Modří');
+  await shows(blue, 'Čekejte na otázku');
+  await hostSays((line) => line === 'phones 0 1 0', 'one blue phone');
+  // The button is large enough for a thumb, and in the team's colour.
+  const button = await blue.page.$eval('#vim', (element) => {
+    const box = element.getBoundingClientRect();
+    return { width: box.width, colour: getComputedStyle(element).backgroundColor };
+  });
+  assert.ok(button.width >= 280, `Vím! is ${button.width} px wide`);
+  assert.equal(button.colour, 'rgb(86, 180, 233)');
+  await picture(blue, 'ceka');
+
+  // The red phone types the address without its token, then the room's code.
+  const red = await phone('the red phone');
+  await red.page.goto(origin + '/');
+  await shows(red, 'Opište kód hry z plátna.');
+  await red.page.type('#kodPole', code.toLowerCase());
+  await picture(red, 'kod');
+  await touch(red, '#kod button');
+  await chooseTeam(red, 'Červení');
+  await shows(red, 'Čekejte na otázku');
+
+  // The question: both armed; blue touches first and is first.
+  await tell('arm');
+  await shows(blue, 'Víte? Stiskněte!');
+  await shows(red, 'Víte? Stiskněte!');
+  await picture(blue, 'pripraveno');
+  await touch(blue, '#vim');
+  await hostSays((line) => line === 'press 1 1', 'blue pressed first');
+  await shows(blue, 'Jste první!');
+  await picture(blue, 'prvni');
+  await touch(red, '#vim');
+  await hostSays((line) => line === 'press 0 1', 'red pressed second');
+  await shows(red, 'První jsou Modří');
+  // Its own gap, once its press is placed.
+  await red.page.waitForFunction(() => /^\+\d+,\d\d s$/.test(document.querySelector('#odstup').textContent),
+    { timeout: stepMs });
+  await picture(red, 'druzi');
+
+  // A reload keeps the team and comes back as it was.
+  await blue.page.reload();
+  await shows(blue, 'Jste první!');
+  const kept = await blue.page.$eval('#vim', (element) => getComputedStyle(element).backgroundColor);
+  assert.equal(kept, 'rgb(86, 180, 233)');
+
+  // Blue answered wrong.
+  await tell('penalise 1');
+  await shows(blue, 'Váš tým už odpovídal');
+  await picture(blue, 'odpovidal');
+
+  // The show goes silent, as when the Wi-Fi drops: the phones say so, then
+  // come back as they were.
+  process.kill(host.pid, 'SIGSTOP');
+  try {
+    await shows(red, 'Odpojeno – připojuji znovu…');
+    await picture(red, 'odpojeno');
+  } finally {
+    process.kill(host.pid, 'SIGCONT');
+  }
+  await shows(red, 'Víte? Stiskněte!');
+  await shows(blue, 'Váš tým už odpovídal');
+
+  // The phones turned off.
+  await tell('stop');
+  await shows(blue, 'Hra skončila. Děkujeme!');
+  await shows(red, 'Hra skončila. Děkujeme!');
+  await picture(blue, 'konec');
+
+  const elsewhere = requested.filter((url) => !url.startsWith(origin + '/') && !url.startsWith(socketOrigin + '/')
+    && !url.startsWith('data:'));
+  assert.deepEqual(elsewhere, [], 'requests beyond the show');
+  assert.ok(requested.some((url) => url === socketOrigin + '/ws'));
+  console.log(`the phone's page: ${requested.length} requests, all to ${origin}`);
+} finally {
+  await browser.close();
+  host.stdin.end('quit\n');
+}

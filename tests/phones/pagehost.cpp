@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
+// The phones' server with a round of buzzing and nothing else, for the phone
+// page's test in a real browser: it serves on the loopback alone, prints the
+// join address as the program does, and takes its steps from standard input,
+// one a line: "arm" (a cube's page opened), "close" (left), "penalise N",
+// "stop" (phones turned off) and "quit". It says on standard output what it
+// did and each press taken, so the test can wait for them.
+
+#include "buzzclock.h"
+#include "tbuzzround.h"
+#include "tphoneserver.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTextStream>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+void say(const QString &line)
+{
+    std::fputs((line + u'\n').toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    const QList<TPhoneTeam> teams = {{QStringLiteral("Červení"), QStringLiteral("#e69f00"), QStringLiteral("#000000")},
+                                     {QStringLiteral("Modří"), QStringLiteral("#56b4e9"), QStringLiteral("#000000")},
+                                     {QStringLiteral("<i>Zelení</i> & spol."), QStringLiteral("#009e73"),
+                                      QStringLiteral("#ffffff")}};
+    TPhoneServer server;
+    server.SetTeams(teams);
+    TBuzzRound round(int(teams.size()));
+    const auto push = [&] {
+        TPhoneRound state;
+        state.Armed = round.Armed();
+        state.ArmedAt = round.ArmedAt();
+        if (round.IsOpen()) {
+            state.Winner = round.Winner();
+            state.Order = round.Order();
+            for (int team = 0; team < round.Teams(); ++team)
+                state.LockedOut.append(round.LockedOut(team));
+        }
+        server.SetRound(state);
+    };
+    QObject::connect(&server, &TPhoneServer::Pressed, [&](int team, const TPhonePlace &place) {
+        if (round.Press({team, place.Stamp, place.UncertaintyNs})) {
+            say(QStringLiteral("press %1 %2").arg(team).arg(round.Winner().value_or(-1)));
+            push();
+        }
+    });
+    QObject::connect(&server, &TPhoneServer::PhonesChanged, [&] {
+        QStringList counts;
+        for (const int count : server.PhonesPerTeam())
+            counts.append(QString::number(count));
+        say(QStringLiteral("phones %1").arg(counts.join(u' ')));
+    });
+
+    QString problem;
+    TPhoneServerOptions options{{QStringLiteral("127.0.0.1")}, 0};
+    if (!server.Start(options, &problem)) {
+        say(QStringLiteral("problem %1").arg(problem));
+        return 1;
+    }
+    say(QStringLiteral("Telefony: %1").arg(server.JoinAddress(QStringLiteral("127.0.0.1"))));
+    say(QStringLiteral("code %1").arg(QString::fromLatin1(server.RoomCode())));
+
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QTextStream lines(stdin);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        const QString line = lines.readLine();
+        if (line.isNull() || line == QLatin1String("quit")) {
+            QCoreApplication::quit();
+            return;
+        }
+        if (line == QLatin1String("arm"))
+            round.Open();
+        else if (line == QLatin1String("close"))
+            round.Close();
+        else if (line.startsWith(QLatin1String("penalise ")))
+            round.Penalise(line.section(u' ', 1).toInt());
+        else if (line == QLatin1String("stop"))
+            server.Stop();
+        push();
+        say(QStringLiteral("did %1").arg(line));
+    });
+    return application.exec();
+}
