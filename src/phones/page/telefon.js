@@ -100,7 +100,8 @@
       vim.style.background = colours.barva || '#444';
       vim.style.color = colours.pismo || '#fff';
       vim.classList.toggle('ceka', shown.stav === 'ceka');
-      vim.classList.toggle('hotovo', ['prvni', 'druzi', 'odpovidal'].includes(shown.stav));
+      vim.classList.toggle('hotovo', ['druzi', 'odpovidal'].includes(shown.stav));
+      vim.classList.toggle('vitez', shown.stav === 'prvni');
     }
     for (const button of $('tymy').children) button.setAttribute('aria-pressed', String(Number(button.value) === team));
   }

@@ -93,7 +93,7 @@ async function picture(one, name) {
   mkdirSync(shots, { recursive: true });
   // The button's dimming has settled.
   await new Promise((resolve) => setTimeout(resolve, 300));
-  await one.page.screenshot({ path: path.join(shots, `telefon-${name}.png`) });
+  await one.page.screenshot({ path: path.join(shots, `phone-${name}.png`) });
 }
 async function touch(one, selector) {
   const box = await (await one.page.$(selector)).boundingBox();
