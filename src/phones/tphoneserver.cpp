@@ -4,19 +4,14 @@
 #include "tphoneserver.h"
 
 #include "buzzclock.h"
-#include "httprequesthead.h"
-#include "ipv4address.h"
-#include "phonepage.h"
 #include "phonesecrets.h"
 #include "servedaddresses.h"
+#include "tphonefront.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QWebSocket>
-#include <QWebSocketServer>
 
 #include <algorithm>
 #include <variant>
@@ -71,12 +66,12 @@ struct TPhoneServer::TLink {
 
 TPhoneServer::TPhoneServer(QObject *parent)
     : QObject(parent)
-    , m_webSockets(std::make_unique<QWebSocketServer>(QStringLiteral("vortena"), QWebSocketServer::NonSecureMode))
+    , m_front(std::make_unique<TPhoneFront>())
     , m_token(NewSecret(TokenBytes))
     , m_roomCode(NewRoomCode())
 {
-    m_webSockets->setHandshakeTimeout(std::chrono::milliseconds(m_timeouts.RequestNs / 1'000'000));
-    connect(m_webSockets.get(), &QWebSocketServer::newConnection, this, &TPhoneServer::acceptWebSockets);
+    m_front->OtherSockets = [this] { return int(m_links.size()); };
+    connect(m_front.get(), &TPhoneFront::Arrived, this, &TPhoneServer::accept);
     connect(&m_ticker, &QTimer::timeout, this, &TPhoneServer::tick);
     SetTimeouts(m_timeouts);
 }
@@ -88,47 +83,30 @@ TPhoneServer::~TPhoneServer()
         it.key()->abort();
         delete it.value();
     }
-    for (auto it = m_requests.cbegin(); it != m_requests.cend(); ++it)
-        it.key()->disconnect(this);
     qDeleteAll(m_phones);
-    // Deleted before the WebSocket server, which still watches them.
-    for (auto it = m_handedOver.cbegin(); it != m_handedOver.cend(); ++it)
-        delete it.key();
 }
 
 void TPhoneServer::SetTimeouts(const TPhoneTimeouts &timeouts)
 {
     m_timeouts = timeouts;
+    m_front->SetRequestTimeoutNs(timeouts.RequestNs);
     const qint64 shortest = std::min({timeouts.RequestNs, timeouts.HelloNs, timeouts.IdleNs, timeouts.ExchangeNs});
     m_ticker.setInterval(int(std::clamp<qint64>(shortest / 4'000'000, 20, 500)));
 }
 
 bool TPhoneServer::Listening() const
 {
-    return !m_listeners.isEmpty();
+    return m_front->Listening();
+}
+
+quint16 TPhoneServer::Port() const
+{
+    return m_front->Port();
 }
 
 QString TPhoneServer::JoinAddress(const QString &address) const
 {
-    return QStringLiteral("http://%1:%2/#%3").arg(address).arg(m_port).arg(QString::fromLatin1(m_token));
-}
-
-bool TPhoneServer::listen(const QString &address, quint16 port, QString *error)
-{
-    auto *listener = new QTcpServer(this);
-    listener->setMaxPendingConnections(64);
-    // A room's phones join at once when the QR code goes up.
-    listener->setListenBacklogSize(MaxSockets);
-    const bool every = address.isEmpty();
-    if ((!every && !IsIpv4Address(address))
-        || !listener->listen(every ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(address), port)) {
-        *error = every || IsIpv4Address(address) ? listener->errorString() : tr("„%1“ není adresa IPv4").arg(address);
-        delete listener;
-        return false;
-    }
-    connect(listener, &QTcpServer::newConnection, this, [this, listener] { acceptConnections(listener); });
-    m_listeners.append(listener);
-    return true;
+    return QStringLiteral("http://%1:%2/#%3").arg(address).arg(Port()).arg(QString::fromLatin1(m_token));
 }
 
 bool TPhoneServer::Start(const TPhoneServerOptions &options, QString *problem)
@@ -151,22 +129,10 @@ bool TPhoneServer::Start(const TPhoneServerOptions &options, QString *problem)
     const quint16 first = options.Port ? options.Port : DefaultPort;
     const int tries = options.Port ? 1 : PortsTried;
     QString lastError;
-    for (int i = 0; i < tries && first + i <= 65535; ++i) {
-        const auto port = quint16(first + i);
-        bool all = true;
-        for (const QString &address : binds) {
-            if (!listen(address, port, &lastError)) {
-                all = false;
-                break;
-            }
-        }
-        if (all) {
-            m_port = port;
-            m_ticker.start();
-            return true;
-        }
-        qDeleteAll(m_listeners);
-        m_listeners.clear();
+    if (m_front->Listen(binds, first, tries, &lastError)) {
+        m_front->SetServed(m_addresses, m_everyAddress);
+        m_ticker.start();
+        return true;
     }
     *problem = options.Port
         ? tr("Telefony nelze zapnout: port %1 nelze otevřít (%2).").arg(first).arg(lastError)
@@ -180,14 +146,7 @@ void TPhoneServer::Stop()
     if (!Listening())
         return;
     m_ticker.stop();
-    qDeleteAll(m_listeners);
-    m_listeners.clear();
-    for (auto it = m_requests.cbegin(); it != m_requests.cend(); ++it) {
-        it.key()->disconnect(this);
-        it.key()->abort();
-        it.key()->deleteLater();
-    }
-    m_requests.clear();
+    m_front->Close();
     const QList<QWebSocket *> sockets = m_links.keys();
     for (QWebSocket *socket : sockets) {
         send(socket, {{QStringLiteral("t"), QStringLiteral("stav")}, {QStringLiteral("stav"), QStringLiteral("konec")}});
@@ -197,118 +156,16 @@ void TPhoneServer::Stop()
     emit PhonesChanged();
 }
 
-void TPhoneServer::acceptConnections(QTcpServer *listener)
+void TPhoneServer::accept(QWebSocket *socket)
 {
-    while (listener->hasPendingConnections()) {
-        QTcpSocket *socket = listener->nextPendingConnection();
-        if (m_requests.size() + m_links.size() >= MaxSockets) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        // Nothing past a request's head is read, so nothing more is buffered.
-        socket->setReadBufferSize(MaxRequestHeadBytes + 1);
-        m_requests.insert(socket, BuzzClockNow());
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-            if (m_requests.remove(socket))
-                socket->deleteLater();
-        });
-    }
-}
-
-bool TPhoneServer::servedHost(const QTcpSocket *socket, const QByteArray &host) const
-{
-    const QHostAddress local = socket->localAddress();
-    if (host != local.toString().toLatin1() + ':' + QByteArray::number(m_port))
-        return false;
-    if (m_addresses.contains(local.toString()))
-        return true;
-    // A network that came up after the start (a hotspot turned on) is served too.
-    return m_everyAddress && local.protocol() == QAbstractSocket::IPv4Protocol && !local.isLoopback();
-}
-
-void TPhoneServer::answerAndClose(QTcpSocket *socket, const QByteArray &response)
-{
-    disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
-    socket->write(response);
-    socket->disconnectFromHost();
-}
-
-void TPhoneServer::readRequest(QTcpSocket *socket)
-{
-    const QByteArray received = socket->peek(MaxRequestHeadBytes + 1);
-    const std::optional<qsizetype> end = RequestHeadEnd(received);
-    if (!end || *end > MaxRequestHeadBytes) {
-        if (received.size() > MaxRequestHeadBytes)
-            answerAndClose(socket, PhoneRefusal("431 Request Header Fields Too Large"));
-        return;
-    }
-    const std::optional<THttpRequestHead> head = ParseRequestHead(received.left(*end));
-    if (!head) {
-        answerAndClose(socket, PhoneRefusal("400 Bad Request"));
-        return;
-    }
-    const QByteArray host = head->Header("host");
-    if (!servedHost(socket, host)) {
-        answerAndClose(socket, PhoneRefusal("421 Misdirected Request"));
-        return;
-    }
-    if (head->Path == "/ws") {
-        // Another site open on a phone may not talk to the show through it.
-        if (head->Header("upgrade").toLower() != "websocket" || head->Header("origin") != "http://" + host) {
-            answerAndClose(socket, PhoneRefusal("403 Forbidden"));
-            return;
-        }
-        m_requests.remove(socket);
-        socket->disconnect(this);
-        socket->setReadBufferSize(0);
-        // The WebSocket that is made of it does not own it; it is given to that
-        // WebSocket when it comes, and forgotten when the handshake fails.
-        socket->setParent(this);
-        m_handedOver.insert(socket, BuzzClockNow());
-        connect(socket, &QObject::destroyed, this, [this, socket] { m_handedOver.remove(socket); });
-        m_webSockets->handleConnection(socket);
-        return;
-    }
-    socket->read(*end);
-    answerAndClose(socket, PhonePageResponse(*head, host));
-}
-
-void TPhoneServer::acceptWebSockets()
-{
-    while (m_webSockets->hasPendingConnections()) {
-        QWebSocket *socket = m_webSockets->nextPendingConnection();
-        socket->setParent(this);
-        adoptConnection(socket);
-        socket->setMaxAllowedIncomingMessageSize(MaxPhoneMessageBytes);
-        socket->setMaxAllowedIncomingFrameSize(MaxPhoneMessageBytes);
-        if (!Listening() || m_requests.size() + m_links.size() >= MaxSockets) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        auto *link = new TLink;
-        link->Peer = socket->peerAddress().toString();
-        link->Opened = link->LastHeard = link->AllowanceAt = BuzzClockNow();
-        m_links.insert(socket, link);
-        connect(socket, &QWebSocket::textMessageReceived, this,
-                [this, socket](const QString &text) { receive(socket, text); });
-        connect(socket, &QWebSocket::binaryMessageReceived, this, [this, socket] { drop(socket); });
-        connect(socket, &QWebSocket::disconnected, this, [this, socket] { drop(socket); });
-    }
-}
-
-void TPhoneServer::adoptConnection(QWebSocket *socket)
-{
-    for (auto it = m_handedOver.begin(); it != m_handedOver.end(); ++it) {
-        QTcpSocket *connection = it.key();
-        if (connection->peerPort() == socket->peerPort() && connection->peerAddress() == socket->peerAddress()) {
-            connection->setParent(socket);
-            m_handedOver.erase(it);
-            return;
-        }
-    }
+    socket->setParent(this);
+    auto *link = new TLink;
+    link->Peer = socket->peerAddress().toString();
+    link->Opened = link->LastHeard = link->AllowanceAt = BuzzClockNow();
+    m_links.insert(socket, link);
+    connect(socket, &QWebSocket::textMessageReceived, this, [this, socket](const QString &text) { receive(socket, text); });
+    connect(socket, &QWebSocket::binaryMessageReceived, this, [this, socket] { drop(socket); });
+    connect(socket, &QWebSocket::disconnected, this, [this, socket] { drop(socket); });
 }
 
 void TPhoneServer::send(QWebSocket *socket, const QJsonObject &message)
@@ -511,25 +368,7 @@ void TPhoneServer::exchangesAfterArming()
 void TPhoneServer::tick()
 {
     const qint64 now = BuzzClockNow();
-    for (auto it = m_requests.begin(); it != m_requests.end();) {
-        if (now - it.value() > m_timeouts.RequestNs) {
-            it.key()->disconnect(this);
-            it.key()->abort();
-            it.key()->deleteLater();
-            it = m_requests.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = m_handedOver.begin(); it != m_handedOver.end();) {
-        if (now - it.value() > m_timeouts.RequestNs + m_timeouts.HelloNs) {
-            it.key()->abort();
-            it.key()->deleteLater();
-            it = m_handedOver.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    m_front->Tick(now);
     QList<QWebSocket *> gone;
     for (auto it = m_links.begin(); it != m_links.end(); ++it) {
         TLink &link = *it.value();

@@ -19,10 +19,8 @@
 #include <optional>
 
 class QJsonObject;
-class QTcpServer;
-class QTcpSocket;
 class QWebSocket;
-class QWebSocketServer;
+class TPhoneFront;
 
 // A team as the phones show it: its name and its colours as "#rrggbb".
 struct TPhoneTeam {
@@ -60,8 +58,8 @@ struct TPhoneTimeouts {
     qint64 ExchangeNs = 2'000'000'000;
 };
 
-// The phones' server: the page on plain HTTP, then one WebSocket a phone.
-// Nothing listens before Start. A phone joins with the room's token (from the
+// The phones' server: the page on plain HTTP, then one WebSocket a phone
+// (both through TPhoneFront). Nothing listens before Start. A phone joins with the room's token (from the
 // address's fragment) or its code, is given a key of its own that keeps its
 // team for the rest of the show, and has its clock learnt all the time, so
 // its presses reach the show as stamps on BuzzClockNow()'s clock.
@@ -84,7 +82,7 @@ public:
     // The port closed, and every phone told that the game has ended.
     void Stop();
     bool Listening() const;
-    quint16 Port() const { return m_port; }
+    quint16 Port() const;
     QStringList Addresses() const { return m_addresses; }
     // What a phone opens: http://ADDRESS:PORT/#TOKEN.
     QString JoinAddress(const QString &address) const;
@@ -107,13 +105,7 @@ private:
     struct TPhone;
     struct TLink;
 
-    bool listen(const QString &address, quint16 port, QString *error);
-    void acceptConnections(QTcpServer *listener);
-    void readRequest(QTcpSocket *socket);
-    bool servedHost(const QTcpSocket *socket, const QByteArray &host) const;
-    void answerAndClose(QTcpSocket *socket, const QByteArray &response);
-    void acceptWebSockets();
-    void adoptConnection(QWebSocket *socket);
+    void accept(QWebSocket *socket);
     void receive(QWebSocket *socket, const QString &text);
     void hello(QWebSocket *socket, TLink &link, const TPhoneHello &hello, qint64 now);
     void refuse(QWebSocket *socket, const char *reason);
@@ -129,11 +121,7 @@ private:
     TPhone *phoneOf(const TLink &link) const;
     void exchangesAfterArming();
 
-    QList<QTcpServer *> m_listeners;
-    std::unique_ptr<QWebSocketServer> m_webSockets;
-    QHash<QTcpSocket *, qint64> m_requests;
-    // Requests handed to the WebSocket server whose WebSocket has not come yet.
-    QHash<QTcpSocket *, qint64> m_handedOver;
+    std::unique_ptr<TPhoneFront> m_front;
     QHash<QWebSocket *, TLink *> m_links;
     QHash<QByteArray, TPhone *> m_phones;
     QList<QByteArray> m_phoneOrder;
@@ -145,7 +133,6 @@ private:
     std::optional<qint64> m_lastArmingExchanges;
     QStringList m_addresses;
     bool m_everyAddress = false;
-    quint16 m_port = 0;
     QByteArray m_token;
     QByteArray m_roomCode;
 };

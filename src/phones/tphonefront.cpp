@@ -1,0 +1,234 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
+#include "tphonefront.h"
+
+#include "buzzclock.h"
+#include "httprequesthead.h"
+#include "ipv4address.h"
+#include "phonemessage.h"
+#include "phonepage.h"
+#include "tphoneserver.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+#include <chrono>
+
+TPhoneFront::TPhoneFront(QObject *parent)
+    : QObject(parent)
+    , m_webSockets(std::make_unique<QWebSocketServer>(QStringLiteral("vortena"), QWebSocketServer::NonSecureMode))
+{
+    connect(m_webSockets.get(), &QWebSocketServer::newConnection, this, &TPhoneFront::acceptWebSockets);
+    SetRequestTimeoutNs(m_requestTimeoutNs);
+}
+
+TPhoneFront::~TPhoneFront()
+{
+    for (auto it = m_requests.cbegin(); it != m_requests.cend(); ++it)
+        it.key()->disconnect(this);
+    // Deleted before the WebSocket server, which still watches them.
+    const QList<QTcpSocket *> handedOver = m_handedOver.keys();
+    m_handedOver.clear();
+    qDeleteAll(handedOver);
+}
+
+void TPhoneFront::SetServed(const QStringList &addresses, bool everyAddress)
+{
+    m_served = addresses;
+    m_everyAddress = everyAddress;
+}
+
+void TPhoneFront::SetRequestTimeoutNs(qint64 timeout)
+{
+    m_requestTimeoutNs = timeout;
+    m_webSockets->setHandshakeTimeout(std::chrono::milliseconds(timeout / 1'000'000));
+}
+
+bool TPhoneFront::full() const
+{
+    return Sockets() + (OtherSockets ? OtherSockets() : 0) >= TPhoneServer::MaxSockets;
+}
+
+bool TPhoneFront::listen(const QString &address, quint16 port, QString *error)
+{
+    auto *listener = new QTcpServer(this);
+    listener->setMaxPendingConnections(64);
+    // A room's phones join at once when the QR code goes up.
+    listener->setListenBacklogSize(TPhoneServer::MaxSockets);
+    const bool every = address.isEmpty();
+    if ((!every && !IsIpv4Address(address))
+        || !listener->listen(every ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(address), port)) {
+        *error = every || IsIpv4Address(address) ? listener->errorString() : tr("„%1“ není adresa IPv4").arg(address);
+        delete listener;
+        return false;
+    }
+    connect(listener, &QTcpServer::newConnection, this, [this, listener] { acceptConnections(listener); });
+    m_listeners.append(listener);
+    return true;
+}
+
+bool TPhoneFront::Listen(const QStringList &binds, quint16 first, int tries, QString *error)
+{
+    for (int i = 0; i < tries && first + i <= 65535; ++i) {
+        const auto port = quint16(first + i);
+        bool all = true;
+        for (const QString &address : binds) {
+            if (!listen(address, port, error)) {
+                all = false;
+                break;
+            }
+        }
+        if (all) {
+            m_port = port;
+            return true;
+        }
+        qDeleteAll(m_listeners);
+        m_listeners.clear();
+    }
+    return false;
+}
+
+void TPhoneFront::Close()
+{
+    qDeleteAll(m_listeners);
+    m_listeners.clear();
+    for (auto it = m_requests.cbegin(); it != m_requests.cend(); ++it) {
+        it.key()->disconnect(this);
+        it.key()->abort();
+        it.key()->deleteLater();
+    }
+    m_requests.clear();
+}
+
+void TPhoneFront::Tick(qint64 now)
+{
+    for (auto it = m_requests.begin(); it != m_requests.end();) {
+        if (now - it.value() > m_requestTimeoutNs) {
+            it.key()->disconnect(this);
+            it.key()->abort();
+            it.key()->deleteLater();
+            it = m_requests.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = m_handedOver.begin(); it != m_handedOver.end();) {
+        if (now - it.value() > 2 * m_requestTimeoutNs) {
+            QTcpSocket *socket = it.key();
+            it = m_handedOver.erase(it);
+            socket->abort();
+            socket->deleteLater();
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TPhoneFront::acceptConnections(QTcpServer *listener)
+{
+    while (listener->hasPendingConnections()) {
+        QTcpSocket *socket = listener->nextPendingConnection();
+        if (full()) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        // Nothing past a request's head is read, so nothing more is buffered.
+        socket->setReadBufferSize(MaxRequestHeadBytes + 1);
+        m_requests.insert(socket, BuzzClockNow());
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            if (m_requests.remove(socket))
+                socket->deleteLater();
+        });
+    }
+}
+
+bool TPhoneFront::servedHost(const QTcpSocket *socket, const QByteArray &host) const
+{
+    const QHostAddress local = socket->localAddress();
+    if (host != local.toString().toLatin1() + ':' + QByteArray::number(m_port))
+        return false;
+    if (m_served.contains(local.toString()))
+        return true;
+    // A network that came up after the start (a hotspot turned on) is served too.
+    return m_everyAddress && local.protocol() == QAbstractSocket::IPv4Protocol && !local.isLoopback();
+}
+
+void TPhoneFront::answerAndClose(QTcpSocket *socket, const QByteArray &response)
+{
+    disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
+    socket->write(response);
+    socket->disconnectFromHost();
+}
+
+void TPhoneFront::readRequest(QTcpSocket *socket)
+{
+    const QByteArray received = socket->peek(MaxRequestHeadBytes + 1);
+    const std::optional<qsizetype> end = RequestHeadEnd(received);
+    if (!end || *end > MaxRequestHeadBytes) {
+        if (received.size() > MaxRequestHeadBytes)
+            answerAndClose(socket, PhoneRefusal("431 Request Header Fields Too Large"));
+        return;
+    }
+    const std::optional<THttpRequestHead> head = ParseRequestHead(received.left(*end));
+    if (!head) {
+        answerAndClose(socket, PhoneRefusal("400 Bad Request"));
+        return;
+    }
+    const QByteArray host = head->Header("host");
+    if (!servedHost(socket, host)) {
+        answerAndClose(socket, PhoneRefusal("421 Misdirected Request"));
+        return;
+    }
+    if (head->Path == "/ws") {
+        // Another site open on a phone may not talk to the show through it.
+        if (head->Header("upgrade").toLower() != "websocket" || head->Header("origin") != "http://" + host) {
+            answerAndClose(socket, PhoneRefusal("403 Forbidden"));
+            return;
+        }
+        m_requests.remove(socket);
+        socket->disconnect(this);
+        socket->setReadBufferSize(0);
+        // The WebSocket that is made of it does not own it; it is given to that
+        // WebSocket when it comes, and cut off when the handshake never ends.
+        m_handedOver.insert(socket, BuzzClockNow());
+        connect(socket, &QObject::destroyed, this, [this, socket] { m_handedOver.remove(socket); });
+        m_webSockets->handleConnection(socket);
+        return;
+    }
+    socket->read(*end);
+    answerAndClose(socket, PhonePageResponse(*head, host));
+}
+
+void TPhoneFront::adoptConnection(QWebSocket *socket)
+{
+    for (auto it = m_handedOver.begin(); it != m_handedOver.end(); ++it) {
+        QTcpSocket *connection = it.key();
+        if (connection->peerPort() == socket->peerPort() && connection->peerAddress() == socket->peerAddress()) {
+            connection->setParent(socket);
+            m_handedOver.erase(it);
+            return;
+        }
+    }
+}
+
+void TPhoneFront::acceptWebSockets()
+{
+    while (m_webSockets->hasPendingConnections()) {
+        QWebSocket *socket = m_webSockets->nextPendingConnection();
+        socket->setParent(this);
+        adoptConnection(socket);
+        socket->setMaxAllowedIncomingMessageSize(MaxPhoneMessageBytes);
+        socket->setMaxAllowedIncomingFrameSize(MaxPhoneMessageBytes);
+        if (!Listening() || full()) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        emit Arrived(socket);
+    }
+}

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QTcpServer;
+class QTcpSocket;
+class QWebSocket;
+class QWebSocketServer;
+
+// The phones' server as the network sees it: the listening ports, each
+// request read up to its head and no further, the page's files answered,
+// and a WebSocket made of a request only when its Host names a served address
+// and its Origin the same page. Everything slow or too large is cut off.
+class TPhoneFront : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TPhoneFront(QObject *parent = nullptr);
+    ~TPhoneFront() override;
+
+    // Listens on each of `binds` (an empty one: every IPv4 address of the
+    // machine) at one port: `first`, or the next of `tries` that is free for all.
+    bool Listen(const QStringList &binds, quint16 first, int tries, QString *error);
+    void Close();
+    bool Listening() const { return !m_listeners.isEmpty(); }
+    quint16 Port() const { return m_port; }
+
+    // The addresses a request's Host may name; with `everyAddress`, also any
+    // other of the machine's but the loopback that a request comes in on.
+    void SetServed(const QStringList &addresses, bool everyAddress);
+    void SetRequestTimeoutNs(qint64 timeout);
+    // Every socket the owner holds besides these, counted against MaxSockets.
+    std::function<int()> OtherSockets;
+    int Sockets() const { return int(m_requests.size() + m_handedOver.size()); }
+    // Cuts off the requests that have taken too long.
+    void Tick(qint64 now);
+
+signals:
+    // A phone's WebSocket, its messages limited to MaxPhoneMessageBytes; the
+    // receiver takes it over as its parent.
+    void Arrived(QWebSocket *socket);
+
+private:
+    bool listen(const QString &address, quint16 port, QString *error);
+    void acceptConnections(QTcpServer *listener);
+    void readRequest(QTcpSocket *socket);
+    bool servedHost(const QTcpSocket *socket, const QByteArray &host) const;
+    void answerAndClose(QTcpSocket *socket, const QByteArray &response);
+    void acceptWebSockets();
+    void adoptConnection(QWebSocket *socket);
+    bool full() const;
+
+    QList<QTcpServer *> m_listeners;
+    std::unique_ptr<QWebSocketServer> m_webSockets;
+    QHash<QTcpSocket *, qint64> m_requests;
+    // Requests handed to the WebSocket server whose WebSocket has not come yet.
+    QHash<QTcpSocket *, qint64> m_handedOver;
+    QStringList m_served;
+    bool m_everyAddress = false;
+    quint16 m_port = 0;
+    qint64 m_requestTimeoutNs = 10'000'000'000;
+};
