@@ -11,7 +11,7 @@
 #include "tapplication.h"
 #include "tbutton.h"
 #include "tifohlavni.h"
-#include "tphoneserver.h"
+#include "phoneservice.h"
 #include "ttlabel.h"
 
 #include "testphone.h"
@@ -38,7 +38,7 @@
 
 namespace {
 
-constexpr int Phones = TPhoneServer::MaxPhones;
+constexpr int Phones = TPhoneService::MaxPhones;
 constexpr int Presses = 100;
 constexpr int IdleSeconds = 10;
 
@@ -152,7 +152,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the phones could not be turned on\n");
         return 1;
     }
-    const TPhoneServer *server = form->Phones();
+    const TPhoneService *server = form->Phones();
     idleFor(200);
     const qint64 before = residentBytes();
 

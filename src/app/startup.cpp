@@ -100,7 +100,7 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
                                     QStringLiteral("Zapne telefony jako bzučáky a ukáže, jak se připojit (jen kvíz s TYMY)."));
     const QCommandLineOption port(QStringLiteral("port"),
                                   QStringLiteral("Port pro telefony (výchozí %1, je-li obsazený, další volný).")
-                                      .arg(TPhoneServer::DefaultPort),
+                                      .arg(TPhoneService::DefaultPort),
                                   QStringLiteral("PORT"));
     const QCommandLineOption address(QStringLiteral("adresa"),
                                      QStringLiteral("Jediná adresa IPv4, na které telefony hrají (jinak každá adresa počítače)."),

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "showscale.h"
-#include "tphoneserver.h"
+#include "phoneservice.h"
 
 #include <QSize>
 #include <QString>

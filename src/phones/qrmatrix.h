@@ -17,5 +17,6 @@ struct TQrMatrix {
 
 // The text as a QR code with medium error correction, which a phone's camera
 // still reads from the back of a room with a projector's glare on part of it;
-// empty when the text does not fit in one.
+// empty when the text does not fit in one. In the phones' module, with
+// libqrencode.
 TQrMatrix QrMatrix(const QString &text);

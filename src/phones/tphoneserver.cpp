@@ -4,6 +4,7 @@
 #include "tphoneserver.h"
 
 #include "buzzclock.h"
+#include "qrmatrix.h"
 #include "phonesecrets.h"
 #include "servedaddresses.h"
 #include "tphonefront.h"
@@ -153,7 +154,7 @@ void TPhoneServer::Stop()
         socket->flush();
         drop(socket);
     }
-    emit PhonesChanged();
+    phonesChanged();
 }
 
 void TPhoneServer::accept(QWebSocket *socket)
@@ -201,7 +202,14 @@ void TPhoneServer::drop(QWebSocket *socket)
     else
         socket->deleteLater();
     if (joined)
-        emit PhonesChanged();
+        phonesChanged();
+}
+
+void TPhoneServer::phonesChanged()
+{
+    emit PhonesChanged();
+    if (OnPhonesChanged)
+        OnPhonesChanged();
 }
 
 TPhoneServer::TPhone *TPhoneServer::phoneOf(const TLink &link) const
@@ -267,7 +275,7 @@ void TPhoneServer::receive(QWebSocket *socket, const QString &text)
         }
         phone->Team = choice->Team;
         sendState(socket, *link);
-        emit PhonesChanged();
+        phonesChanged();
     } else if (reply) {
         if (const auto sent = link->Outstanding.find(reply->Exchange); sent != link->Outstanding.end()) {
             link->Clock.Exchange(sent.value(), reply->PhoneMs, now);
@@ -317,7 +325,7 @@ void TPhoneServer::hello(QWebSocket *socket, TLink &link, const TPhoneHello &gre
                   {QStringLiteral("tym"), phone->Team}});
     sendState(socket, link);
     exchange(socket, link, now);
-    emit PhonesChanged();
+    phonesChanged();
 }
 
 void TPhoneServer::press(QWebSocket *socket, TLink &link, const TPhoneBuzz &buzz, qint64 now)
@@ -332,6 +340,8 @@ void TPhoneServer::press(QWebSocket *socket, TLink &link, const TPhoneBuzz &buzz
         return;
     phone->PressedIn = m_round.ArmedAt;
     emit Pressed(phone->Team, *place);
+    if (OnPressed)
+        OnPressed(phone->Team, *place);
 }
 
 void TPhoneServer::exchange(QWebSocket *socket, TLink &link, qint64 now)
@@ -436,6 +446,11 @@ void TPhoneServer::sendState(QWebSocket *socket, TLink &link)
 int TPhoneServer::Phones() const
 {
     return int(std::count_if(m_phones.cbegin(), m_phones.cend(), [](const TPhone *phone) { return phone->Link; }));
+}
+
+TQrMatrix TPhoneServer::QrCode(const QString &text) const
+{
+    return QrMatrix(text);
 }
 
 QList<int> TPhoneServer::PhonesPerTeam() const

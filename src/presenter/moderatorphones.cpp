@@ -6,7 +6,7 @@
 #include "tifomoderator.h"
 
 #include "tifohlavni.h"
-#include "tphoneserver.h"
+#include "phoneservice.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -54,7 +54,7 @@ void TTIFoModerator::refreshPhones()
     QString text = QStringLiteral("Telefony: vypnuté.");
     QStringList addresses;
     if (on) {
-        const TPhoneServer *phones = m_show->Phones();
+        const TPhoneService *phones = m_show->Phones();
         const QList<int> perTeam = phones->PhonesPerTeam();
         QStringList teams;
         for (int team = 0; team < m_show->Teams.size(); ++team)

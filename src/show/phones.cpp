@@ -8,7 +8,6 @@
 #include "tifohlavni.h"
 
 #include "messagedialogs.h"
-#include "qrmatrix.h"
 #include "showscale.h"
 #include "tapplication.h"
 #include "tcolor.h"
@@ -49,17 +48,23 @@ bool TTIFoHlavni::StartPhones()
     }
     if (PhonesOn())
         return true;
+    QString problem;
     if (!m_phones) {
-        m_phones = std::make_unique<TPhoneServer>();
+        // The network's libraries come with the module, now and not at the start.
+        m_phones.reset(CreatePhoneService(&problem));
+        if (!m_phones) {
+            ShowErrorMessage(QStringLiteral("Telefony nelze zapnout: %1.").arg(problem));
+            return false;
+        }
         QList<TPhoneTeam> teams;
         for (const TTeamSetup &team : std::as_const(Teams))
             teams.append({team.Name, ColorToQColor(team.Colour).name(), ColorToQColor(team.TextColour).name()});
         m_phones->SetTeams(teams);
-        connect(m_phones.get(), &TPhoneServer::Pressed, this,
-                [this](int team, const TPhonePlace &place) { Application()->Guard([&] { phonePressed(team, place); }); });
-        connect(m_phones.get(), &TPhoneServer::PhonesChanged, this, [this] { phonesChanged(); });
+        m_phones->OnPressed = [this](int team, const TPhonePlace &place) {
+            Application()->Guard([&] { phonePressed(team, place); });
+        };
+        m_phones->OnPhonesChanged = [this] { phonesChanged(); };
     }
-    QString problem;
     if (!m_phones->Start(PhoneOptions, &problem)) {
         ShowErrorMessage(problem, QStringLiteral("Hra jde dál; bzučáky a klávesy fungují jako dřív."));
         return false;
@@ -150,7 +155,7 @@ void TTIFoHlavni::refreshJoinPage()
     QStringList typed;
     for (const QString &address : std::as_const(addresses))
         typed.append(QStringLiteral("%1:%2").arg(address).arg(m_phones->Port()));
-    const TQrMatrix code = QrMatrix(m_phones->JoinAddress(shown));
+    const TQrMatrix code = m_phones->QrCode(m_phones->JoinAddress(shown));
     ITelefony->SetCode(code.Size, code.Dark);
     ITelefony->SetAddresses(typed);
     ITelefony->SetRoomCode(QString::fromLatin1(m_phones->RoomCode()));

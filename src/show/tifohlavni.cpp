@@ -383,7 +383,8 @@ void TTIFoHlavni::FormDestroy(QObject *)
     m_controllers.reset();
     m_buzzerKeys.reset();
     if (m_phones) {
-        m_phones->disconnect(this);
+        m_phones->OnPressed = nullptr;
+        m_phones->OnPhonesChanged = nullptr;
         m_phones->Stop();
         m_phones.reset();
     }

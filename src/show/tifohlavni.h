@@ -8,7 +8,7 @@
 #include "tbuzzer.h"
 #include "tbuzzerbindings.h"
 #include "tbuzzround.h"
-#include "tphoneserver.h"
+#include "phoneservice.h"
 #include "teamsetup.h"
 #include "textfit.h"
 #include "tgame.h"
@@ -196,7 +196,7 @@ public:
     // "Vypnout telefony": the port closed, every phone told the game ended.
     void StopPhones();
     bool PhonesOn() const;
-    const TPhoneServer *Phones() const { return m_phones.get(); }
+    const TPhoneService *Phones() const { return m_phones.get(); }
     // The address the QR code shows, among the server's.
     int QrAddress() const { return m_qrAddress; }
     void SetQrAddress(int index);
@@ -460,7 +460,7 @@ private:
     QString m_testMessage;
     TCoveredPage m_beforeTest;
     TCoveredPage m_beforeJoin;
-    std::unique_ptr<TPhoneServer> m_phones;
+    std::unique_ptr<TPhoneService> m_phones;
     int m_qrAddress = 0;
     // Started as the join page shows; when it runs out with no phone, the hint.
     QTimer *m_joinHintTimer = nullptr;

@@ -54,6 +54,7 @@ private slots:
         // Where the installed player looks for it, relative to its own folder.
         QTest::newRow("the sound module") << QDir::cleanPath(QStringLiteral("bin/" SOUND_MODULE_FROM_BIN)) << false;
         QTest::newRow("the controllers' module") << QDir::cleanPath(QStringLiteral("bin/" CONTROLLERS_MODULE_FROM_BIN)) << false;
+        QTest::newRow("the phones' module") << QDir::cleanPath(QStringLiteral("bin/" PHONES_MODULE_FROM_BIN)) << false;
         QTest::newRow("the demo quiz") << "share/vortena/nastaveni.dat" << false;
         QTest::newRow("a demo recording") << "share/vortena/PRIBEH/4.wav" << false;
         QTest::newRow("the demo for teams") << "share/vortena/tymy/nastaveni.dat" << false;
@@ -76,7 +77,8 @@ private slots:
     }
 
     // The sound libraries are loaded with the module on first use, not at every
-    // start; SDL with the controllers' module, only for a show of teams.
+    // start; SDL with the controllers' module, only for a show of teams; the
+    // network's with the phones' module, only when phones are turned on.
     void playerStartsWithoutTheSoundLibraries()
     {
         QString output;
@@ -85,8 +87,12 @@ private slots:
         QVERIFY2(!output.contains(QLatin1String("libQt6Multimedia")), qPrintable(output));
         QVERIFY2(!output.contains(QLatin1String("libpulse")), qPrintable(output));
         QVERIFY2(!output.contains(QLatin1String("libSDL2")), qPrintable(output));
+        QVERIFY2(!output.contains(QLatin1String("libQt6Network")), qPrintable(output));
+        QVERIFY2(!output.contains(QLatin1String("libqrencode")), qPrintable(output));
         QCOMPARE(run(QStringLiteral("ldd"), {installed(QDir::cleanPath(QStringLiteral("bin/" CONTROLLERS_MODULE_FROM_BIN)))}, &output), 0);
         QVERIFY2(output.contains(QLatin1String("libSDL2")), qPrintable(output));
+        QCOMPARE(run(QStringLiteral("ldd"), {installed(QDir::cleanPath(QStringLiteral("bin/" PHONES_MODULE_FROM_BIN)))}, &output), 0);
+        QVERIFY2(output.contains(QLatin1String("libQt6WebSockets")), qPrintable(output));
     }
 
     void desktopEntryIsValid()

@@ -10,7 +10,7 @@
 #include "tgame.h"
 #include "tifohlavni.h"
 #include "tifomoderator.h"
-#include "tphoneserver.h"
+#include "phoneservice.h"
 #include "tminiature.h"
 #include "tpresenter.h"
 #include "tfont.h"

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
+#pragma once
+
+#include "qrmatrix.h"
+#include "tbuzzround.h"
+#include "tphoneclock.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// A team as the phones show it: its name and its colours as "#rrggbb".
+struct TPhoneTeam {
+    QString Name;
+    QString Colour;
+    QString TextColour;
+};
+
+// The show's buzzing, as the phones are told it.
+struct TPhoneRound {
+    bool Armed = false;
+    // BuzzClockNow() when this arming began: a press before it does not count.
+    qint64 ArmedAt = 0;
+    std::optional<int> Winner;
+    QList<TBuzzPlace> Order;
+    QList<bool> LockedOut;
+};
+
+struct TPhoneServerOptions {
+    // IPv4 addresses served, printed and drawn alone; empty: every address
+    // address of the machine's.
+    QStringList Only;
+    // Zero: DefaultPort, or the next free one.
+    quint16 Port = 0;
+};
+
+// How long the server waits; the tests shorten them.
+struct TPhoneTimeouts {
+    qint64 RequestNs = 10'000'000'000;
+    qint64 HelloNs = 10'000'000'000;
+    // A phone heard from neither press nor timing answer for this long has
+    // gone (asleep, out of range, or a connection half open) and is closed;
+    // it keeps its team and comes back with its key.
+    qint64 IdleNs = 20'000'000'000;
+    qint64 ExchangeNs = 2'000'000'000;
+};
+
+// Phones as buzzers, as the show sees them: the server lives in a module the
+// program loads only when phones are turned on, so a show that never uses
+// them loads no network library. Nothing listens before Start. A phone joins
+// with the room's token (from the address's fragment) or its code, keeps its
+// team for the rest of the show, and has its clock learnt all the time, so its
+// presses reach OnPressed as stamps on BuzzClockNow()'s clock.
+class TPhoneService
+{
+public:
+    static constexpr quint16 DefaultPort = 8642;
+    static constexpr int PortsTried = 20;
+    static constexpr int MaxPhones = 500;
+    // Sockets in every state at once, so a flood of half-open requests cannot
+    // take the place of the room's phones.
+    static constexpr int MaxSockets = MaxPhones + 100;
+
+    virtual ~TPhoneService() = default;
+
+    virtual bool Start(const TPhoneServerOptions &options, QString *problem) = 0;
+    // The port closed, and every phone told that the game has ended.
+    virtual void Stop() = 0;
+    virtual bool Listening() const = 0;
+    virtual quint16 Port() const = 0;
+    virtual QStringList Addresses() const = 0;
+    // What a phone opens: http://ADDRESS:PORT/#TOKEN.
+    virtual QString JoinAddress(const QString &address) const = 0;
+    virtual QByteArray Token() const = 0;
+    virtual QByteArray RoomCode() const = 0;
+
+    virtual void SetTimeouts(const TPhoneTimeouts &timeouts) = 0;
+    virtual void SetTeams(const QList<TPhoneTeam> &teams) = 0;
+    virtual void SetRound(const TPhoneRound &round) = 0;
+
+    virtual int Phones() const = 0;
+    virtual QList<int> PhonesPerTeam() const = 0;
+    // The text as a QR code (see qrmatrix.h).
+    virtual TQrMatrix QrCode(const QString &text) const = 0;
+
+    // A press of a phone whose team was armed, placed on BuzzClockNow()'s clock.
+    std::function<void(int team, const TPhonePlace &place)> OnPressed;
+    // Phones joined, left or changed teams.
+    std::function<void()> OnPhonesChanged;
+};
+
+// The server from its module; null with the reason when the module is missing
+// or cannot be loaded.
+TPhoneService *CreatePhoneService(QString *problem);
+
+// The module's one entry, returning a new server.
+#define VORTENA_PHONES_ENTRY "vortena_create_phone_service"
