@@ -325,6 +325,53 @@ private slots:
         QCOMPARE(parsed.Presenter, presenter);
     }
 
+    void phonesOnTheCommandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode"); // -1: the player runs
+        QTest::addColumn<QString>("output"); // part of what is printed
+        QTest::addColumn<bool>("phones");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QStringList>("addresses");
+
+        QTest::newRow("phones with a file") << QStringList{"--telefony", "kviz.dat"} << -1 << "" << true << 0 << QStringList{};
+        QTest::newRow("a port and an address")
+            << QStringList{"--telefony", "--port", "9000", "--adresa", "10.42.0.1"} << -1 << "" << true << 9000
+            << QStringList{"10.42.0.1"};
+        QTest::newRow("a port alone, for M later") << QStringList{"--port", "9000"} << -1 << "" << false << 9000 << QStringList{};
+        QTest::newRow("port zero") << QStringList{"--port", "0"} << 2 << "--port 0" << false << 0 << QStringList{};
+        QTest::newRow("a port past 65535") << QStringList{"--port", "70000"} << 2 << "--port 70000" << false << 0 << QStringList{};
+        QTest::newRow("a port that is no number") << QStringList{"--port", "osm"} << 2 << "--port osm" << false << 0
+                                                   << QStringList{};
+        QTest::newRow("an address with a leading zero") << QStringList{"--adresa", "192.168.01.1"} << 2 << "--adresa"
+                                                         << false << 0 << QStringList{};
+        QTest::newRow("a name for an address") << QStringList{"--adresa", "kviz.local"} << 2 << "--adresa" << false << 0
+                                                << QStringList{};
+        QTest::newRow("an IPv6 address") << QStringList{"--adresa", "::1"} << 2 << "--adresa" << false << 0 << QStringList{};
+        QTest::newRow("an address past 255") << QStringList{"--adresa", "10.0.0.256"} << 2 << "--adresa" << false << 0
+                                              << QStringList{};
+        QTest::newRow("phones and a check: the usage") << QStringList{"--telefony", "--check"} << 2 << "--telefony" << false
+                                                        << 0 << QStringList{};
+        QTest::newRow("an address and a render: the usage") << QStringList{"--adresa", "10.0.0.1", "--render", "x"} << 2
+                                                             << "--telefony" << false << 0 << QStringList{};
+    }
+
+    void phonesOnTheCommandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, output);
+        QFETCH(bool, phones);
+        QFETCH(int, port);
+        QFETCH(QStringList, addresses);
+        const TCommandLine parsed = ParseCommandLine(QStringList{QStringLiteral("vortena")} + arguments);
+        QCOMPARE(parsed.ExitCode.value_or(-1), exitCode);
+        QVERIFY2(parsed.Output.contains(output), qPrintable(parsed.Output));
+        QCOMPARE(parsed.Phones, phones);
+        QCOMPARE(int(parsed.PhoneOptions.Port), port);
+        QCOMPARE(parsed.PhoneOptions.Only, addresses);
+    }
+
     void missingContentFileIsNamed()
     {
         QTemporaryDir folder;
