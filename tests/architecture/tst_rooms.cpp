@@ -74,6 +74,7 @@ QList<TRoom> rooms()
         {"platform/sound", QStringLiteral("platform/sound"), platform},
         {"resources stand on Qt alone", QStringLiteral("resources"), {}},
         {"files stand on Qt alone", QStringLiteral("files"), {}},
+        {"answers stand on Qt alone", QStringLiteral("answers"), {}},
         {"picture", QStringLiteral("picture"), {QStringLiteral("files")}},
         {"content", QStringLiteral("content"), core + QStringList{QStringLiteral("files")}},
         {"game", QStringLiteral("game"),

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
+#include "twagers.h"
+
+#include <algorithm>
+
+TWagers::TWagers(const QList<qint64> &scores)
+    : m_scores(scores)
+    , m_wagers(scores.size())
+{
+}
+
+TWagers::TRange TWagers::RangeOf(int team) const
+{
+    if (team < 0 || team >= Teams())
+        return {};
+    return {0, std::max<qint64>(m_scores.at(team), 0)};
+}
+
+TWagers::TWagerResult TWagers::check(int team, qint64 amount) const
+{
+    if (team < 0 || team >= Teams())
+        return TWagerResult::NoSuchTeam;
+    if (m_closed)
+        return TWagerResult::Closed;
+    const TRange range = RangeOf(team);
+    if (amount < range.Low || amount > range.High)
+        return TWagerResult::OutOfRange;
+    return TWagerResult::Taken;
+}
+
+TWagers::TWagerResult TWagers::Wager(int team, const QString &typed)
+{
+    QString digits = typed.trimmed();
+    digits.remove(u' ');
+    digits.remove(QChar(0x00a0));
+    if (digits.startsWith(u'-') && digits.size() > 1
+        && std::all_of(digits.cbegin() + 1, digits.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return team < 0 || team >= Teams() ? TWagerResult::NoSuchTeam : TWagerResult::OutOfRange;
+    if (digits.isEmpty() || !std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return TWagerResult::NotANumber;
+    bool fits = false;
+    const qint64 amount = digits.toLongLong(&fits);
+    // Too many digits for any score.
+    if (!fits)
+        return team < 0 || team >= Teams() ? TWagerResult::NoSuchTeam : TWagerResult::OutOfRange;
+    return Wager(team, amount);
+}
+
+TWagers::TWagerResult TWagers::Wager(int team, qint64 amount)
+{
+    const TWagerResult result = check(team, amount);
+    if (result != TWagerResult::Taken)
+        return result;
+    if (m_wagers.at(team))
+        return TWagerResult::AlreadyWagered;
+    m_wagers[team] = amount;
+    return TWagerResult::Taken;
+}
+
+TWagers::TWagerResult TWagers::WagerFor(int team, qint64 amount)
+{
+    const TWagerResult result = check(team, amount);
+    if (result == TWagerResult::Taken)
+        m_wagers[team] = amount;
+    return result;
+}
+
+bool TWagers::Wagered(int team) const
+{
+    return team >= 0 && team < Teams() && m_wagers.at(team).has_value();
+}
+
+bool TWagers::AllIn() const
+{
+    return std::all_of(m_wagers.cbegin(), m_wagers.cend(), [](const std::optional<qint64> &wager) { return wager.has_value(); });
+}
+
+void TWagers::Close()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    for (int team = 0; team < Teams(); ++team) {
+        if (!m_wagers.at(team)) {
+            m_missing.append(team);
+            m_wagers[team] = 0;
+        }
+    }
+}
+
+std::optional<qint64> TWagers::WagerOf(int team) const
+{
+    if (!Shown() || team < 0 || team >= Teams())
+        return std::nullopt;
+    return m_wagers.at(team);
+}

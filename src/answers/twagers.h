@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The final round's wagers, checked by the show and not by the page: each team
+// wagers a whole number from 0 to its score (0 for a team at 0 or below),
+// once from its phones; the presenter may type one in for it. Until every team
+// has wagered or the presenter closes the wagers, nobody learns how much;
+// closing makes a missing wager 0.
+class TWagers
+{
+public:
+    enum class TWagerResult { Taken, NotANumber, OutOfRange, AlreadyWagered, Closed, NoSuchTeam };
+
+    struct TRange {
+        qint64 Low = 0;
+        qint64 High = 0;
+    };
+
+    explicit TWagers(const QList<qint64> &scores = {});
+
+    int Teams() const { return int(m_scores.size()); }
+    TRange RangeOf(int team) const;
+
+    // A wager as typed on a phone: digits, spaces between thousands allowed.
+    TWagerResult Wager(int team, const QString &typed);
+    TWagerResult Wager(int team, qint64 amount);
+    // The presenter's, which may replace the team's own until the wagers close.
+    TWagerResult WagerFor(int team, qint64 amount);
+
+    bool Wagered(int team) const;
+    bool AllIn() const;
+    // No more wagers; a team without one wagers 0.
+    void Close();
+    bool Closed() const { return m_closed; }
+    // Whether the amounts may be shown: all in, or closed.
+    bool Shown() const { return m_closed || AllIn(); }
+    // The team's wager once it may be shown.
+    std::optional<qint64> WagerOf(int team) const;
+    // The teams that had not wagered when the wagers were closed.
+    QList<int> Missing() const { return m_missing; }
+
+private:
+    TWagerResult check(int team, qint64 amount) const;
+
+    QList<qint64> m_scores;
+    QList<std::optional<qint64>> m_wagers;
+    QList<int> m_missing;
+    bool m_closed = false;
+};
