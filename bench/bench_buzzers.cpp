@@ -6,6 +6,7 @@
 // of the team that was first, on the teams demo. Run it on the offscreen
 // platform (make bench does); the machine's buzzers and games are not touched.
 #include "paintwatch.h"
+#include "teamsshow.h"
 #include "tapplication.h"
 #include "tbutton.h"
 #include "tifohlavni.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -63,16 +63,9 @@ std::vector<double> time(TTIFoHlavni *form, const std::function<void(bool)> &pre
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-    qputenv("XDG_STATE_HOME", QFile::encodeName(home.filePath(QStringLiteral("state"))));
+    TBenchHome home;
     QApplication application(argc, argv);
-    const QString path = home.filePath(QStringLiteral("nastaveni.dat"));
-    QFile::copy(QStringLiteral(TEAMS_QUIZ), path);
-    QPointer<TTIFoHlavni> form = Application()->CreateForm<TTIFoHlavni>(path);
-    form->Show();
-    if (!QTest::qWaitForWindowExposed(form))
-        std::fprintf(stderr, "the window was not shown; the figures below mean nothing\n");
+    QPointer<TTIFoHlavni> form = home.Show(QStringLiteral(TEAMS_QUIZ));
 
     QElapsedTimer wait;
     wait.start();

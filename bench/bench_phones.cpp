@@ -8,12 +8,13 @@
 // phones idle (answering their timing exchanges). Run it on the offscreen
 // platform (make bench does); nothing but 127.0.0.1 is used.
 #include "buzzclock.h"
-#include "tapplication.h"
-#include "tbutton.h"
-#include "tifohlavni.h"
 #include "phoneservice.h"
+#include "tbutton.h"
+#include "teamsshow.h"
+#include "tifohlavni.h"
 #include "ttlabel.h"
 
+#include "stdinlines.h"
 #include "testphone.h"
 
 #include <QApplication>
@@ -21,14 +22,10 @@
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
-#include <QSocketNotifier>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTextStream>
 #include <QTimer>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <numeric>
@@ -56,14 +53,7 @@ int playPhones(quint16 port, const QString &token)
         });
         phone->Open();
     }
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QTextStream lines(stdin);
-    QObject::connect(&input, &QSocketNotifier::activated, [&] {
-        const QString line = lines.readLine();
-        if (line.isNull() || line == QLatin1String("quit")) {
-            QCoreApplication::quit();
-            return;
-        }
+    const TStdinLines input([&](const QString &line) {
         const int index = line.section(u' ', 1).toInt();
         const qint64 sent = BuzzClockNow();
         phones.at(index)->Press();
@@ -134,16 +124,9 @@ int main(int argc, char **argv)
         return playPhones(quint16(QByteArray(argv[2]).toUInt()), QString::fromLatin1(argv[3]));
     }
 
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-    qputenv("XDG_STATE_HOME", QFile::encodeName(home.filePath(QStringLiteral("state"))));
+    TBenchHome home;
     QApplication application(argc, argv);
-    const QString path = home.filePath(QStringLiteral("nastaveni.dat"));
-    QFile::copy(QStringLiteral(TEAMS_QUIZ), path);
-    QPointer<TTIFoHlavni> form = Application()->CreateForm<TTIFoHlavni>(path);
-    form->Show();
-    if (!QTest::qWaitForWindowExposed(form))
-        std::fprintf(stderr, "the window was not shown; the figures below mean nothing\n");
+    QPointer<TTIFoHlavni> form = home.Show(QStringLiteral(TEAMS_QUIZ));
     waitFor([&] { return bool(form->ControllerNumber); }, 5000);
 
     form->PhoneOptions = {{QStringLiteral("127.0.0.1")}, 0};

@@ -52,7 +52,7 @@ void TTIFoHlavni::leaveBuzzerTest()
     m_bindingPlace = -1;
     m_testRound.Close();
     uncoverPage(m_beforeTest);
-    showBuzzWinner(OpenCube.Topic.isEmpty() ? std::nullopt : m_buzz->Winner());
+    showCubeBuzzWinner();
 }
 
 void TTIFoHlavni::controllerChanged(const QString &name, bool attached)

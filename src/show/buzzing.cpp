@@ -148,6 +148,11 @@ void TTIFoHlavni::showBuzzWinner(std::optional<int> winner)
     IPanSkore->Repaint();
 }
 
+void TTIFoHlavni::showCubeBuzzWinner()
+{
+    showBuzzWinner(OpenCube.Topic.isEmpty() || !m_buzz ? std::nullopt : m_buzz->Winner());
+}
+
 void TTIFoHlavni::buzzChanged()
 {
     const std::optional<int> winner = m_buzz->Winner();

@@ -132,7 +132,7 @@ void TTIFoHlavni::leaveJoinPage()
 {
     m_joinHintTimer->stop();
     uncoverPage(m_beforeJoin);
-    showBuzzWinner(OpenCube.Topic.isEmpty() || !m_buzz ? std::nullopt : m_buzz->Winner());
+    showCubeBuzzWinner();
 }
 
 void TTIFoHlavni::SetQrAddress(int index)
@@ -155,8 +155,12 @@ void TTIFoHlavni::refreshJoinPage()
     QStringList typed;
     for (const QString &address : std::as_const(addresses))
         typed.append(QStringLiteral("%1:%2").arg(address).arg(m_phones->Port()));
-    const TQrMatrix code = m_phones->QrCode(m_phones->JoinAddress(shown));
-    ITelefony->SetCode(code.Size, code.Dark);
+    // Encoded again only when the address changes, not at every phone that joins.
+    if (const QString joinAddress = m_phones->JoinAddress(shown); joinAddress != m_qrText) {
+        m_qrText = joinAddress;
+        const TQrMatrix code = m_phones->QrCode(joinAddress);
+        ITelefony->SetCode(code.Size, code.Dark);
+    }
     ITelefony->SetAddresses(typed);
     ITelefony->SetRoomCode(QString::fromLatin1(m_phones->RoomCode()));
     const QList<int> phones = m_phones->PhonesPerTeam();

@@ -366,6 +366,8 @@ private:
     void buzzChanged();
     // The marks of the header and the score strip for the winner, or none.
     void showBuzzWinner(std::optional<int> winner);
+    // The open cube's winner marked again, as a page shown over it is left.
+    void showCubeBuzzWinner();
     void layOutBuzzMark();
     // The header's room beside the logo that the winner's mark takes.
     int buzzMarkWidth() const;
@@ -462,6 +464,8 @@ private:
     TCoveredPage m_beforeJoin;
     std::unique_ptr<TPhoneService> m_phones;
     int m_qrAddress = 0;
+    // The address the join page's QR code holds.
+    QString m_qrText;
     // Started as the join page shows; when it runs out with no phone, the hint.
     QTimer *m_joinHintTimer = nullptr;
     TCoveredPage m_beforeStandings;

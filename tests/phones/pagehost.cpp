@@ -9,15 +9,13 @@
 // did and each press taken, so the test can wait for them.
 
 #include "buzzclock.h"
+#include "stdinlines.h"
 #include "tbuzzround.h"
 #include "tphoneserver.h"
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
-#include <QTextStream>
 
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -73,14 +71,7 @@ int main(int argc, char **argv)
     say(QStringLiteral("Telefony: %1").arg(server.JoinAddress(QStringLiteral("127.0.0.1"))));
     say(QStringLiteral("code %1").arg(QString::fromLatin1(server.RoomCode())));
 
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QTextStream lines(stdin);
-    QObject::connect(&input, &QSocketNotifier::activated, [&] {
-        const QString line = lines.readLine();
-        if (line.isNull() || line == QLatin1String("quit")) {
-            QCoreApplication::quit();
-            return;
-        }
+    const TStdinLines input([&](const QString &line) {
         if (line == QLatin1String("arm"))
             round.Open();
         else if (line == QLatin1String("close"))

@@ -11,7 +11,8 @@
 #include <QTemporaryDir>
 
 // The main window, shown, on a copy of a fixture as nastaveni.dat in a folder
-// of its own; freed at the end.
+// of its own; freed at the end, and the game's file of a quiz with teams,
+// which lies outside that folder, removed with it.
 struct FixtureWindow {
     QTemporaryDir folder;
     QPointer<TTIFoHlavni> form;
@@ -27,7 +28,10 @@ struct FixtureWindow {
     FixtureWindow &operator=(const FixtureWindow &) = delete;
     ~FixtureWindow()
     {
+        const QString game = form ? form->GameFilePath() : QString();
         if (form)
             form->Free();
+        if (!game.isEmpty())
+            QFile::remove(game);
     }
 };

@@ -29,14 +29,6 @@ struct Window : FixtureWindow {
         QTRY_VERIFY(form->ControllerNumber);
         form->activateWindow();
     }
-    ~Window()
-    {
-        const QString game = form ? form->GameFilePath() : QString();
-        if (form)
-            form->Free();
-        if (!game.isEmpty())
-            QFile::remove(game);
-    }
 
     void openQuestion()
     {

@@ -26,14 +26,6 @@ struct Window : FixtureWindow {
         : FixtureWindow(QStringLiteral("buzzers.dat"))
     {
     }
-    ~Window()
-    {
-        const QString game = form ? form->GameFilePath() : QString();
-        if (form)
-            form->Free();
-        if (!game.isEmpty())
-            QFile::remove(game);
-    }
 
     QWidget *target() const { return QApplication::focusWidget() ? QApplication::focusWidget() : form.data(); }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(target(), key, modifiers); }

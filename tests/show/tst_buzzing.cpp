@@ -45,14 +45,6 @@ struct Window : FixtureWindow {
         // The controllers start after the first frame; a made-up one needs them.
         QTRY_VERIFY(form->ControllerNumber);
     }
-    ~Window()
-    {
-        const QString game = form ? form->GameFilePath() : QString();
-        if (form)
-            form->Free();
-        if (!game.isEmpty())
-            QFile::remove(game);
-    }
 
     // "q1", "t1": that cube of the questions or the themes, from the topics;
     // "2@35": team 2's key pressed at 35 ms on the test's clock, delivered now;

@@ -32,14 +32,6 @@ struct Window : FixtureWindow {
         // before the test clicks.
         QTRY_VERIFY(form->ControllerNumber);
     }
-    ~Window()
-    {
-        const QString game = form ? form->GameFilePath() : QString();
-        if (form)
-            form->Free();
-        if (!game.isEmpty())
-            QFile::remove(game);
-    }
 
     void key(Qt::Key key) { QTest::keyClick(form.data(), key); }
     quint16 port() const { return form->Phones()->Port(); }

@@ -38,15 +38,6 @@ struct Window : FixtureWindow {
         : FixtureWindow(fixture)
     {
     }
-    ~Window()
-    {
-        // The game's file lies outside the fixture's folder: it goes with the window.
-        const QString game = form ? form->GameFilePath() : QString();
-        if (form)
-            form->Free();
-        if (!game.isEmpty())
-            QFile::remove(game);
-    }
 
     TControl *cube(int n) const
     {

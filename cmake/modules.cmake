@@ -1,0 +1,20 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The vortena developers
+
+# The program's modules (sound, game controllers, phones) are installed
+# together, beside the program's libraries.
+set(VORTENA_SOUND_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/vortena CACHE INTERNAL "")
+
+# Tells LOADER where the program finds MODULE: PREFIX_INSTALLED, the path
+# from the installed program's folder (kept as PREFIX_FROM_BIN for the install
+# test), and for the build's own programs and tests PREFIX_BUILT, where the
+# build made it, with VORTENA_BUILD_DIR.
+function(vortena_module_location module loader prefix)
+    file(RELATIVE_PATH from_bin ${CMAKE_INSTALL_FULL_BINDIR}
+         ${CMAKE_INSTALL_PREFIX}/${VORTENA_SOUND_MODULE_DIR}/${CMAKE_SHARED_MODULE_PREFIX}${module}${CMAKE_SHARED_MODULE_SUFFIX})
+    set(${prefix}_FROM_BIN ${from_bin} CACHE INTERNAL "")
+    target_compile_definitions(${loader} PRIVATE
+        ${prefix}_INSTALLED="${from_bin}"
+        VORTENA_BUILD_DIR="${PROJECT_BINARY_DIR}"
+        ${prefix}_BUILT="$<TARGET_FILE:${module}>")
+endfunction()
