@@ -68,6 +68,8 @@ public:
     std::optional<int> Winner() const;
     // This arming's presses, first first, with their gaps to it.
     QList<TBuzzPlace> Order() const;
+    // This arming's presses as taken, first first, with their stamps' uncertainty.
+    const QList<TBuzzPress> &Presses() const { return m_presses; }
     bool LockedOut(int team) const;
     // Every arming's order since the page opened, the current one last; an
     // arming in which nobody pressed is left out.

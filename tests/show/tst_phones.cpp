@@ -195,7 +195,15 @@ void tst_Phones::theFirstThumbWinsOverAQuickerNetwork()
     QTRY_COMPARE(w.form->BuzzRound()->Winner(), std::optional<int>(1));
     const QList<TBuzzPlace> order = w.form->BuzzRound()->Order();
     QCOMPARE(order.size(), 2);
-    QVERIFY2(order.at(1).GapMs >= 17 && order.at(1).GapMs <= 21, qPrintable(QString::number(order.at(1).GapMs)));
+    // The phone's touch is placed within its clock's uncertainty (a few ms on
+    // a loaded machine), so the key's gap is 20 ms give or take that.
+    const TBuzzPress touch = w.form->BuzzRound()->Presses().constFirst();
+    const qint64 slackMs = touch.UncertaintyNs / 1'000'000 + 2;
+    QVERIFY2(qAbs(touch.Stamp - touched) <= touch.UncertaintyNs + 2'000'000,
+             qPrintable(QStringLiteral("%1 ms off, uncertainty %2 ms")
+                            .arg(double(touch.Stamp - touched) / 1e6)
+                            .arg(double(touch.UncertaintyNs) / 1e6)));
+    QVERIFY2(qAbs(order.at(1).GapMs - 20) <= slackMs, qPrintable(QString::number(order.at(1).GapMs)));
     QCOMPARE(w.form->ILblBzucak->Caption(), QStringLiteral("Modří"));
     QTRY_COMPARE(blue->State(), QStringLiteral("prvni"));
 
