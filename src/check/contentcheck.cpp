@@ -3,6 +3,7 @@
 
 #include "contentcheck.h"
 
+#include "answercheck.h"
 #include "teamcheck.h"
 #include "teamsetup.h"
 
@@ -109,6 +110,10 @@ private:
 
     void error(int line0, const QString &text) { m_report.Findings.append({line0 + 1, true, text}); }
     void warning(int line0, const QString &text) { m_report.Findings.append({line0 + 1, false, text}); }
+    TFindingSink sink()
+    {
+        return [this](int line0, bool isError, const QString &text) { isError ? error(line0, text) : warning(line0, text); };
+    }
 
     void checkNumber(const QString &path, const QString &key)
     {
@@ -138,9 +143,8 @@ private:
 
     void checkGlobals()
     {
-        CheckTeamKeys(*m_ini, [this](int line0, bool isError, const QString &text) {
-            isError ? error(line0, text) : warning(line0, text);
-        });
+        CheckTeamKeys(*m_ini, sink());
+        CheckAnswerMode(*m_ini, sink());
         checkNumber(QString(), QStringLiteral("TLACITKA_POZADI"));
         checkNumber(QString(), QStringLiteral("TLACITKO_AKTIVNI"));
         const TColor caption = clBtnText;
@@ -249,6 +253,7 @@ private:
             checkStories(topic);
         checkPictures(topic, fieldsLine);
         checkAnswerTime(topic);
+        CheckFinal(*m_ini, name, topic.Behaviour, int(topic.OrderedLines.size()), !m_form->Teams.isEmpty(), sink());
     }
 
     void checkAnswerTime(const TTopic &topic)

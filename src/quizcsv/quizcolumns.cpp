@@ -17,7 +17,8 @@ QString ColumnKey(const QString &header)
 const QStringList &QuizKeys()
 {
     static const QStringList keys{QStringLiteral("TLACITKA_POZADI"), QStringLiteral("TLACITKO_AKTIVNI"),
-                                  QStringLiteral("TYMY"), QStringLiteral("TYMY_BARVY")};
+                                  QStringLiteral("TYMY"), QStringLiteral("TYMY_BARVY"),
+                                  QStringLiteral("ODPOVIDAJI")};
     return keys;
 }
 
@@ -30,7 +31,7 @@ const QStringList &TopicKeys()
         QStringLiteral("ODPOVEDI_BARVY"),     QStringLiteral("OTAZKA_VELIKOST"),   QStringLiteral("ODPOVEDI_VELIKOST"),
         QStringLiteral("ZDUVODNENI_VELIKOST"), QStringLiteral("TEMA_VELIKOST"),    QStringLiteral("ANOTACE_VELIKOST"),
         QStringLiteral("TEXT_VELIKOST"),      QStringLiteral("MASKA_AUDIO"),       QStringLiteral("AUTORUN_AUDIO"),
-        QStringLiteral("CAS_ODPOVEDI")};
+        QStringLiteral("CAS_ODPOVEDI"),       QStringLiteral("FINALE")};
     return keys;
 }
 

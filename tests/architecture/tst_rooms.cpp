@@ -66,7 +66,7 @@ QList<TRoom> rooms()
         + QStringList{QStringLiteral("resources"), QStringLiteral("controls"), QStringLiteral("dialogs"),
                       QStringLiteral("content"), QStringLiteral("game"), QStringLiteral("picture"),
                       QStringLiteral("files"), QStringLiteral("buzzers"), QStringLiteral("controllers"),
-                      QStringLiteral("phones")};
+                      QStringLiteral("phones"), QStringLiteral("answers")};
     const QStringList core{QStringLiteral("platform/core")};
     return {
         {"platform/core stands on Qt alone", QStringLiteral("platform/core"), {}},
