@@ -11,15 +11,35 @@ namespace {
 
 QJsonObject stepToJson(const TGame &game, const TGameStep &step)
 {
-    QJsonObject object{{QStringLiteral("kind"), step.Kind == TGameStep::Award ? QStringLiteral("award")
-                                                                               : QStringLiteral("penalty")},
+    static const QStringList kinds{QStringLiteral("award"), QStringLiteral("penalty"), QStringLiteral("shared")};
+    QJsonObject object{{QStringLiteral("kind"), kinds.at(step.Kind)},
                        {QStringLiteral("topic"), step.Cube.Topic},
                        {QStringLiteral("cube"), step.Cube.Cube},
-                       {QStringLiteral("team"), game.TeamNames().value(step.Team)},
                        {QStringLiteral("points"), step.Points}};
+    if (step.Kind == TGameStep::Shared) {
+        QJsonArray teams;
+        for (const int team : step.Teams)
+            teams.append(game.TeamNames().value(team));
+        object.insert(QStringLiteral("teams"), teams);
+    } else {
+        object.insert(QStringLiteral("team"), game.TeamNames().value(step.Team));
+    }
     if (step.PreviousHolder >= 0)
         object.insert(QStringLiteral("from"), game.TeamNames().value(step.PreviousHolder));
     return object;
+}
+
+// The teams of a shared step by name; those gone are left out, and so is the
+// step when none is left.
+QList<int> sharedTeams(const QJsonObject &step, const QStringList &teamNames)
+{
+    QList<int> teams;
+    for (const QJsonValue &name : step.value(QStringLiteral("teams")).toArray()) {
+        const int team = int(teamNames.indexOf(name.toString()));
+        if (team >= 0 && !teams.contains(team))
+            teams.append(team);
+    }
+    return teams;
 }
 
 QJsonArray stepsToJson(const TGame &game, const QList<TGameStep> &steps)
@@ -142,7 +162,11 @@ std::optional<TRestoredGame> GameFromJson(const QJsonObject &object, const QStri
             const std::optional<qint64> points = wholeNumber(o.value(QStringLiteral("points")));
             const QString kind = o.value(QStringLiteral("kind")).toString();
             const bool award = kind == QLatin1String("award");
-            if (!cube || !cubeExists(*cube) || team < 0 || !points || (!award && kind != QLatin1String("penalty"))) {
+            const bool shared = kind == QLatin1String("shared");
+            const QList<int> teams = shared ? sharedTeams(o, teamNames) : QList<int>();
+            const bool teamKnown = shared ? !teams.isEmpty() : team >= 0;
+            if (!cube || !cubeExists(*cube) || !teamKnown || !points
+                || (!award && !shared && kind != QLatin1String("penalty"))) {
                 // A team that is gone is listed once, as a team.
                 if (report && cube && !cubeExists(*cube))
                     restored.Dropped.append(QStringLiteral("body za %1").arg(cubeName(*cube)));
@@ -151,7 +175,10 @@ std::optional<TRestoredGame> GameFromJson(const QJsonObject &object, const QStri
             const int from = o.contains(QStringLiteral("from"))
                 ? int(teamNames.indexOf(o.value(QStringLiteral("from")).toString()))
                 : -1;
-            steps.append({award ? TGameStep::Award : TGameStep::Penalty, *cube, team, *points, from});
+            if (shared)
+                steps.append({TGameStep::Shared, *cube, teams.constFirst(), *points, -1, teams});
+            else
+                steps.append({award ? TGameStep::Award : TGameStep::Penalty, *cube, team, *points, from});
         }
         return steps;
     };

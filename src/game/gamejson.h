@@ -16,7 +16,8 @@ constexpr int GameFileVersion = 1;
 // The game as its file holds it: {"version", "content", "teams": [{"name",
 // "score"}], "opened": [{"topic", "cube"}], "history": [step], "redo": [step]},
 // a step being {"kind": "award" or "penalty", "topic", "cube", "team",
-// "points", and for an award that moved points "from"}, and, once a team has
+// "points", and for an award that moved points "from"} or, when every team
+// answered, {"kind": "shared", "topic", "cube", "teams": [name], "points"}, and, once a team has
 // buzzed, "buzzes": [{"topic", "cube", "armings": [[{"team", "gap_ms", "near_tie" when true}]]}],
 // each arming's presses first first; teams by name.
 QJsonObject GameToJson(const TGame &game, const QString &contentPath);

@@ -41,6 +41,24 @@ bool TGame::Penalise(const TCubeKey &cube, qint64 points, int team)
     return push({TGameStep::Penalty, cube, team, points, -1});
 }
 
+bool TGame::AwardShared(const TCubeKey &cube, qint64 points, const QList<int> &teams)
+{
+    if (teams.isEmpty() || !validShared(teams))
+        return false;
+    return push({TGameStep::Shared, cube, teams.constFirst(), points, -1, teams});
+}
+
+bool TGame::validShared(const QList<int> &teams) const
+{
+    QSet<int> seen;
+    for (const int team : teams) {
+        if (team < 0 || team >= TeamCount() || seen.contains(team))
+            return false;
+        seen.insert(team);
+    }
+    return true;
+}
+
 bool TGame::keepsScoresInRange(const TGameStep &step, int sign) const
 {
     if (step.Points < 0 || step.Points > MaxPoints)
@@ -51,6 +69,8 @@ bool TGame::keepsScoresInRange(const TGameStep &step, int sign) const
         return score >= -MaxScore && score <= MaxScore;
     };
     const qint64 points = sign * step.Points;
+    if (step.Kind == TGameStep::Shared)
+        return std::all_of(step.Teams.cbegin(), step.Teams.cend(), [&](int team) { return fits(team, points); });
     if (step.Kind == TGameStep::Penalty)
         return fits(step.Team, -points);
     return fits(step.Team, points) && (step.PreviousHolder < 0 || fits(step.PreviousHolder, -points));
@@ -70,7 +90,10 @@ bool TGame::push(const TGameStep &step)
 
 void TGame::apply(const TGameStep &step)
 {
-    if (step.Kind == TGameStep::Award) {
+    if (step.Kind == TGameStep::Shared) {
+        for (const int team : step.Teams)
+            m_scores[team] += step.Points;
+    } else if (step.Kind == TGameStep::Award) {
         if (step.PreviousHolder >= 0)
             m_scores[step.PreviousHolder] -= step.Points;
         m_scores[step.Team] += step.Points;
@@ -83,7 +106,10 @@ void TGame::apply(const TGameStep &step)
 
 void TGame::unapply(const TGameStep &step)
 {
-    if (step.Kind == TGameStep::Award) {
+    if (step.Kind == TGameStep::Shared) {
+        for (const int team : step.Teams)
+            m_scores[team] -= step.Points;
+    } else if (step.Kind == TGameStep::Award) {
         m_scores[step.Team] -= step.Points;
         if (step.PreviousHolder >= 0) {
             m_scores[step.PreviousHolder] += step.Points;
@@ -119,6 +145,8 @@ void TGame::Restore(const QList<TGameStep> &done, const QList<TGameStep> &redo)
     m_penalties.clear();
     m_steps.clear();
     auto fits = [this](const TGameStep &step) {
+        if (step.Kind == TGameStep::Shared)
+            return !step.Teams.isEmpty() && validShared(step.Teams) && step.Points >= 0 && step.Points <= MaxPoints;
         return step.Team >= 0 && step.Team < TeamCount() && step.PreviousHolder >= -1
             && step.PreviousHolder < TeamCount() && step.PreviousHolder != step.Team && step.Points >= 0
             && step.Points <= MaxPoints;
@@ -130,7 +158,7 @@ void TGame::Restore(const QList<TGameStep> &done, const QList<TGameStep> &redo)
         m_steps.append(step);
         if (step.Kind == TGameStep::Award)
             m_holders.insert(step.Cube, step.Team);
-        else
+        else if (step.Kind == TGameStep::Penalty)
             m_penalties.insert({step.Cube, step.Team});
     }
     m_done = m_steps.size();

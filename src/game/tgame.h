@@ -22,13 +22,16 @@ size_t qHash(const TCubeKey &key, size_t seed = 0);
 
 // One change of the scores, as undo and redo take it back and again.
 struct TGameStep {
-    enum TKind { Award, Penalty };
+    enum TKind { Award, Penalty, Shared };
     TKind Kind = Award;
     TCubeKey Cube;
     int Team = 0;
     qint64 Points = 0;
     // An award: the team that held the cube before, whose points it moved; -1 none.
     int PreviousHolder = -1;
+    // Shared: every team that chose the right answer when all answered, each
+    // given the points; nobody holds the cube.
+    QList<int> Teams;
 
     friend bool operator==(const TGameStep &, const TGameStep &) = default;
 };
@@ -73,6 +76,9 @@ public:
     // The cube's points are taken from the team for a wrong answer, once per
     // team and cube. False when nothing changed, as for Award.
     bool Penalise(const TCubeKey &cube, qint64 points, int team);
+    // The cube's points to each of the teams at once, as one step: every team
+    // that chose the right answer. False when nothing changed, as for Award.
+    bool AwardShared(const TCubeKey &cube, qint64 points, const QList<int> &teams);
     // The team that holds the cube, or -1.
     int Holder(const TCubeKey &cube) const { return m_holders.value(cube, -1); }
     bool Penalised(const TCubeKey &cube, int team) const { return m_penalties.contains({cube, team}); }
@@ -116,6 +122,8 @@ private:
     void apply(const TGameStep &step);
     void unapply(const TGameStep &step);
     bool push(const TGameStep &step);
+    // Teams of the game, none twice.
+    bool validShared(const QList<int> &teams) const;
 
     QStringList m_names;
     QList<qint64> m_scores;

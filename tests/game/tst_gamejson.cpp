@@ -12,6 +12,7 @@ namespace {
 const QStringList Teams{QStringLiteral("Červení"), QStringLiteral("Modří"), QStringLiteral("Zelení")};
 const TCubeKey Cube1{QStringLiteral("Zeměpis"), 1};
 const TCubeKey Cube2{QStringLiteral("Zeměpis"), 2};
+const TCubeKey Cube3{QStringLiteral("Zeměpis"), 3};
 
 bool anyCube(const TCubeKey &)
 {
@@ -110,14 +111,20 @@ private slots:
         TGame game(Teams);
         game.Open(Cube1);
         game.Open(Cube2);
+        game.Open(Cube3);
         game.Award(Cube1, 100, 0);
+        // Every team answered: the two that were right, in one step.
+        QVERIFY(game.AwardShared(Cube3, 50, {0, 2}));
         game.Penalise(Cube2, 200, 1);
         game.Award(Cube2, 200, 2);
         game.Undo();
 
+        const QJsonObject saved = throughFile(GameToJson(game, QString()));
+        const QJsonObject shared = saved.value(QStringLiteral("history")).toArray().at(1).toObject();
+        QCOMPARE(shared.value(QStringLiteral("kind")).toString(), QStringLiteral("shared"));
+        QCOMPARE(shared.value(QStringLiteral("teams")).toArray(), QJsonArray({Teams.at(0), Teams.at(2)}));
         QString problem;
-        const std::optional<TRestoredGame> restored =
-            GameFromJson(throughFile(GameToJson(game, QString())), Teams, anyCube, &problem);
+        const std::optional<TRestoredGame> restored = GameFromJson(saved, Teams, anyCube, &problem);
         QVERIFY2(restored, qPrintable(problem));
         QCOMPARE(restored->Dropped, QStringList());
         TGame again = restored->Game;
@@ -131,7 +138,7 @@ private slots:
         // It goes on as the game would have: redo, then undo back to the start.
         QVERIFY(again.Redo());
         QCOMPARE(again.Holder(Cube2), 2);
-        QCOMPARE(again.Score(2), 200);
+        QCOMPARE(again.Score(2), 250);
         while (again.Undo()) {
         }
         QCOMPARE(QList<qint64>({again.Score(0), again.Score(1), again.Score(2)}), QList<qint64>({0, 0, 0}));

@@ -23,6 +23,12 @@ int play(TGame &game, const QString &history)
         } else if (word == QLatin1String("n")) {
             game.Clear();
             done = true;
+        } else if (word.startsWith(u's')) {
+            QList<int> teams;
+            for (const QString &team : word.mid(1).section(u'.', 0, 0).split(u'+', Qt::SkipEmptyParts))
+                teams.append(team.toInt() - 1);
+            const int cube = word.section(u'.', 1).toInt();
+            done = game.AwardShared({QStringLiteral("Téma"), cube}, 100 * cube, teams);
         } else {
             const int team = word.mid(1).section(u'.', 0, 0).toInt() - 1;
             const int cube = word.section(u'.', 1).toInt();
@@ -68,6 +74,13 @@ private slots:
         QTest::newRow("a new step after undo drops the redo") << "a1.1 a2.2 u a3.3 r" << 4 << S{100, 0, 300}
                                                               << H{1, 0, 3};
         QTest::newRow("no such team") << "a4.1 a0.1 p9.1" << 0 << S{0, 0, 0} << H{0, 0, 0};
+        QTest::newRow("every team right shares the points, nobody holds") << "s1+3.2" << 1 << S{200, 0, 200}
+                                                                           << H{0, 0, 0};
+        QTest::newRow("a shared award is undone whole") << "a2.1 s1+3.2 u" << 3 << S{0, 100, 0} << H{2, 0, 0};
+        QTest::newRow("and redone whole") << "s1+2+3.1 u r" << 3 << S{100, 100, 100} << H{0, 0, 0};
+        QTest::newRow("a shared award beside a held cube") << "a1.2 s1+2.2" << 2 << S{400, 200, 0} << H{0, 1, 0};
+        QTest::newRow("no team, a team twice or no such team shares nothing") << "s.1 s1+1.1 s1+4.1" << 0
+                                                                               << S{0, 0, 0} << H{0, 0, 0};
         QTest::newRow("a new game clears all, undo has nothing") << "a1.1 p2.2 n u" << 3 << S{0, 0, 0}
                                                                  << H{0, 0, 0};
     }
@@ -91,7 +104,10 @@ private slots:
         // Whatever was undone and redone, the history adds up to the scores.
         QList<qint64> fromHistory(3, 0);
         for (const TGameStep &step : game.History()) {
-            fromHistory[step.Team] += step.Kind == TGameStep::Award ? step.Points : -step.Points;
+            for (const int team : step.Teams)
+                fromHistory[team] += step.Points;
+            if (step.Kind != TGameStep::Shared)
+                fromHistory[step.Team] += step.Kind == TGameStep::Award ? step.Points : -step.Points;
             if (step.PreviousHolder >= 0)
                 fromHistory[step.PreviousHolder] -= step.Points;
         }
@@ -111,6 +127,8 @@ private slots:
         const qint64 top = TGame::MaxScore;
         QTest::newRow("an award up to the top") << top - 100 << "a" << qint64(100) << top;
         QTest::newRow("an award past the top is refused") << top - 99 << "a" << qint64(100) << top - 99;
+        QTest::newRow("a shared award past the top is refused for every team") << top - 99 << "s" << qint64(100)
+                                                                                 << top - 99;
         QTest::newRow("a penalty past the bottom is refused") << -top + 99 << "p" << qint64(100) << -top + 99;
         QTest::newRow("undoing a penalty past the top is refused") << qint64(0) << "p top-99 u" << qint64(100) << top - 99;
         QTest::newRow("redoing an award past the top is refused") << qint64(0) << "a u top-99 r" << qint64(100) << top - 99;
@@ -130,6 +148,8 @@ private slots:
         for (const QString &step : steps.split(u' ')) {
             if (step == QLatin1String("a"))
                 game.Award(cube, points, 0);
+            else if (step == QLatin1String("s"))
+                game.AwardShared(cube, points, {1, 0});
             else if (step == QLatin1String("p"))
                 game.Penalise(cube, points, 0);
             else if (step == QLatin1String("u"))
