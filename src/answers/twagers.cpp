@@ -3,6 +3,8 @@
 
 #include "twagers.h"
 
+#include <QLocale>
+
 #include <algorithm>
 
 TWagers::TWagers(const QList<qint64> &scores)
@@ -95,4 +97,27 @@ std::optional<qint64> TWagers::WagerOf(int team) const
     if (!Shown() || team < 0 || team >= Teams())
         return std::nullopt;
     return m_wagers.at(team);
+}
+
+QString WagerRefusal(TWagers::TWagerResult result, TWagers::TRange range)
+{
+    using R = TWagers::TWagerResult;
+    static const QLocale czech(QLocale::Czech);
+    const QString between = range.High == range.Low
+        ? QStringLiteral("Váš tým může vsadit jen %1.").arg(czech.toString(range.Low))
+        : QStringLiteral("Sázka musí být celé číslo od %1 do %2.").arg(czech.toString(range.Low), czech.toString(range.High));
+    switch (result) {
+    case R::Taken:
+        return {};
+    case R::NotANumber:
+    case R::OutOfRange:
+        return between;
+    case R::AlreadyWagered:
+        return QStringLiteral("Váš tým už vsadil.");
+    case R::Closed:
+        return QStringLiteral("Sázky jsou uzavřené.");
+    case R::NoSuchTeam:
+        return QStringLiteral("Nejdřív vyberte tým.");
+    }
+    return {};
 }

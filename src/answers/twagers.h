@@ -43,6 +43,8 @@ public:
     bool Shown() const { return m_closed || AllIn(); }
     // The team's wager once it may be shown.
     std::optional<qint64> WagerOf(int team) const;
+    // The team's wager before it may be shown, for its own phones and the presenter.
+    std::optional<qint64> AmountOf(int team) const { return m_wagers.value(team); }
     // The teams that had not wagered when the wagers were closed.
     QList<int> Missing() const { return m_missing; }
 
@@ -54,3 +56,6 @@ private:
     QList<int> m_missing;
     bool m_closed = false;
 };
+
+// Why a wager was not taken, as the phone that sent it says it; empty when it was.
+QString WagerRefusal(TWagers::TWagerResult result, TWagers::TRange range);

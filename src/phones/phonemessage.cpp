@@ -88,5 +88,17 @@ std::optional<TPhoneMessage> ParsePhoneMessage(const QString &text)
             return std::nullopt;
         return TPhoneBuzz{*phoneMs};
     }
+    if (kind == QLatin1StringView("odp")) {
+        const auto answer = whole(object, QLatin1StringView("o"), 0, 3);
+        if (!answer)
+            return std::nullopt;
+        return TPhoneAnswer{int(*answer)};
+    }
+    if (kind == QLatin1StringView("sazka")) {
+        const QJsonValue typed = object.value(QLatin1StringView("s"));
+        if (!typed.isString() || typed.toString().size() > MaxWagerLength)
+            return std::nullopt;
+        return TPhoneWager{typed.toString()};
+    }
     return std::nullopt;
 }

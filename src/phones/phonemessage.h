@@ -36,7 +36,20 @@ struct TPhoneBuzz {
     double PhoneMs = 0;
 };
 
-using TPhoneMessage = std::variant<TPhoneHello, TPhoneTeamChoice, TPhoneClockReply, TPhoneBuzz>;
+// A marker touched when every team answers: the answer's place 0 to 3.
+struct TPhoneAnswer {
+    int Answer = -1;
+};
+
+// A wager as typed on the phone: the show reads the number, not the page.
+struct TPhoneWager {
+    QString Typed;
+};
+
+using TPhoneMessage = std::variant<TPhoneHello, TPhoneTeamChoice, TPhoneClockReply, TPhoneBuzz, TPhoneAnswer, TPhoneWager>;
+
+// The longest wager a phone may type, in characters.
+inline constexpr int MaxWagerLength = 32;
 
 // The longest message a phone may send, in UTF-8 bytes.
 inline constexpr int MaxPhoneMessageBytes = 1024;

@@ -32,6 +32,40 @@ struct TPhoneRound {
     QList<bool> LockedOut;
 };
 
+// A marker of the question's page as the phones show it: its caption, its
+// answer's text and its colours as "#rrggbb".
+struct TPhoneMarker {
+    QString Caption;
+    QString Text;
+    QString Colour;
+    QString TextColour;
+};
+
+// A question every team answers at once (or, without teams, the audience
+// votes on), as the phones are told it.
+struct TPhoneQuestion {
+    // Not shown: the phones are buzzers.
+    bool Shown = false;
+    // A new number for each question, so that a phone's vote counts in one alone.
+    int Id = 0;
+    bool Open = false;
+    QList<TPhoneMarker> Markers;
+    // Each team's answer, told to that team's phones alone.
+    QList<std::optional<int>> Chosen;
+    // After the reveal.
+    std::optional<int> Right;
+};
+
+// The final's wagers as the phones are told them.
+struct TPhoneWagers {
+    bool Shown = false;
+    bool Open = false;
+    // Each team's highest wager (the lowest is 0), and its wager once taken,
+    // told to that team's phones alone.
+    QList<qint64> Highest;
+    QList<std::optional<qint64>> Wagered;
+};
+
 struct TPhoneServerOptions {
     // IPv4 addresses served, printed and drawn alone; empty: every address
     // address of the machine's.
@@ -83,6 +117,8 @@ public:
     virtual void SetTimeouts(const TPhoneTimeouts &timeouts) = 0;
     virtual void SetTeams(const QList<TPhoneTeam> &teams) = 0;
     virtual void SetRound(const TPhoneRound &round) = 0;
+    virtual void SetQuestion(const TPhoneQuestion &question) = 0;
+    virtual void SetWagers(const TPhoneWagers &wagers) = 0;
 
     virtual int Phones() const = 0;
     virtual QList<int> PhonesPerTeam() const = 0;
@@ -93,6 +129,13 @@ public:
     std::function<void(int team, const TPhonePlace &place)> OnPressed;
     // Phones joined, left or changed teams.
     std::function<void()> OnPhonesChanged;
+    // A marker touched on an open question: the phone's team, or -1 for one of
+    // the audience, with a number the server gives each phone; true when the
+    // show took it.
+    std::function<bool(int team, int phone, int answer)> OnAnswered;
+    // A wager typed on a team's phone: empty when the show took it, else why
+    // not, which that phone shows.
+    std::function<QString(int team, const QString &typed)> OnWagered;
 };
 
 // The server from its module; null with the reason when the module is missing

@@ -45,7 +45,12 @@ QByteArray compact(const QJsonObject &object)
 
 struct TPhoneServer::TPhone {
     QByteArray Key;
+    // What the show knows the phone by: its key is the phone's secret.
+    int Number = 0;
     int Team = -1;
+    // A phone of the audience: its vote, and the question it was in.
+    std::optional<int> Vote;
+    int VotedIn = 0;
     // The arming this phone last pressed in, by its start.
     std::optional<qint64> PressedIn;
     QWebSocket *Link = nullptr;
@@ -229,6 +234,7 @@ TPhoneServer::TPhone &TPhoneServer::newPhone()
     }
     auto *phone = new TPhone;
     phone->Key = NewSecret(PhoneKeyBytes);
+    phone->Number = m_nextPhoneNumber++;
     m_phones.insert(phone->Key, phone);
     m_phoneOrder.append(phone->Key);
     return *phone;
@@ -283,6 +289,10 @@ void TPhoneServer::receive(QWebSocket *socket, const QString &text)
         }
     } else if (const auto *buzz = std::get_if<TPhoneBuzz>(&*message)) {
         press(socket, *link, *buzz, now);
+    } else if (const auto *choice = std::get_if<TPhoneAnswer>(&*message)) {
+        answer(socket, *link, *choice);
+    } else if (const auto *typed = std::get_if<TPhoneWager>(&*message)) {
+        wager(socket, *link, *typed);
     }
 }
 
@@ -342,6 +352,34 @@ void TPhoneServer::press(QWebSocket *socket, TLink &link, const TPhoneBuzz &buzz
     emit Pressed(phone->Team, *place);
     if (OnPressed)
         OnPressed(phone->Team, *place);
+}
+
+void TPhoneServer::answer(QWebSocket *socket, TLink &link, const TPhoneAnswer &choice)
+{
+    TPhone *phone = phoneOf(link);
+    const bool audience = m_teams.isEmpty();
+    const bool may = phone && m_question.Shown && m_question.Open && choice.Answer < m_question.Markers.size()
+        && (audience ? !choiceOf(*phone) : phone->Team >= 0);
+    if (may && OnAnswered && OnAnswered(audience ? -1 : phone->Team, phone->Number, choice.Answer) && audience) {
+        phone->Vote = choice.Answer;
+        phone->VotedIn = m_question.Id;
+    }
+    // A team's answer reaches its phones through SetQuestion; this one hears at once.
+    sendState(socket, link);
+}
+
+void TPhoneServer::wager(QWebSocket *socket, TLink &link, const TPhoneWager &typed)
+{
+    TPhone *phone = phoneOf(link);
+    if (!phone || !m_wagers.Shown || !m_wagers.Open || phone->Team < 0 || phone->Team >= m_wagers.Highest.size()
+        || m_wagers.Wagered.value(phone->Team) || !OnWagered) {
+        sendState(socket, link);
+        return;
+    }
+    const QString refusal = OnWagered(phone->Team, typed.Typed);
+    if (!refusal.isEmpty())
+        send(socket, {{QStringLiteral("t"), QStringLiteral("sazka")}, {QStringLiteral("chyba"), refusal}});
+    sendState(socket, link);
 }
 
 void TPhoneServer::exchange(QWebSocket *socket, TLink &link, qint64 now)
@@ -404,16 +442,57 @@ void TPhoneServer::SetRound(const TPhoneRound &round)
     m_round = round;
     if (newArming)
         exchangesAfterArming();
+    sendStates();
+}
+
+void TPhoneServer::SetQuestion(const TPhoneQuestion &question)
+{
+    m_question = question;
+    sendStates();
+}
+
+void TPhoneServer::SetWagers(const TPhoneWagers &wagers)
+{
+    m_wagers = wagers;
+    sendStates();
+}
+
+void TPhoneServer::sendStates()
+{
     for (auto it = m_links.begin(); it != m_links.end(); ++it) {
         if (!it.value()->Phone.isEmpty())
             sendState(it.key(), *it.value());
     }
 }
 
+std::optional<int> TPhoneServer::choiceOf(const TPhone &phone) const
+{
+    if (m_teams.isEmpty())
+        return phone.VotedIn == m_question.Id ? phone.Vote : std::nullopt;
+    return m_question.Chosen.value(phone.Team);
+}
+
+QString TPhoneServer::questionStateOf(const TPhone &phone) const
+{
+    if (m_question.Right)
+        return QStringLiteral("vysledek");
+    if (choiceOf(phone))
+        return QStringLiteral("odpovezeno");
+    return m_question.Open ? QStringLiteral("odpovedi") : QStringLiteral("uzavreno");
+}
+
 QString TPhoneServer::stateOf(const TPhone &phone) const
 {
+    if (m_teams.isEmpty())
+        return m_question.Shown ? questionStateOf(phone) : QStringLiteral("ceka");
     if (phone.Team < 0 || phone.Team >= m_teams.size())
         return QStringLiteral("vyber");
+    if (m_wagers.Shown) {
+        const std::optional<qint64> wagered = m_wagers.Wagered.value(phone.Team);
+        return wagered || !m_wagers.Open ? QStringLiteral("vsazeno") : QStringLiteral("sazka");
+    }
+    if (m_question.Shown)
+        return questionStateOf(phone);
     if (m_round.LockedOut.value(phone.Team))
         return QStringLiteral("odpovidal");
     if (m_round.Winner)
@@ -428,7 +507,25 @@ void TPhoneServer::sendState(QWebSocket *socket, TLink &link)
         return;
     const QString state = stateOf(*phone);
     QJsonObject message{{QStringLiteral("t"), QStringLiteral("stav")}, {QStringLiteral("stav"), state}};
-    if (state == QLatin1StringView("druzi")) {
+    if (state == QLatin1StringView("odpovedi") || state == QLatin1StringView("odpovezeno")
+        || state == QLatin1StringView("vysledek") || state == QLatin1StringView("uzavreno")) {
+        QJsonArray markers;
+        for (const TPhoneMarker &marker : std::as_const(m_question.Markers)) {
+            markers.append(QJsonObject{{QStringLiteral("z"), marker.Caption},
+                                       {QStringLiteral("text"), marker.Text},
+                                       {QStringLiteral("barva"), marker.Colour},
+                                       {QStringLiteral("pismo"), marker.TextColour}});
+        }
+        message.insert(QStringLiteral("znacky"), markers);
+        if (const std::optional<int> chosen = choiceOf(*phone))
+            message.insert(QStringLiteral("volba"), *chosen);
+        if (m_question.Right)
+            message.insert(QStringLiteral("spravna"), *m_question.Right);
+    } else if (state == QLatin1StringView("sazka")) {
+        message.insert(QStringLiteral("do"), m_wagers.Highest.value(phone->Team));
+    } else if (state == QLatin1StringView("vsazeno")) {
+        message.insert(QStringLiteral("sazka"), m_wagers.Wagered.value(phone->Team).value_or(0));
+    } else if (state == QLatin1StringView("druzi")) {
         message.insert(QStringLiteral("prvni"), m_teams.value(*m_round.Winner).Name);
         const bool pressed = phone->PressedIn == m_round.ArmedAt;
         for (const TBuzzPlace &place : std::as_const(m_round.Order)) {

@@ -47,6 +47,8 @@ public:
     void SetTimeouts(const TPhoneTimeouts &timeouts) override;
     void SetTeams(const QList<TPhoneTeam> &teams) override;
     void SetRound(const TPhoneRound &round) override;
+    void SetQuestion(const TPhoneQuestion &question) override;
+    void SetWagers(const TPhoneWagers &wagers) override;
 
     int Phones() const override;
     QList<int> PhonesPerTeam() const override;
@@ -66,6 +68,9 @@ private:
     void hello(QWebSocket *socket, TLink &link, const TPhoneHello &hello, qint64 now);
     void refuse(QWebSocket *socket, const char *reason);
     void press(QWebSocket *socket, TLink &link, const TPhoneBuzz &buzz, qint64 now);
+    void answer(QWebSocket *socket, TLink &link, const TPhoneAnswer &answer);
+    void wager(QWebSocket *socket, TLink &link, const TPhoneWager &wager);
+    void sendStates();
     void send(QWebSocket *socket, const QJsonObject &message);
     // Forgets the connection at once and closes it; its phone keeps its team.
     void drop(QWebSocket *socket);
@@ -74,6 +79,9 @@ private:
     void exchange(QWebSocket *socket, TLink &link, qint64 now);
     void sendState(QWebSocket *socket, TLink &link);
     QString stateOf(const TPhone &phone) const;
+    QString questionStateOf(const TPhone &phone) const;
+    // The answer the phone's team (or, without teams, the phone) chose in this question.
+    std::optional<int> choiceOf(const TPhone &phone) const;
     TPhone *phoneOf(const TLink &link) const;
     void exchangesAfterArming();
     void phonesChanged();
@@ -87,6 +95,9 @@ private:
     QTimer m_ticker;
     QList<TPhoneTeam> m_teams;
     TPhoneRound m_round;
+    TPhoneQuestion m_question;
+    TPhoneWagers m_wagers;
+    int m_nextPhoneNumber = 1;
     std::optional<qint64> m_lastArmingExchanges;
     QStringList m_addresses;
     bool m_everyAddress = false;

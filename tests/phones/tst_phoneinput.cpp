@@ -47,6 +47,13 @@ void TstPhoneInput::messages_data()
     QTest::newRow("timing answer without a number") << R"({"t":"cas","c":1})" << "";
     QTest::newRow("press") << R"({"t":"vim","c":-5})" << "vim -5";
     QTest::newRow("press with a time too big for a number") << R"({"t":"vim","c":1e999})" << "";
+    QTest::newRow("answer") << R"({"t":"odp","o":3})" << "odp 3";
+    QTest::newRow("answer past the fourth") << R"({"t":"odp","o":4})" << "";
+    QTest::newRow("answer below the first") << R"({"t":"odp","o":-1})" << "";
+    QTest::newRow("answer as a letter") << R"({"t":"odp","o":"B"})" << "";
+    QTest::newRow("wager as typed") << R"({"t":"sazka","s":"1 500"})" << "sazka 1 500";
+    QTest::newRow("wager as a number is not what the page sends") << R"({"t":"sazka","s":1500})" << "";
+    QTest::newRow("wager too long") << QString(R"({"t":"sazka","s":"%1"})").arg(QString(33, u'9')) << "";
     QTest::newRow("unknown kind") << R"({"t":"body","c":1})" << "";
     QTest::newRow("no kind") << R"({"c":1})" << "";
     QTest::newRow("an array") << R"([1])" << "";
@@ -71,6 +78,10 @@ void TstPhoneInput::messages()
             got = QStringLiteral("cas %1 %2").arg(reply->Exchange).arg(reply->PhoneMs, 0, 'f', 2);
         else if (const auto *buzz = std::get_if<TPhoneBuzz>(&*message))
             got = QStringLiteral("vim %1").arg(buzz->PhoneMs);
+        else if (const auto *answer = std::get_if<TPhoneAnswer>(&*message))
+            got = QStringLiteral("odp %1").arg(answer->Answer);
+        else if (const auto *wager = std::get_if<TPhoneWager>(&*message))
+            got = QStringLiteral("sazka ") + wager->Typed;
     }
     QCOMPARE(got, parsed);
 }

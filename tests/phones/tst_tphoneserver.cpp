@@ -3,6 +3,8 @@
 
 #include "buzzclock.h"
 #include "stepbound.h"
+#include "tanswerround.h"
+#include "twagers.h"
 #include "testphone.h"
 #include "tphoneserver.h"
 
@@ -35,6 +37,14 @@ QByteArray answer(quint16 port, const QByteArray &request)
     return response + socket.readAll();
 }
 
+QList<TPhoneMarker> markers()
+{
+    return {{QStringLiteral("A"), QStringLiteral("Labe"), QStringLiteral("#ffd700"), QStringLiteral("#000000")},
+            {QStringLiteral("B"), QStringLiteral("<b>Vltava</b>"), QStringLiteral("#ff6060"), QStringLiteral("#000000")},
+            {QStringLiteral("C"), QStringLiteral("Odra"), QStringLiteral("#60d060"), QStringLiteral("#000000")},
+            {QStringLiteral("D"), QStringLiteral("Morava"), QStringLiteral("#60b0ff"), QStringLiteral("#000000")}};
+}
+
 TPhoneRound armed(qint64 stamp)
 {
     TPhoneRound round;
@@ -64,6 +74,10 @@ private slots:
     void pressesArePlacedByThePhonesClock();
     void aPhoneThatComesBackKeepsItsTeamAndState();
     void turnedOffThePhonesAreTold();
+    void everyTeamAnswersOnce();
+    void theAudienceVotesOncePerPhone();
+    void wagersAreCheckedByTheShow_data();
+    void wagersAreCheckedByTheShow();
     void http_data();
     void http();
     void silentConnectionsAreClosed_data();
@@ -72,6 +86,8 @@ private slots:
 
 private:
     std::unique_ptr<TTestPhone> joined(int team = -1);
+    // Until the server has read everything the phone sent so far.
+    bool settled(TTestPhone &phone);
 
     std::unique_ptr<TPhoneServer> m_server;
     quint16 m_port = 0;
@@ -107,6 +123,15 @@ std::unique_ptr<TTestPhone> TstTPhoneServer::joined(int team)
             return nullptr;
     }
     return phone;
+}
+
+bool TstTPhoneServer::settled(TTestPhone &phone)
+{
+    // The server answers a ping after what it read before it, and its pong
+    // comes after everything it sent back to those messages.
+    QSignalSpy pong(&phone.Socket(), &QWebSocket::pong);
+    phone.Socket().ping();
+    return pong.wait(5 * StepBoundMs());
 }
 
 void TstTPhoneServer::join_data()
@@ -468,3 +493,148 @@ void TstTPhoneServer::aTakenPortIsPassedOver()
 
 QTEST_GUILESS_MAIN(TstTPhoneServer)
 #include "tst_tphoneserver.moc"
+
+void TstTPhoneServer::everyTeamAnswersOnce()
+{
+    const std::unique_ptr<TTestPhone> blue = joined(0);
+    const std::unique_ptr<TTestPhone> blueToo = joined(0);
+    const std::unique_ptr<TTestPhone> red = joined(1);
+    QVERIFY(blue && blueToo && red);
+    TAnswerRound round(2, 4);
+    round.Open();
+    TPhoneQuestion question{true, 1, true, markers(), {}, std::nullopt};
+    auto push = [&] {
+        question.Open = round.IsOpen();
+        question.Chosen = {round.AnswerOf(0), round.AnswerOf(1)};
+        m_server->SetQuestion(question);
+    };
+    QList<int> heard;
+    m_server->OnAnswered = [&](int team, int, int answer) {
+        heard.append(team);
+        const bool taken = round.Answer(team, answer) == TAnswerRound::TAnswerResult::Taken;
+        push();
+        return taken;
+    };
+    push();
+    for (TTestPhone *phone : {blue.get(), blueToo.get(), red.get()})
+        QTRY_COMPARE(phone->State(), QStringLiteral("odpovedi"));
+    const QJsonArray shown = red->Last(QStringLiteral("stav")).value(QStringLiteral("znacky")).toArray();
+    QCOMPARE(shown.size(), 4);
+    QCOMPARE(shown.at(1).toObject().value(QStringLiteral("text")).toString(), QStringLiteral("<b>Vltava</b>"));
+
+    // The first of a team's phones answers for the team; its other phone is told.
+    blue->Send({{QStringLiteral("t"), QStringLiteral("odp")}, {QStringLiteral("o"), 1}});
+    QTRY_COMPARE(blueToo->State(), QStringLiteral("odpovezeno"));
+    QCOMPARE(blueToo->Last(QStringLiteral("stav")).value(QStringLiteral("volba")).toInt(), 1);
+    QCOMPARE(red->State(), QStringLiteral("odpovedi"));
+    blueToo->Send({{QStringLiteral("t"), QStringLiteral("odp")}, {QStringLiteral("o"), 2}});
+    QVERIFY(settled(*blueToo));
+    QCOMPARE(heard, (QList<int>{0, 0}));
+    QCOMPARE(round.AnswerOf(0), std::optional<int>(1));
+    QCOMPARE(blue->Last(QStringLiteral("stav")).value(QStringLiteral("volba")).toInt(), 1);
+
+    // The timer's close: a later answer does not reach the show.
+    round.Close();
+    push();
+    QTRY_COMPARE(red->State(), QStringLiteral("uzavreno"));
+    red->Send({{QStringLiteral("t"), QStringLiteral("odp")}, {QStringLiteral("o"), 1}});
+    QVERIFY(settled(*red));
+    QCOMPARE(heard.size(), 2);
+    QCOMPARE(round.AnswerOf(1), std::nullopt);
+
+    round.Reveal(1);
+    question.Right = 1;
+    push();
+    QTRY_COMPARE(blue->State(), QStringLiteral("vysledek"));
+    QCOMPARE(blue->Last(QStringLiteral("stav")).value(QStringLiteral("spravna")).toInt(), 1);
+    QTRY_COMPARE(red->State(), QStringLiteral("vysledek"));
+    QVERIFY(!red->Last(QStringLiteral("stav")).contains(QStringLiteral("volba")));
+}
+
+void TstTPhoneServer::theAudienceVotesOncePerPhone()
+{
+    m_server->SetTeams({});
+    const std::unique_ptr<TTestPhone> one = joined();
+    const std::unique_ptr<TTestPhone> two = joined();
+    QVERIFY(one && two);
+    QTRY_COMPARE(one->State(), QStringLiteral("ceka"));
+    QList<std::pair<int, int>> votes;
+    m_server->OnAnswered = [&](int team, int phone, int answer) {
+        votes.append({phone, answer});
+        return team == -1;
+    };
+    m_server->SetQuestion({true, 1, true, markers(), {}, std::nullopt});
+    QTRY_COMPARE(one->State(), QStringLiteral("odpovedi"));
+    QTRY_COMPARE(two->State(), QStringLiteral("odpovedi"));
+    one->Send({{QStringLiteral("t"), QStringLiteral("odp")}, {QStringLiteral("o"), 2}});
+    QTRY_COMPARE(one->State(), QStringLiteral("odpovezeno"));
+    QCOMPARE(one->Last(QStringLiteral("stav")).value(QStringLiteral("volba")).toInt(), 2);
+    // A second vote of the same phone is not counted.
+    one->Send({{QStringLiteral("t"), QStringLiteral("odp")}, {QStringLiteral("o"), 3}});
+    two->Send({{QStringLiteral("t"), QStringLiteral("odp")}, {QStringLiteral("o"), 0}});
+    QTRY_COMPARE(two->State(), QStringLiteral("odpovezeno"));
+    QTRY_COMPARE(votes.size(), 2);
+    QCOMPARE(votes.at(0).second, 2);
+    QCOMPARE(votes.at(1).second, 0);
+    QVERIFY(votes.at(0).first != votes.at(1).first);
+    // A team's choice in a room without teams is not ours.
+    one->ChooseTeam(0);
+    QTRY_VERIFY(one->Disconnects > 0);
+    // The next question: everyone votes again.
+    m_server->SetQuestion({true, 2, true, markers(), {}, std::nullopt});
+    QTRY_COMPARE(two->State(), QStringLiteral("odpovedi"));
+}
+
+void TstTPhoneServer::wagersAreCheckedByTheShow_data()
+{
+    QTest::addColumn<int>("team");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("refusal"); // the last one said
+    QTest::addColumn<qint64>("wagered");  // -1: none
+
+    const QString range = QStringLiteral("Sázka musí být celé číslo od 0 do 1\u00a0500.");
+    QTest::newRow("the whole score") << 0 << QStringList{"1 500"} << QString() << qint64(1500);
+    QTest::newRow("nothing") << 0 << QStringList{"0"} << QString() << qint64(0);
+    QTest::newRow("one over, from a client that skips the page") << 0 << QStringList{"1501"} << range << qint64(-1);
+    QTest::newRow("negative") << 0 << QStringList{"-5"} << range << qint64(-1);
+    QTest::newRow("not a number") << 0 << QStringList{"pět set"} << range << qint64(-1);
+    QTest::newRow("refused, then a wager in range") << 0 << QStringList{"9999", "700"} << range << qint64(700);
+    QTest::newRow("a team at 0 may wager nothing else") << 1 << QStringList{"1"}
+                                                        << QStringLiteral("Váš tým může vsadit jen 0.") << qint64(-1);
+    QTest::newRow("the first wager stands") << 0 << QStringList{"1000", "5"} << QString() << qint64(1000);
+}
+
+void TstTPhoneServer::wagersAreCheckedByTheShow()
+{
+    QFETCH(int, team);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, refusal);
+    QFETCH(qint64, wagered);
+    const std::unique_ptr<TTestPhone> phone = joined(team);
+    QVERIFY(phone);
+    TWagers wagers({1500, -200});
+    auto push = [&] {
+        TPhoneWagers shown{true, !wagers.Closed(), {}, {}};
+        for (int t = 0; t < wagers.Teams(); ++t) {
+            shown.Highest.append(wagers.RangeOf(t).High);
+            shown.Wagered.append(wagers.AmountOf(t));
+        }
+        m_server->SetWagers(shown);
+    };
+    m_server->OnWagered = [&](int from, const QString &text) {
+        const TWagers::TWagerResult result = wagers.Wager(from, text);
+        push();
+        return WagerRefusal(result, wagers.RangeOf(from));
+    };
+    push();
+    QTRY_COMPARE(phone->State(), QStringLiteral("sazka"));
+    QCOMPARE(phone->Last(QStringLiteral("stav")).value(QStringLiteral("do")).toInteger(), team == 0 ? 1500 : 0);
+    for (const QString &text : std::as_const(typed))
+        phone->Send({{QStringLiteral("t"), QStringLiteral("sazka")}, {QStringLiteral("s"), text}});
+    QVERIFY(settled(*phone));
+    QCOMPARE(phone->Last(QStringLiteral("sazka")).value(QStringLiteral("chyba")).toString(), refusal);
+    QCOMPARE(wagers.AmountOf(team).value_or(-1), wagered);
+    QCOMPARE(phone->State(), wagered >= 0 ? QStringLiteral("vsazeno") : QStringLiteral("sazka"));
+    if (wagered >= 0)
+        QCOMPARE(phone->Last(QStringLiteral("stav")).value(QStringLiteral("sazka")).toInteger(), wagered);
+}
