@@ -91,6 +91,21 @@ void TTScoreBox::SetBuzzed(bool buzzed)
     updateBox();
 }
 
+void TTScoreBox::SetAnswered(bool answered)
+{
+    if (answered == m_answered)
+        return;
+    m_answered = answered;
+    updateBox();
+}
+
+QRect TTScoreBox::TickRect() const
+{
+    const QRect inner = innerRect();
+    const int side = std::max(4, std::min(inner.height(), inner.width()) / 3);
+    return {inner.right() - side + 1, inner.top(), side, side};
+}
+
 void TTScoreBox::updateBox()
 {
     Invalidate();
@@ -169,6 +184,17 @@ void TTScoreBox::Paint(TCanvas &canvas)
     painter->drawText(NameRect(), Qt::AlignCenter | Qt::TextSingleLine, m_name);
     painter->setFont(ScoreFont());
     painter->drawText(ScoreRect(), Qt::AlignCenter | Qt::TextSingleLine, ScoreText());
+    if (m_answered) {
+        const QRect tick = TickRect();
+        QPen pen(text, std::max(2, tick.width() / 6), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(pen);
+        painter->drawPolyline(QList<QPointF>{tick.topLeft() + QPointF(tick.width() * 0.15, tick.height() * 0.55),
+                                             tick.topLeft() + QPointF(tick.width() * 0.4, tick.height() * 0.8),
+                                             tick.topLeft() + QPointF(tick.width() * 0.85, tick.height() * 0.2)});
+        painter->restore();
+    }
 }
 
 void TTScoreBox::mousePressEvent(QMouseEvent *event)

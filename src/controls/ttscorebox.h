@@ -9,7 +9,8 @@
 // A team's box in the score strip: its name above its score (beside it in a
 // wide box), in its colours, each text as large as the box lets it be. A frame of the text's colour marks
 // the team that holds the opened cube; a white frame round the box, the team
-// that buzzed first. A left click is Click(); a right click runs OnRightClick.
+// that buzzed first; a tick in the corner, a team that has answered (what it
+// chose is not shown). A left click is Click(); a right click runs OnRightClick.
 class TTScoreBox : public TGraphicControl
 {
     Q_OBJECT
@@ -31,6 +32,10 @@ public:
     void SetBuzzFrame(int width);
     bool Buzzed() const { return m_buzzed; }
     void SetBuzzed(bool buzzed);
+    bool Answered() const { return m_answered; }
+    void SetAnswered(bool answered);
+    // Where the tick of a team that has answered goes.
+    QRect TickRect() const;
 
     // The score as shown: grouped in threes, as Czech writes numbers.
     QString ScoreText() const;
@@ -60,6 +65,7 @@ private:
     bool m_holding = false;
     int m_buzzFrame = 0;
     bool m_buzzed = false;
+    bool m_answered = false;
     bool m_rightPressed = false;
 };
 
