@@ -279,7 +279,9 @@ void TPhoneServer::receive(QWebSocket *socket, const QString &text)
             drop(socket);
             return;
         }
-        phone->Team = choice->Team;
+        // While every team answers or wagers, a phone would answer for a second team.
+        if (phone->Team < 0 || !(m_question.Shown || m_wagers.Shown))
+            phone->Team = choice->Team;
         sendState(socket, *link);
         phonesChanged();
     } else if (reply) {

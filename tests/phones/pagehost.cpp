@@ -5,13 +5,17 @@
 // page's test in a real browser: it serves on the loopback alone, prints the
 // join address as the program does, and takes its steps from standard input,
 // one a line: "arm" (a cube's page opened), "close" (left), "penalise N",
-// "stop" (phones turned off) and "quit". It says on standard output what it
-// did and each press taken, so the test can wait for them.
+// "question" (every team answers at once), "reveal R", "wagers" (the final's,
+// the teams' scores 1500, 0 and 300), "stop" (phones turned off) and "quit".
+// It says on standard output what it did and each press, answer and wager
+// taken, so the test can wait for them.
 
 #include "buzzclock.h"
 #include "stdinlines.h"
+#include "tanswerround.h"
 #include "tbuzzround.h"
 #include "tphoneserver.h"
+#include "twagers.h"
 
 #include <QCoreApplication>
 
@@ -55,6 +59,46 @@ int main(int argc, char **argv)
             push();
         }
     });
+    TAnswerRound answers(int(teams.size()), 4);
+    TPhoneQuestion question;
+    question.Markers = {{QStringLiteral("A"), QStringLiteral("Labe"), QStringLiteral("#ffd700"), QStringLiteral("#000000")},
+                        {QStringLiteral("B"), QStringLiteral("<b>Vltava</b>"), QStringLiteral("#ff6060"),
+                         QStringLiteral("#000000")},
+                        {QStringLiteral("C"), QStringLiteral("Odra"), QStringLiteral("#60d060"), QStringLiteral("#000000")},
+                        {QStringLiteral("D"), QStringLiteral("Morava"), QStringLiteral("#60b0ff"), QStringLiteral("#000000")}};
+    const auto pushQuestion = [&] {
+        question.Open = answers.IsOpen();
+        question.Chosen.clear();
+        for (int team = 0; team < answers.Teams(); ++team)
+            question.Chosen.append(answers.AnswerOf(team));
+        server.SetQuestion(question);
+    };
+    server.OnAnswered = [&](int team, int, int answer) {
+        const bool taken = answers.Answer(team, answer) == TAnswerRound::TAnswerResult::Taken;
+        if (taken)
+            say(QStringLiteral("answer %1 %2").arg(team).arg(answer));
+        pushQuestion();
+        return taken;
+    };
+    TWagers wagers({1500, 0, 300});
+    TPhoneWagers wagering;
+    const auto pushWagers = [&] {
+        wagering.Open = !wagers.Closed();
+        wagering.Highest.clear();
+        wagering.Wagered.clear();
+        for (int team = 0; team < wagers.Teams(); ++team) {
+            wagering.Highest.append(wagers.RangeOf(team).High);
+            wagering.Wagered.append(wagers.AmountOf(team));
+        }
+        server.SetWagers(wagering);
+    };
+    server.OnWagered = [&](int team, const QString &typed) {
+        const TWagers::TWagerResult result = wagers.Wager(team, typed);
+        if (result == TWagers::TWagerResult::Taken)
+            say(QStringLiteral("wager %1 %2").arg(team).arg(*wagers.AmountOf(team)));
+        pushWagers();
+        return WagerRefusal(result, wagers.RangeOf(team));
+    };
     QObject::connect(&server, &TPhoneServer::PhonesChanged, [&] {
         QStringList counts;
         for (const int count : server.PhonesPerTeam())
@@ -80,6 +124,22 @@ int main(int argc, char **argv)
             round.Penalise(line.section(u' ', 1).toInt());
         else if (line == QLatin1String("stop"))
             server.Stop();
+        if (line == QLatin1String("question")) {
+            question.Shown = true;
+            question.Id += 1;
+            question.Right.reset();
+            answers.Open();
+            pushQuestion();
+        } else if (line.startsWith(QLatin1String("reveal "))) {
+            question.Right = line.section(u' ', 1).toInt();
+            answers.Reveal(*question.Right);
+            pushQuestion();
+        } else if (line == QLatin1String("wagers")) {
+            question.Shown = false;
+            pushQuestion();
+            wagering.Shown = true;
+            pushWagers();
+        }
         push();
         say(QStringLiteral("did %1").arg(line));
     });

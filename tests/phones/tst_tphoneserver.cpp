@@ -532,6 +532,10 @@ void TstTPhoneServer::everyTeamAnswersOnce()
     QCOMPARE(heard, (QList<int>{0, 0}));
     QCOMPARE(round.AnswerOf(0), std::optional<int>(1));
     QCOMPARE(blue->Last(QStringLiteral("stav")).value(QStringLiteral("volba")).toInt(), 1);
+    // Nor may a phone of a team that answered go over to answer for another.
+    blueToo->ChooseTeam(1);
+    QVERIFY(settled(*blueToo));
+    QCOMPARE(m_server->PhonesPerTeam(), (QList<int>{2, 1}));
 
     // The timer's close: a later answer does not reach the show.
     round.Close();

@@ -5,7 +5,8 @@
 // room's code), keeps its key and team in the page's storage so a reload, a
 // locked screen or a dropped network brings it back as it was, answers the
 // show's timing exchanges with its clock and sends each press with the time
-// the finger touched.
+// the finger touched. When every team answers it shows the question's markers,
+// and in the final a wager's field; the show checks what is sent, not the page.
 'use strict';
 
 (() => {
@@ -29,6 +30,9 @@
     limit: 'Příliš mnoho pokusů. Zkuste to za minutu.',
     pristup: 'Kód nesouhlasí. Opište ho z plátna.',
     kod: 'Opište kód hry z plátna.',
+    odpovedi: 'Vyberte odpověď',
+    uzavreno: 'Odpovídání skončilo',
+    sazka: 'Kolik vsadíte?',
   };
 
   const load = () => {
@@ -53,6 +57,8 @@
 
   let socket = null;
   let teams = [];
+  // Welcomed by the show; without teams the phone is one of the audience.
+  let welcomed = false;
   let team = -1;
   let choosing = false;
   let shown = null; // the show's last state message
@@ -71,27 +77,56 @@
     return '+' + (ms / 1000).toFixed(2).replace('.', ',') + ' s';
   }
 
+  const QUESTION = ['odpovedi', 'odpovezeno', 'uzavreno', 'vysledek'];
+  const markerOf = (index) => ((shown && shown.znacky) || [])[index] || { z: '?' };
+
+  // What the page says of a question or a wager, or '' for the buzzer's states.
+  function answerText(audience) {
+    const chosen = typeof shown.volba === 'number' ? markerOf(shown.volba).z : '';
+    switch (shown.stav) {
+      case 'odpovezeno':
+        return audience ? 'Hlasovali jste pro ' + chosen : 'Váš tým odpověděl ' + chosen;
+      case 'vysledek': {
+        const right = markerOf(shown.spravna).z;
+        if (!chosen) return 'Správná odpověď je ' + right;
+        return shown.volba === shown.spravna ? 'Správně! (' + right + ')' : 'Špatně – správná odpověď je ' + right;
+      }
+      case 'vsazeno':
+        return 'Váš tým vsadil ' + Number(shown.sazka).toLocaleString('cs-CZ');
+      default:
+        return '';
+    }
+  }
+
   function render() {
-    const connected = socket && socket.readyState === WebSocket.OPEN && teams.length > 0;
+    const connected = socket && socket.readyState === WebSocket.OPEN && welcomed;
+    const audience = connected && teams.length === 0;
     const vim = $('vim');
     let text = TEXTS.pripojuji;
     let gap = '';
     if (problem) text = TEXTS[problem];
     else if (!connected) text = saved.token || saved.code ? (retries > 0 ? TEXTS.odpojeno : TEXTS.pripojuji) : TEXTS.kod;
-    else if (team < 0 || choosing) text = TEXTS.vyber;
+    else if (!audience && (team < 0 || choosing)) text = TEXTS.vyber;
     else if (shown) {
       if (shown.stav === 'druzi') {
         text = 'První jsou ' + shown.prvni;
         if (typeof shown.odstup === 'number') gap = gapText(shown.odstup);
       } else {
-        text = TEXTS[shown.stav] || TEXTS.ceka;
+        text = answerText(audience) || TEXTS[shown.stav] || TEXTS.ceka;
       }
     }
     $('stav').textContent = text;
     $('odstup').textContent = gap;
     $('kod').hidden = !(problem === 'pristup' || problem === 'limit' || problem === 'kod');
-    $('tymy').hidden = !(connected && !problem && (team < 0 || choosing));
-    const playing = connected && !problem && team >= 0 && !choosing && shown && shown.stav !== 'konec';
+    $('tymy').hidden = !(connected && !problem && !audience && (team < 0 || choosing));
+    const inGame = connected && !problem && (audience || (team >= 0 && !choosing)) && shown && shown.stav !== 'konec';
+    const answering = inGame && QUESTION.includes(shown.stav);
+    const wagering = inGame && ['sazka', 'vsazeno'].includes(shown.stav);
+    const playing = inGame && !audience && !answering && !wagering;
+    renderMarkers(answering && shown.stav === 'odpovedi');
+    $('sazka').hidden = !(wagering && shown.stav === 'sazka');
+    if (wagering && shown.stav === 'sazka')
+      $('sazkaRozsah').textContent = 'Sázka od 0 do ' + Number(shown.do).toLocaleString('cs-CZ');
     vim.hidden = !playing;
     $('zmenit').hidden = !playing;
     $('tip').hidden = !playing || wakeLock !== null;
@@ -104,6 +139,34 @@
       vim.classList.toggle('vitez', shown.stav === 'prvni');
     }
     for (const button of $('tymy').children) button.setAttribute('aria-pressed', String(Number(button.value) === team));
+  }
+
+  function renderMarkers(open) {
+    const list = $('znacky');
+    list.hidden = !open;
+    if (!open) return;
+    const markers = shown.znacky || [];
+    const key = JSON.stringify(markers);
+    if (list.dataset.key === key) return;
+    list.dataset.key = key;
+    list.replaceChildren();
+    markers.forEach((marker, index) => {
+      const button = document.createElement('button');
+      button.type = 'button';
+      const caption = document.createElement('span');
+      caption.className = 'znacka';
+      caption.textContent = marker.z;
+      caption.style.background = marker.barva;
+      caption.style.color = marker.pismo;
+      const text = document.createElement('span');
+      text.textContent = marker.text;
+      button.append(caption, text);
+      button.addEventListener('click', () => {
+        send({ t: 'odp', o: index });
+        if (navigator.vibrate) navigator.vibrate(40);
+      });
+      list.append(button);
+    });
   }
 
   function buildTeams() {
@@ -134,11 +197,16 @@
       case 'vitej':
         saved = { token: message.token, telefon: message.telefon };
         save();
+        welcomed = true;
         teams = Array.isArray(message.tymy) ? message.tymy : [];
         team = Number.isInteger(message.tym) && message.tym < teams.length ? message.tym : -1;
         buildTeams();
         break;
+      case 'sazka':
+        $('sazkaChyba').textContent = typeof message.chyba === 'string' ? message.chyba : '';
+        break;
       case 'stav':
+        if (message.stav !== 'sazka') $('sazkaChyba').textContent = '';
         shown = message;
         if (message.stav === 'konec') problem = 'konec';
         if (message.stav === 'prvni' && navigator.vibrate) navigator.vibrate([60, 60, 120]);
@@ -229,6 +297,12 @@
     keepAwake();
   });
   $('vim').addEventListener('contextmenu', (event) => event.preventDefault());
+
+  $('sazka').addEventListener('submit', (event) => {
+    event.preventDefault();
+    // Sent as typed: the show alone says whether it is a wager.
+    send({ t: 'sazka', s: $('sazkaPole').value.slice(0, 32) });
+  });
 
   $('zmenit').addEventListener('click', () => {
     choosing = true;

@@ -4,8 +4,9 @@
 // The phone's page in Debian's Chromium, as two phones in the room see it:
 // joined through the address the QR code holds and through the room's code,
 // a team chosen, "Vím!" touched, the race won and lost with its gap, a reload
-// and a silent network that keep the team and the state, the phones turned
-// off; and not one request to anywhere but the show's address.
+// that keeps the team and the state, every team answering at once, a wager
+// refused by the show and one taken, a silent network that keeps the state,
+// the phones turned off; and not one request to anywhere but the show's address.
 //
 //   node phonepage.test.mjs PAGEHOST    (VORTENA_PHONE_SHOTS=DIR keeps a picture of each state)
 
@@ -171,6 +172,45 @@ try {
   await shows(blue, 'Váš tým už odpovídal');
   await picture(blue, 'odpovidal');
 
+  // Every team answers at once: blue's answer is its team's, red's its own;
+  // the markers' texts are text, never markup.
+  await tell('question');
+  await shows(blue, 'Vyberte odpověď');
+  await shows(red, 'Vyberte odpověď');
+  const answerTexts = await blue.page.$$eval('#znacky button', (buttons) => buttons.map((one) => one.innerHTML));
+  assert.equal(answerTexts.length, 4);
+  assert.ok(answerTexts[1].includes('&lt;b&gt;Vltava&lt;/b&gt;'), answerTexts[1]);
+  await picture(blue, 'odpovedi');
+  await touch(blue, '#znacky button:nth-child(2)');
+  await hostSays((line) => line === 'answer 1 1', 'blue answered B');
+  await shows(blue, 'Váš tým odpověděl B');
+  await picture(blue, 'odpovezeno');
+  await touch(red, '#znacky button:nth-child(1)');
+  await hostSays((line) => line === 'answer 0 0', 'red answered A');
+  await tell('reveal 1');
+  await shows(blue, 'Správně! (B)');
+  await shows(red, 'Špatně – správná odpověď je B');
+  await picture(red, 'vysledek');
+
+  // The final's wager: one over the score is refused by the show with the
+  // range, and the next one taken.
+  await tell('wagers');
+  await shows(blue, 'Kolik vsadíte?');
+  assert.equal(await blue.page.$eval('#sazkaRozsah', (element) => element.textContent), 'Sázka od 0 do 0');
+  await shows(red, 'Kolik vsadíte?');
+  await red.page.type('#sazkaPole', '1501');
+  await touch(red, '#sazka button');
+  await red.page.waitForFunction(() => document.querySelector('#sazkaChyba').textContent !== '', { timeout: stepMs });
+  assert.equal(await red.page.$eval('#sazkaChyba', (element) => element.textContent),
+    'Sázka musí být celé číslo od 0 do 1\u00a0500.');
+  await picture(red, 'sazka');
+  await red.page.$eval('#sazkaPole', (element) => { element.value = ''; });
+  await red.page.type('#sazkaPole', '1 200');
+  await touch(red, '#sazka button');
+  await hostSays((line) => line === 'wager 0 1200', 'red wagered 1 200');
+  await shows(red, 'Váš tým vsadil 1\u00a0200');
+  await picture(red, 'vsazeno');
+
   // The show goes silent, as when the Wi-Fi drops: the phones say so, then
   // come back as they were.
   process.kill(host.pid, 'SIGSTOP');
@@ -180,8 +220,8 @@ try {
   } finally {
     process.kill(host.pid, 'SIGCONT');
   }
-  await shows(red, 'Víte? Stiskněte!');
-  await shows(blue, 'Váš tým už odpovídal');
+  await shows(red, 'Váš tým vsadil 1\u00a0200');
+  await shows(blue, 'Kolik vsadíte?');
 
   // The phones turned off.
   await tell('stop');
