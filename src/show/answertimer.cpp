@@ -122,6 +122,7 @@ void TTIFoHlavni::AnswerTimerTick()
     }
     if (left == 0 && m_countdown.IsRunning()) {
         ISTmCas->SetEnabled(false);
+        closeAnswersOnTime();
         if (!m_timeUpSounded && !Silent)
             MessageBeep(WarningBeep);
         m_timeUpSounded = true;

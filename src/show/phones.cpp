@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
-// Phones as buzzers in a game of teams: the server started by M (or
-// --telefony) and no sooner, the join page over the current page, each
-// phone's press handed to the cube's round on the one clock, and the round's
-// state handed back to the phones.
+// Phones as buzzers in a game of teams, or as the audience's votes without
+// teams: the server started by M (or --telefony) and no sooner, the join page
+// over the current page, each phone's press handed to the cube's round on the
+// one clock, and the round's state handed back to the phones.
 #include "tifohlavni.h"
 
 #include "messagedialogs.h"
@@ -23,6 +23,12 @@
 
 void TTIFoHlavni::buildJoinPage()
 {
+    if (ITelefony)
+        return;
+    // Without teams the standings' and the buzzer test's pages are never made:
+    // empty ones keep the join page at its number.
+    while (IXTBObrazovka->PageCount() < pgTelefony)
+        IXTBObrazovka->AddPage(QStringLiteral("prazdna%1").arg(IXTBObrazovka->PageCount()));
     IXTBObrazovka->AddPage(QStringLiteral("telefony"));
     IPanTelefony = pagePanel(pgTelefony, QStringLiteral("IPanTelefony"));
     IPanTelefony->SetBorderWidth(Scaled(Designed::PageBorder));
@@ -41,11 +47,6 @@ bool TTIFoHlavni::PhonesOn() const
 
 bool TTIFoHlavni::StartPhones()
 {
-    if (!m_buzz) {
-        ShowErrorMessage(QStringLiteral("Telefony potřebují týmy: v souboru kvízu nejsou žádné (TYMY). "
-                                        "Nic se nezměnilo."));
-        return false;
-    }
     if (PhonesOn())
         return true;
     QString problem;
@@ -64,13 +65,20 @@ bool TTIFoHlavni::StartPhones()
             Application()->Guard([&] { phonePressed(team, place); });
         };
         m_phones->OnPhonesChanged = [this] { phonesChanged(); };
+        m_phones->OnAnswered = [this](int team, int phone, int answer) {
+            bool taken = false;
+            Application()->Guard([&] { taken = phoneAnswered(team, phone, answer); });
+            return taken;
+        };
     }
+    buildJoinPage();
     if (!m_phones->Start(PhoneOptions, &problem)) {
         ShowErrorMessage(problem, QStringLiteral("Hra jde dál; bzučáky a klávesy fungují jako dřív."));
         return false;
     }
     m_qrAddress = 0;
     pushPhoneRound();
+    pushPhoneQuestion();
     // One line a script or a second person can take the address from.
     const QString line = QStringLiteral("Telefony: %1\n").arg(m_phones->JoinAddress(m_phones->Addresses().value(0)));
     std::fputs(line.toUtf8().constData(), stdout);
@@ -167,6 +175,9 @@ void TTIFoHlavni::refreshJoinPage()
     QList<TJoinTeam> teams;
     for (int i = 0; i < Teams.size(); ++i)
         teams.append({Teams.at(i).Name, Teams.at(i).Colour, Teams.at(i).TextColour, phones.value(i)});
+    // Without teams the phones vote as the audience, all in one row.
+    if (Teams.isEmpty())
+        teams.append({QStringLiteral("Publikum"), clSilver, clBlack, m_phones->Phones()});
     ITelefony->SetTeams(teams);
     ITelefony->SetHintShown(!m_joinHintTimer->isActive() && CurrentPage() == pgTelefony && m_phones->Phones() == 0);
 }

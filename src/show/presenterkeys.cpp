@@ -19,7 +19,8 @@ void TTIFoHlavni::KeyDown(int &key, TShiftState shift)
 
 bool TTIFoHlavni::presenterKey(int key, TShiftState shift)
 {
-    if (buzzerKey(key, shift) || phonesKey(key, shift) || gameKey(key, shift) || answerTimerKey(key, shift))
+    if (buzzerKey(key, shift) || phonesKey(key, shift) || gameKey(key, shift) || answerTimerKey(key, shift)
+        || answerModeKey(key, shift))
         return true;
     if (shift.testFlag(ssAlt) || shift.testFlag(ssCtrl))
         return false;

@@ -69,6 +69,7 @@ void TTIFoHlavni::FillQuestion(const QString &topic, int cube)
         marker(i)->SetVisible(false);
         answer(i)->SetVisible(false);
     }
+    openAnswers(shown);
     FitQuestion();
     startAnswerTimer(topic);
 }
@@ -90,7 +91,12 @@ void TTIFoHlavni::FitQuestion()
         }
     }
 
-    const QList<TControl *> column{ILblOtazkaText, IBvlOtazkaMezera, ILblOdpovedA, ILblOdpovedB, ILblOdpovedC, ILblOdpovedD};
+    layOutAnswerTallies(answerSize);
+    QList<TControl *> column{ILblOtazkaText, IBvlOtazkaMezera, ILblOdpovedA, ILblOdpovedB, ILblOdpovedC, ILblOdpovedD};
+    if (ILblOdpovedelo->Visible()) {
+        ILblOdpovedelo->SetAutoSize(true);
+        column.append(ILblOdpovedelo);
+    }
     const QList<TTLabel *> shrinking{ILblOtazkaText, ILblOdpovedA, ILblOdpovedB, ILblOdpovedC, ILblOdpovedD,
                                      ILblOtazkaCislo, ILblA, ILblB, ILblC, ILblD};
     const int answerGap = Scaled(DesignedAnswerGap);
@@ -114,6 +120,7 @@ void TTIFoHlavni::FitQuestion()
         // Sized before the shrinking, the box is made one line of its shrunk font.
         markerLabel->SetHeight(MeasureTextHeight(markerLabel));
     }
+    layOutAnswerTallies(answerSize);
 }
 
 void TTIFoHlavni::FitJustification()
@@ -131,6 +138,7 @@ void TTIFoHlavni::RevealQuestion()
 {
     if (!ISTmSpravna->Enabled()) {
         stopAnswerTimer();
+        revealAnswers();
         for (int i = 0; i < 4; ++i) {
             if (i == CorrectAnswerIndex)
                 continue;

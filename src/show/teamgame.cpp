@@ -48,6 +48,8 @@ void TTIFoHlavni::setUpGame()
     for (const TTeamSetup &team : Teams)
         names.append(team.Name);
     Game = std::make_unique<TGame>(names);
+    m_answerMode = AnswerModeSetting(Settings->ReadString(QString(), QStringLiteral("ODPOVIDAJI"), QString()))
+                       .value_or(TAnswerMode::Buzzer);
 
     IPanSkore = TTPanel::Plain(IPanPaticka, QStringLiteral("IPanSkore"));
     IPanSkore->SetParentColor(true);
@@ -198,7 +200,9 @@ void TTIFoHlavni::openedCube(const TCubeKey &cube, const TDFieldPair &fields)
         saveGame();
     }
     updateStrip();
-    openBuzzing(cube);
+    // A question every team answers at once arms no buzzer.
+    if (BehaviourType != QLatin1String("OTAZKY") || !everyoneAnswers())
+        openBuzzing(cube);
 }
 
 void TTIFoHlavni::gameChanged()

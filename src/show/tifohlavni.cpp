@@ -294,6 +294,7 @@ void TTIFoHlavni::buildQuestionPage()
     ILblOdpovedC = answers[2];
     ILblOdpovedD = answers[3];
 
+    buildAnswerTallies();
     ILblOtazkaZduvodneni = pageText(IPanOtazkaZdovodneni, QStringLiteral("ILblOtazkaZduvodneni"));
     m_questionPicture = std::make_unique<TPagePicture>(IPanOtazkaHlavni, QStringLiteral("IImgOtazkaObrazek"));
     m_justificationPicture = std::make_unique<TPagePicture>(IPanOtazkaZdovodneni, QStringLiteral("IImgZduvodneniObrazek"));
@@ -385,6 +386,8 @@ void TTIFoHlavni::FormDestroy(QObject *)
     if (m_phones) {
         m_phones->OnPressed = nullptr;
         m_phones->OnPhonesChanged = nullptr;
+        m_phones->OnAnswered = nullptr;
+        m_phones->OnWagered = nullptr;
         m_phones->Stop();
         m_phones.reset();
     }
@@ -416,6 +419,7 @@ void TTIFoHlavni::ShowPage(int page)
     IBtnZpet->SetVisible(page >= pgOblast && page <= pgZduvodneni);
     if (page == pgSeznam || page == pgOblast) {
         closeBuzzing();
+        closeAnswers();
         OpenCube = {};
         updateStrip();
     }

@@ -4,11 +4,13 @@
 #pragma once
 
 #include "answercountdown.h"
+#include "answersettings.h"
 #include "buttongrid.h"
 #include "tbuzzer.h"
 #include "tbuzzerbindings.h"
 #include "tbuzzround.h"
 #include "phoneservice.h"
+#include "tanswerround.h"
 #include "teamsetup.h"
 #include "textfit.h"
 #include "tgame.h"
@@ -41,6 +43,7 @@ class TPagePicture;
 class TBuzzerKeys;
 class TTBuzzerTest;
 class TTJoinPage;
+class TTAnswerTally;
 class QTimer;
 class TControllers;
 
@@ -124,6 +127,11 @@ public:
     // Buzzers (TYMY): the name of the team that buzzed first, in its colours,
     // in the header between the logo (or the answer timer) and the topic's name.
     TTLabel *ILblBzucak = nullptr;
+    // Every team answering: how many have, under the answers, and beside
+    // each answer, once revealed, what was chosen.
+    TTLabel *ILblOdpovedelo = nullptr;
+    TTPanel *IPanOtazkaTymy = nullptr;
+    QList<TTAnswerTally *> AnswerTallies;
     // The buzzer test's page.
     TTPanel *IPanBzucaky = nullptr;
     TTBuzzerTest *IBzucaky = nullptr;
@@ -204,6 +212,25 @@ public:
     int JoinHintMs = 30'000;
     // Told when phones join, leave or change teams, and when the server starts or stops.
     std::function<void()> OnPhonesChanged;
+    // How a teams show's questions are answered (H): the first buzzer, or
+    // every team at once, from its phones or through the presenter;
+    // ODPOVIDAJI sets it at the start. Theme and story pages always buzz.
+    TAnswerMode AnswerMode() const { return m_answerMode; }
+    void SetAnswerMode(TAnswerMode mode);
+    // The open question's answers when every team answers or, without teams,
+    // the audience votes from its phones; none otherwise.
+    const TAnswerRound *AnswerRound() const { return m_answers.get(); }
+    // The audience's votes for each answer of the open question.
+    QList<int> AudienceVotes() const;
+    // The presenter answering for a team (or changing its answer), or
+    // clearing it, before the reveal; false when nothing changed.
+    bool AnswerFor(int team, int answer);
+    bool ClearAnswer(int team);
+    // Told when answers come, go or are revealed, and when the way of answering changes.
+    std::function<void()> OnAnswersChanged;
+    // "Odpověděly 3 z 5 týmů", "Hlasovalo 17".
+    static QString AnsweredText(int answered, int teams);
+    static QString VotedText(int votes);
     // The standings page; "zpět" returns to the page before it.
     void ShowStandings();
     // After asking, when ask is set: scores, history and board cleared.
@@ -381,6 +408,23 @@ private:
     void phonesChanged();
     void phonePressed(int team, const TPhonePlace &place);
     void pushPhoneRound();
+    // Every team answering, and the audience's vote (see everyone.cpp).
+    void buildAnswerTallies();
+    bool answerModeKey(int key, TShiftState shift);
+    // Whether a question opened now is answered by all: teams in "všichni",
+    // or the audience while phones are on.
+    bool everyoneAnswers() const;
+    void openAnswers(int answers);
+    void closeAnswers();
+    // The answer timer ran out: no more answers.
+    void closeAnswersOnTime();
+    // "?": answering closed, what was chosen shown, the points given.
+    void revealAnswers();
+    void showAnswerTallies();
+    void layOutAnswerTallies(int answerSize);
+    void answersChanged();
+    void pushPhoneQuestion();
+    bool phoneAnswered(int team, int phone, int answer);
     // The buzzer test (see buzzertest.cpp).
     void buildBuzzerTest();
     void leaveBuzzerTest();
@@ -469,6 +513,13 @@ private:
     // Started as the join page shows; when it runs out with no phone, the hint.
     QTimer *m_joinHintTimer = nullptr;
     TCoveredPage m_beforeStandings;
+    TAnswerMode m_answerMode = TAnswerMode::Buzzer;
+    std::unique_ptr<TAnswerRound> m_answers;
+    // The audience's votes: each phone's answer.
+    QHash<int, int> m_votes;
+    // The question's number for the phones, and its answers shown.
+    int m_questionId = 0;
+    int m_shownAnswers = 0;
 };
 
 // Appends the cube captions of the topic: for each line of its DATA block, in

@@ -9,7 +9,10 @@
 #include "ttbitbtn.h"
 #include "ttimage.h"
 #include "ttlabel.h"
+#include "ttanswertally.h"
 #include "ttjoinpage.h"
+#include "ttpanel.h"
+#include "ttscorebox.h"
 
 #include <QApplication>
 #include <QFile>
@@ -19,6 +22,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -78,7 +82,8 @@ class tst_Phones : public QObject
     Q_OBJECT
 
 private slots:
-    void withoutTeamsPhonesNeedTeams();
+    void withoutTeamsThePhonesAreTheAudience();
+    void everyTeamAnswersFromItsPhones();
     void theJoinPageOverThePage();
     void theQrCodeReadsAsTheAddress_data();
     void theQrCodeReadsAsTheAddress();
@@ -88,20 +93,92 @@ private slots:
     void aTakenPortIsSaidAndTheShowGoesOn();
 };
 
-void tst_Phones::withoutTeamsPhonesNeedTeams()
+void tst_Phones::withoutTeamsThePhonesAreTheAudience()
 {
-    FixtureWindow w(QStringLiteral("quiz.dat"));
-    QString said;
-    WhileShown([&](TTIFoHlasky *dialog) {
-        said = dialog->ILbLZprava->Caption();
-        dialog->SetModalResult(1);
-    });
+    // Phones once needed teams; now a class without them votes as the audience.
+    FixtureWindow w(QStringLiteral("audience.dat"));
+    w.form->PhoneOptions = {{QStringLiteral("127.0.0.1")}, 0};
+    w.form->Silent = true;
     QTest::keyClick(w.form.data(), Qt::Key_M);
-    QTRY_VERIFY(!said.isEmpty());
-    QVERIFY2(said.contains(QStringLiteral("Telefony potřebují týmy")), qPrintable(said));
-    QCOMPARE(w.form->CurrentPage(), int(pgSeznam));
-    QVERIFY(!w.form->PhonesOn());
-    QVERIFY(!w.form->Phones());
+    QVERIFY(w.form->PhonesOn());
+    QCOMPARE(w.form->CurrentPage(), int(pgTelefony));
+    const quint16 port = w.form->Phones()->Port();
+    auto join = [&] {
+        auto phone = std::make_unique<TTestPhone>(port);
+        phone->Open();
+        if (!QTest::qWaitFor([&] { return phone->Connected(); }, 5 * StepBoundMs()))
+            return std::unique_ptr<TTestPhone>();
+        phone->Hello(QString::fromLatin1(w.form->Phones()->Token()));
+        if (!QTest::qWaitFor([&] { return phone->State() == QLatin1String("ceka"); }, 5 * StepBoundMs()))
+            return std::unique_ptr<TTestPhone>();
+        return phone;
+    };
+    std::vector<std::unique_ptr<TTestPhone>> phones;
+    for (int i = 0; i < 3; ++i) {
+        phones.push_back(join());
+        QVERIFY(phones.back());
+    }
+    QTRY_COMPARE(w.form->ITelefony->Teams().value(0).Phones, 3);
+    QCOMPARE(w.form->ITelefony->Teams().value(0).Name, QStringLiteral("Publikum"));
+
+    w.form->IBtnZpet->Click();
+    w.form->TopicButtons->Item(0)->Click();
+    w.form->CubeButtons->Item(0)->Click();
+    for (const auto &phone : phones)
+        QTRY_COMPARE(phone->State(), QStringLiteral("odpovedi"));
+    const int votes[] = {1, 1, 0};
+    for (int i = 0; i < 3; ++i)
+        phones.at(i)->Send({{QStringLiteral("t"), QStringLiteral("odp")}, {QStringLiteral("o"), votes[i]}});
+    QTRY_COMPARE(w.form->ILblOdpovedelo->Caption(), QStringLiteral("Hlasovali 3"));
+    // A second vote of a phone does not count.
+    phones.at(2)->Send({{QStringLiteral("t"), QStringLiteral("odp")}, {QStringLiteral("o"), 3}});
+    QTRY_COMPARE(phones.at(2)->State(), QStringLiteral("odpovezeno"));
+    QCOMPARE(w.form->AudienceVotes(), (QList<int>{1, 2, 0, 0}));
+
+    w.form->IBtnOdpoved->Click();
+    const int shares[] = {33, 67, 0, 0};
+    for (int answer = 0; answer < 4; ++answer) {
+        const TTAnswerTally *tally = w.form->AnswerTallies.at(answer);
+        QVERIFY(tally->ShowsShare());
+        QVERIFY2(tally->ShareText().startsWith(QString::number(shares[answer]) + QChar(0x00a0)),
+                 qPrintable(tally->ShareText()));
+    }
+    QTRY_COMPARE(phones.at(0)->State(), QStringLiteral("vysledek"));
+    QCOMPARE(phones.at(0)->Last(QStringLiteral("stav")).value(QStringLiteral("spravna")).toInt(), 1);
+}
+
+void tst_Phones::everyTeamAnswersFromItsPhones()
+{
+    Window w;
+    w.form->SetAnswerMode(TAnswerMode::Everyone);
+    w.key(Qt::Key_M);
+    const auto red = w.phone(0);
+    const auto blue = w.phone(1);
+    QVERIFY(red && blue);
+    w.key(Qt::Key_M);
+    w.openQuestion();
+    QTRY_COMPARE(blue->State(), QStringLiteral("odpovedi"));
+    QTRY_COMPARE(red->State(), QStringLiteral("odpovedi"));
+    // Nothing armed: a buzz does not count on such a question.
+    red->Press();
+    blue->Send({{QStringLiteral("t"), QStringLiteral("odp")}, {QStringLiteral("o"), 0}});
+    red->Send({{QStringLiteral("t"), QStringLiteral("odp")}, {QStringLiteral("o"), 1}});
+    QTRY_COMPARE(w.form->AnswerRound()->Answered(), 2);
+    QVERIFY(w.form->BuzzRound()->Order().isEmpty());
+    QCOMPARE(w.form->ScoreBoxes.at(0)->Answered(), true);
+    QCOMPARE(w.form->ScoreBoxes.at(2)->Answered(), false);
+    // The presenter clears Červení's answer: their phone may answer again.
+    QVERIFY(w.form->ClearAnswer(0));
+    QTRY_COMPARE(red->State(), QStringLiteral("odpovedi"));
+    red->Send({{QStringLiteral("t"), QStringLiteral("odp")}, {QStringLiteral("o"), 0}});
+    QTRY_COMPARE(w.form->AnswerRound()->AnswerOf(0), std::optional<int>(0));
+
+    // The first question's right answer is A: both were right.
+    w.form->IBtnOdpoved->Click();
+    QCOMPARE(w.form->Game->Score(0), w.form->OpenCubePoints);
+    QCOMPARE(w.form->Game->Score(1), w.form->OpenCubePoints);
+    QTRY_COMPARE(blue->State(), QStringLiteral("vysledek"));
+    QCOMPARE(blue->Last(QStringLiteral("stav")).value(QStringLiteral("volba")).toInt(), 0);
 }
 
 void tst_Phones::theJoinPageOverThePage()
