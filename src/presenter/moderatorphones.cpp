@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
-// The phones on the presenter's screen: how many each team has, which of the
+// The phones on the presenter's screen: how many each team has (or the
+// audience, without teams), which of the
 // machine's addresses the QR code shows, the join page and turning them off.
 #include "tifomoderator.h"
 
@@ -47,9 +48,6 @@ void TTIFoModerator::buildPhones(QVBoxLayout *column)
 
 void TTIFoModerator::refreshPhones()
 {
-    IPanTelefony->setVisible(m_show->BuzzRound() != nullptr);
-    if (!m_show->BuzzRound())
-        return;
     const bool on = m_show->PhonesOn();
     QString text = QStringLiteral("Telefony: vypnuté.");
     QStringList addresses;
@@ -59,6 +57,8 @@ void TTIFoModerator::refreshPhones()
         QStringList teams;
         for (int team = 0; team < m_show->Teams.size(); ++team)
             teams.append(QStringLiteral("%1 %2").arg(m_show->Teams.at(team).Name).arg(perTeam.value(team)));
+        if (m_show->Teams.isEmpty())
+            teams.append(QStringLiteral("publikum"));
         text = QStringLiteral("Telefony: %1 (%2), kód %3")
                    .arg(phones->Phones())
                    .arg(teams.join(QStringLiteral(", ")), QString::fromLatin1(phones->RoomCode()));

@@ -88,6 +88,7 @@ TTIFoModerator::TTIFoModerator(TTIFoHlavni *show)
             window->scheduleRefresh();
     };
     m_show->OnPhonesChanged = m_show->OnBuzzChanged;
+    m_show->OnAnswersChanged = m_show->OnBuzzChanged;
     Refresh();
 }
 
@@ -179,6 +180,7 @@ void TTIFoModerator::build()
     buzzers->addWidget(IBtnZnovu, 0, Qt::AlignTop);
     connect(IBtnZnovu, &QPushButton::clicked, this, [this] { act([this] { m_show->RearmBuzzers(); }); });
     left->addWidget(IPanBzucaky);
+    buildAnswers(left);
     buildPhones(left);
     left->addStretch(1);
 
@@ -270,6 +272,7 @@ void TTIFoModerator::Refresh()
     refreshCubes();
     refreshTeams();
     refreshBuzzers();
+    refreshAnswers();
     refreshPhones();
     refreshTimes();
     refreshMiniature();

@@ -55,6 +55,11 @@ public:
     QComboBox *ICbxAdresa = nullptr;
     QPushButton *IBtnPripojeni = nullptr;
     QPushButton *IBtnVypnout = nullptr;
+    // How the teams answer (H) and, when every team answers at once, each
+    // team's answer: a button an answer, and one to clear it.
+    QWidget *IPanOdpovedi = nullptr;
+    QLabel *ILblOdpovidaji = nullptr;
+    QPushButton *IBtnOdpovidaji = nullptr;
 
     // Brings every part up to the show as it is now, the miniature included.
     void Refresh();
@@ -66,6 +71,9 @@ public:
     // Each team's award (+) and penalty (−) buttons.
     QList<QPushButton *> AwardButtons() const { return m_awardButtons; }
     QList<QPushButton *> PenaltyButtons() const { return m_penaltyButtons; }
+    // Each team's answer buttons, in the answers' order, and its clearing one.
+    QList<QList<QPushButton *>> AnswerButtons() const { return m_answerButtons; }
+    QList<QPushButton *> ClearButtons() const { return m_clearButtons; }
 
 protected:
     // Every key goes to the show, to its focused control, as if typed there.
@@ -79,6 +87,9 @@ private:
     static QLabel *textLabel(QWidget *parent, const QString &name, int points, bool bold = false);
     void buildPhones(QVBoxLayout *column);
     void refreshPhones();
+    void buildAnswers(QVBoxLayout *column);
+    void rebuildAnswerGrid(int teams, int answers);
+    void refreshAnswers();
     void scheduleRefresh();
     void refreshMiniature();
     void refreshContent();
@@ -106,6 +117,10 @@ private:
     QList<QPushButton *> m_awardButtons;
     QList<QPushButton *> m_penaltyButtons;
     QList<QLabel *> m_teamLabels;
+    QGridLayout *m_answerGrid = nullptr;
+    QList<QWidget *> m_answerWidgets;
+    QList<QList<QPushButton *>> m_answerButtons;
+    QList<QPushButton *> m_clearButtons;
     QGridLayout *m_cubeGrid = nullptr;
     // The topic whose cubes the grid shows and how many, to rebuild it only when they change.
     int m_cubesTopic = -1;

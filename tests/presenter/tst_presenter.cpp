@@ -313,6 +313,40 @@ private slots:
         QTRY_COMPARE(window->ILblTelefony->text(), QStringLiteral("Telefony: vypnuté."));
     }
 
+    // The way of answering switched from here, and a team without phones
+    // answered for, changed and cleared until the reveal.
+    void answersForThePresenter()
+    {
+        Show show;
+        TTIFoModerator *window = show.window();
+        QVERIFY(window->IPanOdpovedi->isVisibleTo(window));
+        QCOMPARE(window->ILblOdpovidaji->text(), QStringLiteral("Odpovídá tým, který bzučel první."));
+        QVERIFY(window->AnswerButtons().isEmpty());
+        show.click(window->IBtnOdpovidaji);
+        QCOMPARE(show.form->AnswerMode(), TAnswerMode::Everyone);
+        QTRY_COMPARE(window->ILblOdpovidaji->text(), QStringLiteral("Odpovídají všechny týmy najednou."));
+        QTest::keyClick(show.window(), Qt::Key_1);
+        show.click(show.cube(1));
+        QTRY_COMPARE(window->AnswerButtons().size(), 2);
+        const int answers = show.form->AnswerRound()->Answers();
+        QCOMPARE(window->AnswerButtons().at(1).size(), answers);
+        show.click(window->AnswerButtons().at(1).at(0));
+        QCOMPARE(show.form->AnswerRound()->AnswerOf(1), std::optional<int>(0));
+        QTRY_VERIFY(window->AnswerButtons().at(1).at(0)->isChecked());
+        show.click(window->AnswerButtons().at(1).at(answers - 1));
+        QCOMPARE(show.form->AnswerRound()->AnswerOf(1), std::optional<int>(answers - 1));
+        QTRY_VERIFY(!window->AnswerButtons().at(1).at(0)->isChecked());
+        QVERIFY(window->ClearButtons().at(1)->isEnabled());
+        QVERIFY(!window->ClearButtons().at(0)->isEnabled());
+        show.click(window->ClearButtons().at(1));
+        QCOMPARE(show.form->AnswerRound()->AnswerOf(1), std::nullopt);
+        show.click(window->AnswerButtons().at(0).at(0));
+        show.click(window->IBtnOdpoved);
+        QVERIFY(show.form->AnswerRound()->Revealed());
+        QTRY_VERIFY(!window->AnswerButtons().at(0).at(0)->isEnabled());
+        QVERIFY(!window->ClearButtons().at(0)->isEnabled());
+    }
+
     // Every key of the show typed in the presenter's window acts on the show.
     void keysOfTheShowInThePresentersWindow()
     {
