@@ -86,10 +86,29 @@ void TWagers::Close()
     m_closed = true;
     for (int team = 0; team < Teams(); ++team) {
         if (!m_wagers.at(team)) {
-            m_missing.append(team);
+            if (!m_missing.contains(team))
+                m_missing.append(team);
             m_wagers[team] = 0;
         }
     }
+    std::sort(m_missing.begin(), m_missing.end());
+}
+
+void TWagers::Restore(const QList<std::optional<qint64>> &wagers, bool closed, const QList<int> &missing)
+{
+    m_closed = false;
+    m_missing.clear();
+    for (int team = 0; team < Teams(); ++team) {
+        const std::optional<qint64> wager = wagers.value(team);
+        m_wagers[team] = wager && check(team, *wager) == TWagerResult::Taken ? wager : std::nullopt;
+    }
+    if (!closed)
+        return;
+    for (const int team : missing) {
+        if (team >= 0 && team < Teams() && !m_missing.contains(team))
+            m_missing.append(team);
+    }
+    Close();
 }
 
 std::optional<qint64> TWagers::WagerOf(int team) const

@@ -47,6 +47,8 @@ public:
     std::optional<qint64> AmountOf(int team) const { return m_wagers.value(team); }
     // The teams that had not wagered when the wagers were closed.
     QList<int> Missing() const { return m_missing; }
+    // The wagers as a saved game kept them; one out of its range is dropped.
+    void Restore(const QList<std::optional<qint64>> &wagers, bool closed, const QList<int> &missing);
 
 private:
     TWagerResult check(int team, qint64 amount) const;
