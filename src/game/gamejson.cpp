@@ -3,6 +3,8 @@
 
 #include "gamejson.h"
 
+#include "finaljson.h"
+
 #include <QJsonArray>
 
 #include <climits>
@@ -11,7 +13,8 @@ namespace {
 
 QJsonObject stepToJson(const TGame &game, const TGameStep &step)
 {
-    static const QStringList kinds{QStringLiteral("award"), QStringLiteral("penalty"), QStringLiteral("shared")};
+    static const QStringList kinds{QStringLiteral("award"), QStringLiteral("penalty"), QStringLiteral("shared"),
+                                   QStringLiteral("final")};
     QJsonObject object{{QStringLiteral("kind"), kinds.at(step.Kind)},
                        {QStringLiteral("topic"), step.Cube.Topic},
                        {QStringLiteral("cube"), step.Cube.Cube},
@@ -26,6 +29,8 @@ QJsonObject stepToJson(const TGame &game, const TGameStep &step)
     }
     if (step.PreviousHolder >= 0)
         object.insert(QStringLiteral("from"), game.TeamNames().value(step.PreviousHolder));
+    if (step.Kind == TGameStep::Final)
+        object.insert(QStringLiteral("won"), step.Won);
     return object;
 }
 
@@ -48,18 +53,6 @@ QJsonArray stepsToJson(const TGame &game, const QList<TGameStep> &steps)
     for (const TGameStep &step : steps)
         array.append(stepToJson(game, step));
     return array;
-}
-
-// Whole numbers only: JSON's numbers are doubles, and a file may hold anything.
-std::optional<qint64> wholeNumber(const QJsonValue &value)
-{
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    // The range first: converting a double beyond qint64's is undefined.
-    if (!(number >= -9e15 && number <= 9e15) || number != double(qint64(number)))
-        return std::nullopt;
-    return qint64(number);
 }
 
 QJsonArray buzzesToJson(const TGame &game)
@@ -92,6 +85,17 @@ QString cubeName(const TCubeKey &cube)
 
 } // namespace
 
+std::optional<qint64> JsonWholeNumber(const QJsonValue &value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    // The range first: converting a double beyond qint64's is undefined.
+    if (!(number >= -9e15 && number <= 9e15) || number != double(qint64(number)))
+        return std::nullopt;
+    return qint64(number);
+}
+
 QJsonObject GameToJson(const TGame &game, const QString &contentPath)
 {
     QJsonArray teams;
@@ -107,6 +111,8 @@ QJsonObject GameToJson(const TGame &game, const QString &contentPath)
                        {QStringLiteral("opened"), opened},
                        {QStringLiteral("history"), stepsToJson(game, game.History())},
                        {QStringLiteral("redo"), stepsToJson(game, game.RedoSteps())}};
+    if (game.Final())
+        object.insert(QStringLiteral("final"), FinalToJson(*game.Final(), game.TeamNames()));
     // A game played without buzzers is written as before them.
     if (!game.BuzzedCubes().isEmpty())
         object.insert(QStringLiteral("buzzes"), buzzesToJson(game));
@@ -121,7 +127,7 @@ std::optional<TRestoredGame> GameFromJson(const QJsonObject &object, const QStri
             *problem = why;
         return std::nullopt;
     };
-    const std::optional<qint64> version = wholeNumber(object.value(QStringLiteral("version")));
+    const std::optional<qint64> version = JsonWholeNumber(object.value(QStringLiteral("version")));
     if (!version)
         return fail(QStringLiteral("chybí v něm verze"));
     if (*version != GameFileVersion)
@@ -136,12 +142,12 @@ std::optional<TRestoredGame> GameFromJson(const QJsonObject &object, const QStri
     for (const QJsonValue &value : object.value(QStringLiteral("teams")).toArray()) {
         const QString name = value.toObject().value(QStringLiteral("name")).toString();
         const int team = int(teamNames.indexOf(name));
-        const std::optional<qint64> score = wholeNumber(value.toObject().value(QStringLiteral("score")));
+        const std::optional<qint64> score = JsonWholeNumber(value.toObject().value(QStringLiteral("score")));
         if (team < 0 || !score || !game.SetScore(team, *score))
             restored.Dropped.append(QStringLiteral("tým „%1“").arg(name));
     }
     auto cubeOf = [](const QJsonObject &o) -> std::optional<TCubeKey> {
-        const std::optional<qint64> number = wholeNumber(o.value(QStringLiteral("cube")));
+        const std::optional<qint64> number = JsonWholeNumber(o.value(QStringLiteral("cube")));
         if (!o.value(QStringLiteral("topic")).isString() || !number || *number < 1 || *number > INT_MAX)
             return std::nullopt;
         return TCubeKey{o.value(QStringLiteral("topic")).toString(), int(*number)};
@@ -159,14 +165,15 @@ std::optional<TRestoredGame> GameFromJson(const QJsonObject &object, const QStri
             const QJsonObject o = value.toObject();
             const std::optional<TCubeKey> cube = cubeOf(o);
             const int team = int(teamNames.indexOf(o.value(QStringLiteral("team")).toString()));
-            const std::optional<qint64> points = wholeNumber(o.value(QStringLiteral("points")));
+            const std::optional<qint64> points = JsonWholeNumber(o.value(QStringLiteral("points")));
             const QString kind = o.value(QStringLiteral("kind")).toString();
             const bool award = kind == QLatin1String("award");
             const bool shared = kind == QLatin1String("shared");
+            const bool final = kind == QLatin1String("final");
             const QList<int> teams = shared ? sharedTeams(o, teamNames) : QList<int>();
             const bool teamKnown = shared ? !teams.isEmpty() : team >= 0;
             if (!cube || !cubeExists(*cube) || !teamKnown || !points
-                || (!award && !shared && kind != QLatin1String("penalty"))) {
+                || (!award && !shared && !final && kind != QLatin1String("penalty"))) {
                 // A team that is gone is listed once, as a team.
                 if (report && cube && !cubeExists(*cube))
                     restored.Dropped.append(QStringLiteral("body za %1").arg(cubeName(*cube)));
@@ -176,9 +183,11 @@ std::optional<TRestoredGame> GameFromJson(const QJsonObject &object, const QStri
                 ? int(teamNames.indexOf(o.value(QStringLiteral("from")).toString()))
                 : -1;
             if (shared)
-                steps.append({TGameStep::Shared, *cube, teams.constFirst(), *points, -1, teams});
+                steps.append({TGameStep::Shared, *cube, teams.constFirst(), *points, -1, teams, false});
+            else if (final)
+                steps.append({TGameStep::Final, *cube, team, *points, -1, {}, o.value(QStringLiteral("won")).toBool()});
             else
-                steps.append({award ? TGameStep::Award : TGameStep::Penalty, *cube, team, *points, from});
+                steps.append({award ? TGameStep::Award : TGameStep::Penalty, *cube, team, *points, from, {}, false});
         }
         return steps;
     };
@@ -193,7 +202,7 @@ std::optional<TRestoredGame> GameFromJson(const QJsonObject &object, const QStri
             QList<TBuzzPlace> order;
             for (const QJsonValue &place : arming.toArray()) {
                 const int team = int(teamNames.indexOf(place.toObject().value(QStringLiteral("team")).toString()));
-                const std::optional<qint64> gap = wholeNumber(place.toObject().value(QStringLiteral("gap_ms")));
+                const std::optional<qint64> gap = JsonWholeNumber(place.toObject().value(QStringLiteral("gap_ms")));
                 if (team >= 0 && gap && *gap >= 0)
                     order.append({team, *gap, place.toObject().value(QStringLiteral("near_tie")).toBool()});
             }
@@ -201,6 +210,13 @@ std::optional<TRestoredGame> GameFromJson(const QJsonObject &object, const QStri
                 armings.append(order);
         }
         game.SetBuzzes(*cube, armings);
+    }
+    if (object.contains(QStringLiteral("final"))) {
+        const QJsonObject final = object.value(QStringLiteral("final")).toObject();
+        if (std::optional<TFinalRecord> record = FinalFromJson(final, teamNames, cubeExists))
+            game.SetFinal(record);
+        else if (const std::optional<TCubeKey> cube = cubeOf(final))
+            restored.Dropped.append(QStringLiteral("finále %1").arg(cubeName(*cube)));
     }
     restored.Dropped.removeDuplicates();
     return restored;

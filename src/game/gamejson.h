@@ -17,10 +17,15 @@ constexpr int GameFileVersion = 1;
 // "score"}], "opened": [{"topic", "cube"}], "history": [step], "redo": [step]},
 // a step being {"kind": "award" or "penalty", "topic", "cube", "team",
 // "points", and for an award that moved points "from"} or, when every team
-// answered, {"kind": "shared", "topic", "cube", "teams": [name], "points"}, and, once a team has
+// answered, {"kind": "shared", "topic", "cube", "teams": [name], "points"} or,
+// in the final's reveal, {"kind": "final", "topic", "cube", "team", "points",
+// "won"}; during and after a final, "final" (see finaljson.h); and, once a team has
 // buzzed, "buzzes": [{"topic", "cube", "armings": [[{"team", "gap_ms", "near_tie" when true}]]}],
 // each arming's presses first first; teams by name.
 QJsonObject GameToJson(const TGame &game, const QString &contentPath);
+
+// A whole number of a saved game: JSON's numbers are doubles, and a file may hold anything.
+std::optional<qint64> JsonWholeNumber(const QJsonValue &value);
 
 struct TRestoredGame {
     TGame Game;

@@ -31,21 +31,28 @@ bool TGame::Award(const TCubeKey &cube, qint64 points, int team)
     const int holder = Holder(cube);
     if (holder == team)
         return false;
-    return push({TGameStep::Award, cube, team, points, holder});
+    return push({TGameStep::Award, cube, team, points, holder, {}, false});
 }
 
 bool TGame::Penalise(const TCubeKey &cube, qint64 points, int team)
 {
     if (team < 0 || team >= TeamCount() || Penalised(cube, team))
         return false;
-    return push({TGameStep::Penalty, cube, team, points, -1});
+    return push({TGameStep::Penalty, cube, team, points, -1, {}, false});
 }
 
 bool TGame::AwardShared(const TCubeKey &cube, qint64 points, const QList<int> &teams)
 {
     if (teams.isEmpty() || !validShared(teams))
         return false;
-    return push({TGameStep::Shared, cube, teams.constFirst(), points, -1, teams});
+    return push({TGameStep::Shared, cube, teams.constFirst(), points, -1, teams, false});
+}
+
+bool TGame::SettleWager(const TCubeKey &cube, int team, qint64 wager, bool won)
+{
+    if (team < 0 || team >= TeamCount())
+        return false;
+    return push({TGameStep::Final, cube, team, wager, -1, {}, won});
 }
 
 bool TGame::validShared(const QList<int> &teams) const
@@ -61,7 +68,7 @@ bool TGame::validShared(const QList<int> &teams) const
 
 bool TGame::keepsScoresInRange(const TGameStep &step, int sign) const
 {
-    if (step.Points < 0 || step.Points > MaxPoints)
+    if (step.Points < 0 || step.Points > (step.Kind == TGameStep::Final ? MaxScore : MaxPoints))
         return false;
     // Both are bounded far below qint64's range, so the sums cannot overflow.
     auto fits = [this](int team, qint64 change) {
@@ -71,6 +78,8 @@ bool TGame::keepsScoresInRange(const TGameStep &step, int sign) const
     const qint64 points = sign * step.Points;
     if (step.Kind == TGameStep::Shared)
         return std::all_of(step.Teams.cbegin(), step.Teams.cend(), [&](int team) { return fits(team, points); });
+    if (step.Kind == TGameStep::Final)
+        return fits(step.Team, step.Won ? points : -points);
     if (step.Kind == TGameStep::Penalty)
         return fits(step.Team, -points);
     return fits(step.Team, points) && (step.PreviousHolder < 0 || fits(step.PreviousHolder, -points));
@@ -93,6 +102,8 @@ void TGame::apply(const TGameStep &step)
     if (step.Kind == TGameStep::Shared) {
         for (const int team : step.Teams)
             m_scores[team] += step.Points;
+    } else if (step.Kind == TGameStep::Final) {
+        m_scores[step.Team] += step.Won ? step.Points : -step.Points;
     } else if (step.Kind == TGameStep::Award) {
         if (step.PreviousHolder >= 0)
             m_scores[step.PreviousHolder] -= step.Points;
@@ -109,6 +120,8 @@ void TGame::unapply(const TGameStep &step)
     if (step.Kind == TGameStep::Shared) {
         for (const int team : step.Teams)
             m_scores[team] -= step.Points;
+    } else if (step.Kind == TGameStep::Final) {
+        m_scores[step.Team] -= step.Won ? step.Points : -step.Points;
     } else if (step.Kind == TGameStep::Award) {
         m_scores[step.Team] -= step.Points;
         if (step.PreviousHolder >= 0) {
@@ -147,6 +160,8 @@ void TGame::Restore(const QList<TGameStep> &done, const QList<TGameStep> &redo)
     auto fits = [this](const TGameStep &step) {
         if (step.Kind == TGameStep::Shared)
             return !step.Teams.isEmpty() && validShared(step.Teams) && step.Points >= 0 && step.Points <= MaxPoints;
+        if (step.Kind == TGameStep::Final)
+            return step.Team >= 0 && step.Team < TeamCount() && step.Points >= 0 && step.Points <= MaxScore;
         return step.Team >= 0 && step.Team < TeamCount() && step.PreviousHolder >= -1
             && step.PreviousHolder < TeamCount() && step.PreviousHolder != step.Team && step.Points >= 0
             && step.Points <= MaxPoints;
@@ -193,6 +208,7 @@ void TGame::Clear()
     m_openedSet.clear();
     m_buzzes.clear();
     m_buzzed.clear();
+    m_final.reset();
 }
 
 void TGame::SetBuzzes(const TCubeKey &cube, const TCubeBuzzes &armings)

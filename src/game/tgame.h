@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // A cube of the board: its topic's name and its number.
 struct TCubeKey {
     QString Topic;
@@ -22,7 +24,7 @@ size_t qHash(const TCubeKey &key, size_t seed = 0);
 
 // One change of the scores, as undo and redo take it back and again.
 struct TGameStep {
-    enum TKind { Award, Penalty, Shared };
+    enum TKind { Award, Penalty, Shared, Final };
     TKind Kind = Award;
     TCubeKey Cube;
     int Team = 0;
@@ -32,6 +34,8 @@ struct TGameStep {
     // Shared: every team that chose the right answer when all answered, each
     // given the points; nobody holds the cube.
     QList<int> Teams;
+    // Final: the team's wager, won (added) or lost (taken); up to MaxScore.
+    bool Won = false;
 
     friend bool operator==(const TGameStep &, const TGameStep &) = default;
 };
@@ -44,6 +48,25 @@ struct TStanding {
     bool Leader = false;
 
     friend bool operator==(const TStanding &, const TStanding &) = default;
+};
+
+// The final round as it stands, so that a crash in its middle goes on where it
+// was; teams by their number in the game, every list one entry a team.
+struct TFinalRecord {
+    TCubeKey Cube;
+    // The scores as the final began, which order its reveal.
+    QList<qint64> Scores;
+    QList<std::optional<qint64>> Wagers;
+    bool WagersClosed = false;
+    // The teams without a wager when the wagers were closed.
+    QList<int> Missing;
+    // A question's answers, and each team's verdict.
+    QList<std::optional<int>> Answers;
+    QList<std::optional<bool>> Right;
+    bool Revealing = false;
+    int Revealed = 0;
+
+    friend bool operator==(const TFinalRecord &, const TFinalRecord &) = default;
 };
 
 // Every arming of a cube's buzzers in turn, each its order of presses.
@@ -79,6 +102,9 @@ public:
     // The cube's points to each of the teams at once, as one step: every team
     // that chose the right answer. False when nothing changed, as for Award.
     bool AwardShared(const TCubeKey &cube, qint64 points, const QList<int> &teams);
+    // The final's wager won or lost by the team, as one step. False when
+    // nothing changed: no such team, or a score that would leave its range.
+    bool SettleWager(const TCubeKey &cube, int team, qint64 wager, bool won);
     // The team that holds the cube, or -1.
     int Holder(const TCubeKey &cube) const { return m_holders.value(cube, -1); }
     bool Penalised(const TCubeKey &cube, int team) const { return m_penalties.contains({cube, team}); }
@@ -108,9 +134,13 @@ public:
     // The cubes buzzed at, in the order they were first buzzed at.
     const QList<TCubeKey> &BuzzedCubes() const { return m_buzzed; }
 
+    // The final as it stands; none before it, or in a game without one.
+    const std::optional<TFinalRecord> &Final() const { return m_final; }
+    void SetFinal(const std::optional<TFinalRecord> &final) { m_final = final; }
+
     // An opened cube or a score that is not 0: a game worth keeping.
     bool InProgress() const;
-    // Scores, holders, penalties, history, buzzes and the board cleared; the teams stay.
+    // Scores, holders, penalties, history, buzzes, the final and the board cleared; the teams stay.
     void Clear();
 
     // The teams by score, highest first; equal scores share a place.
@@ -135,4 +165,5 @@ private:
     QSet<TCubeKey> m_openedSet;
     QHash<TCubeKey, TCubeBuzzes> m_buzzes;
     QList<TCubeKey> m_buzzed;
+    std::optional<TFinalRecord> m_final;
 };

@@ -144,6 +144,45 @@ private slots:
         QCOMPARE(QList<qint64>({again.Score(0), again.Score(1), again.Score(2)}), QList<qint64>({0, 0, 0}));
     }
 
+    // A crash in the middle of the final: its wagers, answers and verdicts
+    // and the reveal's place come back, and so do its settled wagers.
+    void theFinalIsKept()
+    {
+        TGame game(Teams);
+        game.Open(Cube1);
+        TFinalRecord final{Cube1,
+                           {300, 100, -50},
+                           {qint64(250), std::nullopt, qint64(0)},
+                           true,
+                           {1},
+                           {1, std::nullopt, 3},
+                           {true, std::nullopt, false},
+                           true,
+                           1};
+        game.SetFinal(final);
+        QVERIFY(game.SettleWager(Cube1, 2, 0, false));
+        QVERIFY(game.SettleWager(Cube1, 0, 250, true));
+        const QJsonObject saved = throughFile(GameToJson(game, QString()));
+        QString problem;
+        std::optional<TRestoredGame> restored = GameFromJson(saved, Teams, anyCube, &problem);
+        QVERIFY2(restored, qPrintable(problem));
+        QCOMPARE(restored->Game.Final(), std::optional<TFinalRecord>(final));
+        QCOMPARE(restored->Game.History(), game.History());
+        QCOMPARE(restored->Game.Score(0), 250);
+        QVERIFY(restored->Game.Undo());
+        QCOMPARE(restored->Game.Score(0), 0);
+
+        // A team renamed in the quiz since: the final starts afresh.
+        restored = GameFromJson(saved, {Teams.at(0), Teams.at(1), QStringLiteral("Žlutí")}, anyCube, &problem);
+        QVERIFY(restored);
+        QCOMPARE(restored->Game.Final(), std::nullopt);
+        QVERIFY(restored->Dropped.contains(QStringLiteral("finále „Zeměpis“, kostka 1")));
+        // A new game forgets it.
+        game.Clear();
+        QCOMPARE(game.Final(), std::nullopt);
+        QVERIFY(!throughFile(GameToJson(game, QString())).contains(QStringLiteral("final")));
+    }
+
     void buzzesAreKeptForADispute()
     {
         TGame game(Teams);

@@ -3,6 +3,7 @@
 
 #include "tgame.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -23,6 +24,11 @@ int play(TGame &game, const QString &history)
         } else if (word == QLatin1String("n")) {
             game.Clear();
             done = true;
+        } else if (word.startsWith(u'f')) {
+            // f2+300: team 2 wins its wager of 300 in the final; f2-300 loses it.
+            const qsizetype sign = word.indexOf(QRegularExpression(QStringLiteral("[+-]")));
+            done = game.SettleWager({QStringLiteral("Finále"), 1}, word.mid(1, sign - 1).toInt() - 1,
+                                    word.mid(sign + 1).toLongLong(), word.at(sign) == u'+');
         } else if (word.startsWith(u's')) {
             QList<int> teams;
             for (const QString &team : word.mid(1).section(u'.', 0, 0).split(u'+', Qt::SkipEmptyParts))
@@ -79,6 +85,10 @@ private slots:
         QTest::newRow("a shared award is undone whole") << "a2.1 s1+3.2 u" << 3 << S{0, 100, 0} << H{2, 0, 0};
         QTest::newRow("and redone whole") << "s1+2+3.1 u r" << 3 << S{100, 100, 100} << H{0, 0, 0};
         QTest::newRow("a shared award beside a held cube") << "a1.2 s1+2.2" << 2 << S{400, 200, 0} << H{0, 1, 0};
+        QTest::newRow("a wager won and one lost in the final") << "a1.1 f1+300 f2-200" << 3 << S{400, -200, 0}
+                                                                << H{1, 0, 0};
+        QTest::newRow("a final's wager undone and redone") << "f3-5000000 u r" << 3 << S{0, 0, -5000000} << H{0, 0, 0};
+        QTest::newRow("no such team settles nothing") << "f4+1 f0-1" << 0 << S{0, 0, 0} << H{0, 0, 0};
         QTest::newRow("no team, a team twice or no such team shares nothing") << "s.1 s1+1.1 s1+4.1" << 0
                                                                                << S{0, 0, 0} << H{0, 0, 0};
         QTest::newRow("a new game clears all, undo has nothing") << "a1.1 p2.2 n u" << 3 << S{0, 0, 0}
@@ -106,7 +116,9 @@ private slots:
         for (const TGameStep &step : game.History()) {
             for (const int team : step.Teams)
                 fromHistory[team] += step.Points;
-            if (step.Kind != TGameStep::Shared)
+            if (step.Kind == TGameStep::Final)
+                fromHistory[step.Team] += step.Won ? step.Points : -step.Points;
+            else if (step.Kind != TGameStep::Shared)
                 fromHistory[step.Team] += step.Kind == TGameStep::Award ? step.Points : -step.Points;
             if (step.PreviousHolder >= 0)
                 fromHistory[step.PreviousHolder] -= step.Points;
