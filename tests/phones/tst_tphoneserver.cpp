@@ -449,7 +449,8 @@ void TstTPhoneServer::silentConnectionsAreClosed_data()
 void TstTPhoneServer::silentConnectionsAreClosed()
 {
     QFETCH(QString, silence);
-    constexpr qint64 Short = 300'000'000;
+    // Short, yet a slow build answering every third exchange late is not silent.
+    const qint64 Short = qint64(StepBoundMs()) * 300'000;
     m_server->SetTimeouts({Short, Short, Short, Short / 3});
 
     if (silence == QLatin1String("request")) {
@@ -491,8 +492,6 @@ void TstTPhoneServer::aTakenPortIsPassedOver()
     QVERIFY(!chosen.Listening());
 }
 
-QTEST_GUILESS_MAIN(TstTPhoneServer)
-#include "tst_tphoneserver.moc"
 
 void TstTPhoneServer::everyTeamAnswersOnce()
 {
@@ -642,3 +641,6 @@ void TstTPhoneServer::wagersAreCheckedByTheShow()
     if (wagered >= 0)
         QCOMPARE(phone->Last(QStringLiteral("stav")).value(QStringLiteral("sazka")).toInteger(), wagered);
 }
+
+QTEST_GUILESS_MAIN(TstTPhoneServer)
+#include "tst_tphoneserver.moc"
