@@ -104,6 +104,8 @@ bool TTIFoHlavni::answerModeKey(int key, TShiftState shift)
 
 bool TTIFoHlavni::everyoneAnswers() const
 {
+    if (isFinalCube())
+        return true;
     return Game ? m_answerMode == TAnswerMode::Everyone : PhonesOn();
 }
 
@@ -190,6 +192,12 @@ void TTIFoHlavni::revealAnswers()
     if (!m_answers || m_answers->Revealed())
         return;
     const QList<int> right = m_answers->Reveal(CorrectAnswerIndex);
+    if (isFinalCube()) {
+        // The final reveals its teams one by one, not here.
+        finalAnswersRevealed(CorrectAnswerIndex);
+        answersChanged();
+        return;
+    }
     if (Game && !right.isEmpty() && Game->AwardShared(OpenCube, OpenCubePoints, right))
         gameChanged();
     showAnswerTallies();
@@ -245,6 +253,8 @@ void TTIFoHlavni::answersChanged()
     for (int team = 0; team < ScoreBoxes.size(); ++team)
         ScoreBoxes.at(team)->SetAnswered(open && !m_answers->Revealed() && m_answers->AnswerOf(team).has_value());
     pushPhoneQuestion();
+    if (isFinalCube())
+        finalChanged();
     if (OnAnswersChanged)
         OnAnswersChanged();
 }

@@ -65,6 +65,11 @@ bool TTIFoHlavni::StartPhones()
             Application()->Guard([&] { phonePressed(team, place); });
         };
         m_phones->OnPhonesChanged = [this] { phonesChanged(); };
+        m_phones->OnWagered = [this](int team, const QString &typed) {
+            QString refusal;
+            Application()->Guard([&] { refusal = phoneWagered(team, typed); });
+            return refusal;
+        };
         m_phones->OnAnswered = [this](int team, int phone, int answer) {
             bool taken = false;
             Application()->Guard([&] { taken = phoneAnswered(team, phone, answer); });
@@ -79,6 +84,7 @@ bool TTIFoHlavni::StartPhones()
     m_qrAddress = 0;
     pushPhoneRound();
     pushPhoneQuestion();
+    pushPhoneWagers();
     // One line a script or a second person can take the address from.
     const QString line = QStringLiteral("Telefony: %1\n").arg(m_phones->JoinAddress(m_phones->Addresses().value(0)));
     std::fputs(line.toUtf8().constData(), stdout);

@@ -148,6 +148,10 @@ void TTIFoHlavni::RevealQuestion()
         ISTmSpravna->SetEnabled(true);
         return;
     }
+    if (isFinalCube()) {
+        startFinalReveal();
+        return;
+    }
     ShowPage(pgZduvodneni);
     FitJustification();
 }

@@ -65,6 +65,7 @@ void TTIFoHlavni::setUpGame()
     }
     buildGamePages();
     setUpBuzzers();
+    buildFinalPage();
     layOutStrip();
 }
 
@@ -200,8 +201,8 @@ void TTIFoHlavni::openedCube(const TCubeKey &cube, const TDFieldPair &fields)
         saveGame();
     }
     updateStrip();
-    // A question every team answers at once arms no buzzer.
-    if (BehaviourType != QLatin1String("OTAZKY") || !everyoneAnswers())
+    // A question every team answers at once arms no buzzer, nor does the final.
+    if (!isFinalCube() && (BehaviourType != QLatin1String("OTAZKY") || !everyoneAnswers()))
         openBuzzing(cube);
 }
 
@@ -213,6 +214,9 @@ void TTIFoHlavni::gameChanged()
 
 bool TTIFoHlavni::AwardTeam(int team)
 {
+    // In the final a team's number is the presenter's verdict on a theme, no award.
+    if (isFinalCube())
+        return JudgeFinal(team, true);
     if (!Game || OpenCube.Topic.isEmpty() || !IsCubePage(CurrentPage()) || !Game->Award(OpenCube, OpenCubePoints, team))
         return false;
     m_buzz->Award();
@@ -222,6 +226,8 @@ bool TTIFoHlavni::AwardTeam(int team)
 
 bool TTIFoHlavni::PenaliseTeam(int team)
 {
+    if (isFinalCube())
+        return JudgeFinal(team, false);
     if (!Game || OpenCube.Topic.isEmpty() || !IsCubePage(CurrentPage())
         || !Game->Penalise(OpenCube, OpenCubePoints, team))
         return false;
@@ -305,6 +311,7 @@ void TTIFoHlavni::NewGame(bool ask)
             return;
     }
     Game->Clear();
+    forgetFinal();
     if (CubeButtons) {
         for (int i = 0; i < CubeButtons->Count(); ++i) {
             // The cube whose page is open stays played: it is being played now.

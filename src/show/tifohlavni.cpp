@@ -13,6 +13,7 @@
 #include "tgamewriter.h"
 #include "ttbevel.h"
 #include "ttbitbtn.h"
+#include "tfinalround.h"
 #include "ttdynpole.h"
 #include "tcolorbutton.h"
 #include "ttimage.h"
@@ -416,7 +417,7 @@ void TTIFoHlavni::ShowPage(int page)
     }
     IBtnOdpoved->SetVisible(page == pgOtazka || page == pgPribeh);
     IIMPHlavni->SetVisible(false);
-    IBtnZpet->SetVisible(page >= pgOblast && page <= pgZduvodneni);
+    IBtnZpet->SetVisible((page >= pgOblast && page <= pgZduvodneni) || page == pgFinale);
     if (page == pgSeznam || page == pgOblast) {
         closeBuzzing();
         closeAnswers();
@@ -427,6 +428,9 @@ void TTIFoHlavni::ShowPage(int page)
     if (page != pgOtazka)
         clearAnswerTimer();
     IXTBObrazovka->SetPageIndex(page);
+    // The phones wager only while the wagers' page is shown.
+    if (m_final)
+        pushPhoneWagers();
 }
 
 void TTIFoHlavni::PAZpet_Click(QObject *sender)
@@ -452,6 +456,9 @@ void TTIFoHlavni::PAZpet_Click(QObject *sender)
         return;
     }
     int target = page == pgZduvodneni ? pgOtazka : page < pgOtazka ? page - 1 : pgOblast;
+    // The final has no cubes to choose from.
+    if (page == pgFinale || isFinalCube())
+        target = pgSeznam;
     if (sender == IDImLogo || target < 0)
         target = pgSeznam;
     ShowPage(target);
@@ -563,6 +570,11 @@ void TTIFoHlavni::PASeznam_Click(QObject *sender)
     FitInfo();
 
     BehaviourType = Settings->ReadString(topic, QStringLiteral("CHOVANI_TYP"), QStringLiteral("OTAZKY")).toUpper();
+    // Pictures and checks of the pages walk the final's cube as any other.
+    if (!Silent && IsFinalTopic(topic)) {
+        openFinal(topic);
+        return;
+    }
     // While the presenter picks a cube, the sound is made ready for the first story.
     if (BehaviourType == QLatin1String("PRIBEH") && !Silent)
         TMediaPlayer::PrepareBackend();
@@ -627,6 +639,11 @@ void TTIFoHlavni::IBtnOdpovedClick(QObject *)
     switch (CurrentPage()) {
     case pgOtazka: RevealQuestion(); break;
     case pgPribeh: RevealStory(); break;
+    case pgFinale: finalAnswerButton(); break;
+    case pgTema:
+        if (isFinalCube())
+            startFinalReveal();
+        break;
     default: break;
     }
     raisePictureProblems();

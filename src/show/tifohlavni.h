@@ -44,13 +44,15 @@ class TBuzzerKeys;
 class TTBuzzerTest;
 class TTJoinPage;
 class TTAnswerTally;
+class TTFinalPage;
+class TFinalRound;
 class QTimer;
 class TControllers;
 
 // The page numbers of the main window's page book.
 enum TDPage {
     pgSeznam = 0, pgOblast = 1, pgOtazka = 2, pgTema = 3, pgPribeh = 4, pgZduvodneni = 5, pgPoradi = 6, pgBzucaky = 7,
-    pgTelefony = 8
+    pgTelefony = 8, pgFinale = 9
 };
 
 // The pages shown over another, to which "zpět" returns.
@@ -132,6 +134,9 @@ public:
     TTLabel *ILblOdpovedelo = nullptr;
     TTPanel *IPanOtazkaTymy = nullptr;
     QList<TTAnswerTally *> AnswerTallies;
+    // The final's page: the wagers, then its reveal.
+    TTPanel *IPanFinale = nullptr;
+    TTFinalPage *IFinale = nullptr;
     // The buzzer test's page.
     TTPanel *IPanBzucaky = nullptr;
     TTBuzzerTest *IBzucaky = nullptr;
@@ -231,6 +236,16 @@ public:
     // "Odpověděly 3 z 5 týmů", "Hlasovalo 17".
     static QString AnsweredText(int answered, int teams);
     static QString VotedText(int votes);
+    // The final (FINALE=1 in a quiz of teams; see final.cpp).
+    bool IsFinalTopic(const QString &topic);
+    const TFinalRound *FinalRound() const { return m_final.get(); }
+    // The presenter's wager for a team, which replaces the team's own: empty
+    // when taken, else why not.
+    QString WagerFor(int team, qint64 amount);
+    // The wagers closed, a missing one 0, and the final's cube opened.
+    void CloseWagers();
+    // On a theme's final, the presenter's verdict for a team, until the reveal.
+    bool JudgeFinal(int team, bool right);
     // The standings page; "zpět" returns to the page before it.
     void ShowStandings();
     // After asking, when ask is set: scores, history and board cleared.
@@ -425,6 +440,27 @@ private:
     void answersChanged();
     void pushPhoneQuestion();
     bool phoneAnswered(int team, int phone, int answer);
+    // The final (see final.cpp).
+    void buildFinalPage();
+    bool isFinalCube() const;
+    void openFinal(const QString &topic);
+    void showFinalPage();
+    void openFinalCube();
+    QString phoneWagered(int team, const QString &typed);
+    void wagersChanged();
+    // A question's reveal: each team right when it chose the right answer.
+    void finalAnswersRevealed(int right);
+    void startFinalReveal();
+    // "?" on the final's page: the wagers closed, the next team, or the standings.
+    void finalAnswerButton();
+    void revealNextFinalist();
+    QString finalistText(int team) const;
+    QString BehaviourOf(const QString &topic) const;
+    void refreshFinalPage();
+    // The final as it stands to the game's file, the presenter told.
+    void finalChanged();
+    void pushPhoneWagers();
+    void forgetFinal();
     // The buzzer test (see buzzertest.cpp).
     void buildBuzzerTest();
     void leaveBuzzerTest();
@@ -520,6 +556,10 @@ private:
     // The question's number for the phones, and its answers shown.
     int m_questionId = 0;
     int m_shownAnswers = 0;
+    std::unique_ptr<TFinalRound> m_final;
+    TCubeKey m_finalCube;
+    // The final question's answers, kept while its page is not shown.
+    QList<std::optional<int>> m_finalAnswers;
 };
 
 // Appends the cube captions of the topic: for each line of its DATA block, in

@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
+// The final round of final.dat: Červení, Modří and Zelení; its second topic a
+// question's final (the right answer B of four), its third a theme's.
+#include "dialogrun.h"
+#include "fixturewindow.h"
+#include "gamefile.h"
+#include "tapplication.h"
+#include "tbutton.h"
+#include "tfinalround.h"
+#include "tifohlavni.h"
+#include "ttbitbtn.h"
+#include "ttfinalpage.h"
+#include "ttimage.h"
+#include "ttlabel.h"
+#include "ttscorebox.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTest>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+enum Topic { Zemepis = 1, Finale, FinaleTematem };
+
+void chooseTopic(TTIFoHlavni *form, int topic)
+{
+    form->PAZpet_Click(form->IDImLogo);
+    qobject_cast<TButton *>(form->TopicButtons->Item(topic - 1))->Click();
+}
+
+void setScores(TTIFoHlavni *form, const QList<qint64> &scores)
+{
+    for (int team = 0; team < scores.size(); ++team)
+        form->Game->SetScore(team, scores.at(team));
+}
+
+QList<qint64> scoresOf(const TTIFoHlavni *form)
+{
+    return {form->Game->Score(0), form->Game->Score(1), form->Game->Score(2)};
+}
+
+QStringList rowTexts(const TTIFoHlavni *form)
+{
+    QStringList texts;
+    for (const TFinalRow &row : form->IFinale->Rows())
+        texts.append(row.Shown ? row.Name + QStringLiteral(": ") + row.Text : QStringLiteral("-"));
+    return texts;
+}
+
+// The child of the crash test: the question's final with two wagers and two
+// answers in, written to the file, then "ready", and it waits to be killed.
+int playTheFinal(const QString &content)
+{
+    int argc = 1;
+    char name[] = "player";
+    char *argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    TTIFoHlavni *form = Application()->CreateForm<TTIFoHlavni>(content);
+    form->Show();
+    // The game's file is opened in the show's first turns.
+    if (!QTest::qWaitFor([form] { return !form->GameFilePath().isEmpty(); }, 10000))
+        return 2;
+    setScores(form, {500, 100, 300});
+    chooseTopic(form, Finale);
+    form->WagerFor(0, 400);
+    form->WagerFor(2, 250);
+    form->CloseWagers();
+    form->AnswerFor(0, 1);
+    form->AnswerFor(1, 3);
+    form->FlushGame();
+    std::printf("ready\n");
+    std::fflush(stdout);
+    return app.exec();
+}
+
+} // namespace
+
+class tst_Final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wagersThenAllAnswerThenTheRevealFromTheLowest()
+    {
+        FixtureWindow w(QStringLiteral("final.dat"));
+        setScores(w.form, {500, 100, 300});
+        chooseTopic(w.form, Finale);
+        QCOMPARE(w.form->CurrentPage(), int(pgFinale));
+        QCOMPARE(w.form->IFinale->Title(), QStringLiteral("Sázky"));
+        QVERIFY(w.form->IBtnOdpoved->Visible());
+        // Checked by the show, the range said; and never how much on the page.
+        QCOMPARE(w.form->WagerFor(0, 501), QStringLiteral("Sázka musí být celé číslo od 0 do 500."));
+        QCOMPARE(w.form->WagerFor(0, 500), QString());
+        QCOMPARE(w.form->WagerFor(1, 100), QString());
+        QCOMPARE(rowTexts(w.form), (QStringList{QStringLiteral("Červení: vsadil ✓"), QStringLiteral("Modří: vsadil ✓"),
+                                                 QStringLiteral("Zelení: čeká na sázku…")}));
+        QCOMPARE(w.form->WagerFor(2, 0), QString());
+        // All in: the final's question opens by itself, every team answering.
+        QTRY_COMPARE(w.form->CurrentPage(), int(pgOtazka));
+        QVERIFY(w.form->AnswerRound() && w.form->AnswerRound()->IsOpen());
+        QVERIFY(!w.form->BuzzRound()->Armed());
+        QVERIFY(w.form->AnswerFor(0, 1));
+        QVERIFY(w.form->AnswerFor(1, 0));
+        // "zpět" leaves for the topics; the final comes back as it was.
+        w.form->IBtnZpet->Click();
+        QCOMPARE(w.form->CurrentPage(), int(pgSeznam));
+        chooseTopic(w.form, Finale);
+        QCOMPARE(w.form->CurrentPage(), int(pgOtazka));
+        QCOMPARE(w.form->AnswerRound()->AnswerOf(0), std::optional<int>(1));
+        QCOMPARE(w.form->AnswerRound()->Answered(), 2);
+        // A team's number is no award in the final.
+        QTest::keyClick(w.form.data(), Qt::Key_3);
+        QCOMPARE(scoresOf(w.form), (QList<qint64>{500, 100, 300}));
+
+        w.form->IBtnOdpoved->Click();
+        QCOMPARE(scoresOf(w.form), (QList<qint64>{500, 100, 300}));
+        w.form->IBtnOdpoved->Click();
+        QCOMPARE(w.form->CurrentPage(), int(pgFinale));
+        QCOMPARE(w.form->IFinale->Title(), QStringLiteral("Finále"));
+        QCOMPARE(rowTexts(w.form), (QStringList{QStringLiteral("Modří: A · špatně · −100 → 0"), QStringLiteral("-"),
+                                                 QStringLiteral("-")}));
+        w.form->IBtnOdpoved->Click();
+        w.form->IBtnOdpoved->Click();
+        QCOMPARE(rowTexts(w.form).mid(1), (QStringList{QStringLiteral("Zelení: bez odpovědi · špatně · +0 → 300"),
+                                                        QStringLiteral("Červení: B · správně · +500 → 1\u00a0000")}));
+        QCOMPARE(scoresOf(w.form), (QList<qint64>{1000, 0, 300}));
+        QCOMPARE(w.form->IFinale->Note(), QStringLiteral("? ukáže pořadí."));
+        w.form->IBtnOdpoved->Click();
+        QCOMPARE(w.form->CurrentPage(), int(pgPoradi));
+    }
+
+    void aThemeFinalJudgedByThePresenter()
+    {
+        FixtureWindow w(QStringLiteral("final.dat"));
+        setScores(w.form, {200, -50, 300});
+        chooseTopic(w.form, FinaleTematem);
+        QCOMPARE(w.form->WagerFor(1, 1), QStringLiteral("Váš tým může vsadit jen 0."));
+        QCOMPARE(w.form->WagerFor(2, 300), QString());
+        // "?" closes the wagers: the missing ones are 0.
+        w.form->IBtnOdpoved->Click();
+        QCOMPARE(w.form->CurrentPage(), int(pgTema));
+        QCOMPARE(w.form->FinalRound()->Wagers().Missing(), (QList<int>{0, 1}));
+        QVERIFY(w.form->IBtnOdpoved->Visible());
+        QTest::keyClick(w.form.data(), Qt::Key_3);
+        QTest::keyClick(w.form.data(), Qt::Key_1, Qt::ShiftModifier);
+        QCOMPARE(w.form->FinalRound()->Right(2), std::optional<bool>(true));
+        QCOMPARE(w.form->FinalRound()->Right(0), std::optional<bool>(false));
+        QVERIFY(w.form->ScoreBoxes.at(2)->Answered());
+        QVERIFY(!w.form->ScoreBoxes.at(1)->Answered());
+        QCOMPARE(scoresOf(w.form), (QList<qint64>{200, -50, 300}));
+        for (int i = 0; i < 3; ++i)
+            w.form->IBtnOdpoved->Click();
+        QCOMPARE(rowTexts(w.form), (QStringList{QStringLiteral("Modří: špatně · +0 → -50"),
+                                                 QStringLiteral("Červení: špatně · +0 → 200"),
+                                                 QStringLiteral("Zelení: správně · +300 → 600")}));
+        // Each team's wager is a step Ctrl+Z takes back.
+        QTest::keyClick(w.form.data(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(scoresOf(w.form), (QList<qint64>{200, -50, 300}));
+    }
+
+    // Killed with SIGKILL in the middle of the final, the show started again
+    // goes on with its wagers and answers.
+    void aCrashInTheFinalGoesOn()
+    {
+        QTemporaryDir folder;
+        const QString content = folder.filePath(QStringLiteral("nastaveni.dat"));
+        QVERIFY(QFile::copy(QStringLiteral(FIXTURES "/final.dat"), content));
+        const QString game = GameFilePath(content);
+        QFile::remove(game);
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--final"), content});
+        QVERIFY(child.waitForStarted());
+        while (child.state() == QProcess::Running && !child.readAllStandardOutput().contains("ready"))
+            QVERIFY(child.waitForReadyRead(10000));
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(10000));
+
+        QPointer<TTIFoHlavni> form = Application()->CreateForm<TTIFoHlavni>(content);
+        form->Show();
+        WhileShown([](TTIFoHlasky *dialog) {
+            for (int i = 0; i < 4; ++i) {
+                if (dialog->RowButton(i)->Visible() && dialog->RowButton(i)->Caption().remove(u'&') == QLatin1String("Ano"))
+                    QTest::mouseClick(dialog->RowButton(i), Qt::LeftButton);
+            }
+        });
+        QTRY_COMPARE(form->Game->Score(0), 500);
+        chooseTopic(form, Finale);
+        QCOMPARE(form->CurrentPage(), int(pgOtazka));
+        const TFinalRound *final = form->FinalRound();
+        QCOMPARE(final->Scores(), (QList<qint64>{500, 100, 300}));
+        QCOMPARE(final->Wagers().AmountOf(0), std::optional<qint64>(400));
+        QCOMPARE(final->Wagers().AmountOf(1), std::optional<qint64>(0));
+        QCOMPARE(final->Wagers().Missing(), QList<int>{1});
+        QCOMPARE(form->AnswerRound()->AnswerOf(0), std::optional<int>(1));
+        QCOMPARE(form->AnswerRound()->AnswerOf(1), std::optional<int>(3));
+        QCOMPARE(form->AnswerRound()->AnswerOf(2), std::nullopt);
+        form->Free();
+        QFile::remove(game);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], "--final") == 0)
+        return playTheFinal(QString::fromLocal8Bit(argv[2]));
+    QApplication app(argc, argv);
+    tst_Final test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_final.moc"
