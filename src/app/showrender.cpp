@@ -151,6 +151,7 @@ TRenderResult RenderShow(const QString &contentPath, const QString &folder, cons
     }
     QPointer<TTIFoHlavni> form = Application()->CreateForm<TTIFoHlavni>(contentPath);
     form->Silent = true;
+    form->WalkingPages = true;
     // What a projector of that size shows in full screen.
     form->SetFullScreenLayout(true);
     // A picture of the window, not a window placed on a screen.

@@ -73,6 +73,7 @@ public:
             m_report.Findings.append(CheckContentBytes(file.readAll()));
         QPointer<TTIFoHlavni> form = Application()->CreateForm<TTIFoHlavni>(m_path);
         form->Silent = true;
+        form->WalkingPages = true;
         form->SetClientSize(Designed::ClientSize.width(), Designed::ClientSize.height());
         // The window as designed, not a window placed on a screen.
         form->SetPosition(poDesigned);

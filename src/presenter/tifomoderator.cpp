@@ -181,6 +181,7 @@ void TTIFoModerator::build()
     connect(IBtnZnovu, &QPushButton::clicked, this, [this] { act([this] { m_show->RearmBuzzers(); }); });
     left->addWidget(IPanBzucaky);
     buildAnswers(left);
+    buildFinal(left);
     buildPhones(left);
     left->addStretch(1);
 
@@ -273,6 +274,7 @@ void TTIFoModerator::Refresh()
     refreshTeams();
     refreshBuzzers();
     refreshAnswers();
+    refreshFinal();
     refreshPhones();
     refreshTimes();
     refreshMiniature();

@@ -11,6 +11,7 @@
 class QComboBox;
 class QGridLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTimer;
 class QVBoxLayout;
@@ -60,6 +61,19 @@ public:
     QWidget *IPanOdpovedi = nullptr;
     QLabel *ILblOdpovidaji = nullptr;
     QPushButton *IBtnOdpovidaji = nullptr;
+    // The final: the wagers as the presenter sees them, one typed in for a
+    // team, the wagers closed, and a theme's verdicts.
+    QWidget *IPanFinale = nullptr;
+    QLabel *ILblFinale = nullptr;
+    QPushButton *IBtnUzavritSazky = nullptr;
+    struct TFinalControls {
+        QLineEdit *Amount = nullptr;
+        QPushButton *Wager = nullptr;
+        QPushButton *Right = nullptr;
+        QPushButton *Wrong = nullptr;
+        QLabel *State = nullptr;
+    };
+    const QList<TFinalControls> &FinalRows() const { return m_finalRows; }
 
     // Brings every part up to the show as it is now, the miniature included.
     void Refresh();
@@ -90,6 +104,8 @@ private:
     void buildAnswers(QVBoxLayout *column);
     void rebuildAnswerGrid(int teams, int answers);
     void refreshAnswers();
+    void buildFinal(QVBoxLayout *column);
+    void refreshFinal();
     void scheduleRefresh();
     void refreshMiniature();
     void refreshContent();
@@ -121,6 +137,9 @@ private:
     QList<QWidget *> m_answerWidgets;
     QList<QList<QPushButton *>> m_answerButtons;
     QList<QPushButton *> m_clearButtons;
+    QList<TFinalControls> m_finalRows;
+    // Why the presenter's last wager for each team was refused.
+    QStringList m_finalRefusals;
     QGridLayout *m_cubeGrid = nullptr;
     // The topic whose cubes the grid shows and how many, to rebuild it only when they change.
     int m_cubesTopic = -1;

@@ -570,8 +570,7 @@ void TTIFoHlavni::PASeznam_Click(QObject *sender)
     FitInfo();
 
     BehaviourType = Settings->ReadString(topic, QStringLiteral("CHOVANI_TYP"), QStringLiteral("OTAZKY")).toUpper();
-    // Pictures and checks of the pages walk the final's cube as any other.
-    if (!Silent && IsFinalTopic(topic)) {
+    if (!WalkingPages && IsFinalTopic(topic)) {
         openFinal(topic);
         return;
     }

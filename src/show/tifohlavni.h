@@ -168,6 +168,9 @@ public:
     // player shows as the reveal would leave it; a game of teams is neither
     // read nor written.
     bool Silent = false;
+    // Set by what pictures or checks every page: a final's topic opens its
+    // cube as any other, with no wagers.
+    bool WalkingPages = false;
     // The game of the file's teams; none without TYMY.
     std::unique_ptr<TGame> Game;
     QList<TTeamSetup> Teams;

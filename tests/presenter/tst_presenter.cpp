@@ -8,6 +8,7 @@
 #include "tapplication.h"
 #include "tbutton.h"
 #include "tgame.h"
+#include "tfinalround.h"
 #include "tifohlavni.h"
 #include "tifomoderator.h"
 #include "phoneservice.h"
@@ -31,6 +32,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QLineEdit>
 #include <QTest>
 
 #include <cmath>
@@ -345,6 +347,40 @@ private slots:
         QVERIFY(show.form->AnswerRound()->Revealed());
         QTRY_VERIFY(!window->AnswerButtons().at(0).at(0)->isEnabled());
         QVERIFY(!window->ClearButtons().at(0)->isEnabled());
+    }
+
+    // The final from the presenter's screen: a wager typed in for a team
+    // (one over its score refused with its range), the wagers closed, the
+    // missing one said, and a theme judged.
+    void theFinalForThePresenter()
+    {
+        Show show(QStringLiteral("../../show/fixtures/final.dat"));
+        TTIFoModerator *window = show.window();
+        QVERIFY(!window->IPanFinale->isVisibleTo(window));
+        show.form->Game->SetScore(0, 500);
+        show.form->Game->SetScore(2, 300);
+        QTest::keyClick(show.window(), Qt::Key_3);
+        QCOMPARE(show.form->CurrentPage(), int(pgFinale));
+        QTRY_VERIFY(window->IPanFinale->isVisibleTo(window));
+        const auto &rows = window->FinalRows();
+        QCOMPARE(rows.at(0).Amount->placeholderText(), QStringLiteral("0–500"));
+        QTest::keyClicks(rows.at(0).Amount, QStringLiteral("501"));
+        show.click(rows.at(0).Wager);
+        QCOMPARE(rows.at(0).State->text(), QStringLiteral("Sázka musí být celé číslo od 0 do 500."));
+        rows.at(0).Amount->clear();
+        QTest::keyClicks(rows.at(0).Amount, QStringLiteral("450"));
+        show.click(rows.at(0).Wager);
+        QCOMPARE(show.form->FinalRound()->Wagers().AmountOf(0), std::optional<qint64>(450));
+        QTRY_COMPARE(rows.at(0).State->text(), QStringLiteral("sázka 450"));
+        QTRY_COMPARE(window->ILblFinale->text(), QStringLiteral("Finále – sázky: vsadilo 1 z 3."));
+        show.click(window->IBtnUzavritSazky);
+        QCOMPARE(show.form->CurrentPage(), int(pgTema));
+        QTRY_COMPARE(window->ILblFinale->text(),
+                     QStringLiteral("Finále – sázky uzavřeny. Bez sázky, tedy 0: Modří, Zelení."));
+        QVERIFY(rows.at(2).Right->isVisibleTo(window));
+        show.click(rows.at(2).Wrong);
+        QCOMPARE(show.form->FinalRound()->Right(2), std::optional<bool>(false));
+        QTRY_COMPARE(rows.at(2).State->text(), QStringLiteral("sázka 0, špatně"));
     }
 
     // Every key of the show typed in the presenter's window acts on the show.
