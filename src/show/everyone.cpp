@@ -23,8 +23,10 @@
 
 namespace {
 
-// The column of what was chosen, right of the answers, in designed pixels.
+// The column of what was chosen, right of the answers, in designed pixels:
+// the teams' boxes, or the audience's bars, which need room to tell apart.
 constexpr int TallyColumnWidth = 230;
+constexpr int AudienceColumnWidth = 380;
 // The count under the answers, as a share of the answers' font.
 constexpr double CountFontShare = 0.7;
 
@@ -228,11 +230,11 @@ void TTIFoHlavni::layOutAnswerTallies(int answerSize)
     // A hidden column is not aligned: sized now, it would keep a stale place.
     if (!IPanOtazkaTymy->Visible())
         return;
-    IPanOtazkaTymy->SetWidth(Scaled(TallyColumnWidth));
+    IPanOtazkaTymy->SetWidth(Scaled(Game ? TallyColumnWidth : AudienceColumnWidth));
     ILblOdpovedelo->Font().SetSize(std::max(1, int(answerSize * CountFontShare)));
     for (int i = 0; i < AnswerTallies.size(); ++i) {
         TTAnswerTally *tally = AnswerTallies.at(i);
-        tally->Font().SetHeight(-std::max(1, marker(i)->Height() * 2 / 5));
+        tally->Font().SetHeight(-std::max(1, marker(i)->Height() / 2));
         tally->SetBounds(Scaled(Designed::PageBorder) / 2, answer(i)->Top(), IPanOtazkaTymy->Width() - Scaled(Designed::PageBorder),
                          marker(i)->Height());
         tally->SetVisible(answer(i)->Visible());

@@ -94,6 +94,8 @@ void TTIFoHlavni::showFinalPage()
 {
     OpenCube = {};
     ShowPage(pgFinale);
+    // Not the colour a question's reveal left blinking on it.
+    IBtnOdpoved->Font().SetColor(clBlack);
     IBtnOdpoved->SetVisible(true);
     IBtnZpet->SetVisible(true);
     refreshFinalPage();

@@ -183,7 +183,7 @@ void TTIFoHlavni::refreshJoinPage()
         teams.append({Teams.at(i).Name, Teams.at(i).Colour, Teams.at(i).TextColour, phones.value(i)});
     // Without teams the phones vote as the audience, all in one row.
     if (Teams.isEmpty())
-        teams.append({QStringLiteral("Publikum"), clSilver, clBlack, m_phones->Phones()});
+        teams.append({QStringLiteral("Publikum"), clWhite, clBlack, m_phones->Phones()});
     ITelefony->SetTeams(teams);
     ITelefony->SetHintShown(!m_joinHintTimer->isActive() && CurrentPage() == pgTelefony && m_phones->Phones() == 0);
 }
