@@ -5,7 +5,8 @@
 // page's test in a real browser: it serves on the loopback alone, prints the
 // join address as the program does, and takes its steps from standard input,
 // one a line: "arm" (a cube's page opened), "close" (left), "penalise N",
-// "question" (every team answers at once), "reveal R", "wagers" (the final's,
+// "question" (every team answers at once), "reveal R" (a cube's 100 points to
+// every team that chose R, said as "scores"), "wagers" (the final's,
 // the teams' scores 1500, 0 and 300), "stop" (phones turned off) and "quit".
 // It says on standard output what it did and each press, answer and wager
 // taken, so the test can wait for them.
@@ -13,6 +14,7 @@
 #include "buzzclock.h"
 #include "stdinlines.h"
 #include "tanswerround.h"
+#include "tgame.h"
 #include "tbuzzround.h"
 #include "tphoneserver.h"
 #include "twagers.h"
@@ -59,6 +61,10 @@ int main(int argc, char **argv)
             push();
         }
     });
+    QStringList names;
+    for (const TPhoneTeam &team : teams)
+        names.append(team.Name);
+    TGame game(names);
     TAnswerRound answers(int(teams.size()), 4);
     TPhoneQuestion question;
     question.Markers = {{QStringLiteral("A"), QStringLiteral("Labe"), QStringLiteral("#ffd700"), QStringLiteral("#000000")},
@@ -132,8 +138,12 @@ int main(int argc, char **argv)
             pushQuestion();
         } else if (line.startsWith(QLatin1String("reveal "))) {
             question.Right = line.section(u' ', 1).toInt();
-            answers.Reveal(*question.Right);
+            game.AwardShared({QStringLiteral("Otázky"), question.Id}, 100, answers.Reveal(*question.Right));
             pushQuestion();
+            QStringList scores;
+            for (int team = 0; team < game.TeamCount(); ++team)
+                scores.append(QString::number(game.Score(team)));
+            say(QStringLiteral("scores %1").arg(scores.join(u' ')));
         } else if (line == QLatin1String("wagers")) {
             question.Shown = false;
             pushQuestion();

@@ -4,7 +4,8 @@
 // The phone's page in Debian's Chromium, as two phones in the room see it:
 // joined through the address the QR code holds and through the room's code,
 // a team chosen, "Vím!" touched, the race won and lost with its gap, a reload
-// that keeps the team and the state, every team answering at once, a wager
+// that keeps the team and the state, every team answering at once and the
+// right one given its points, a wager
 // refused by the show and one taken, a silent network that keeps the state,
 // the phones turned off; and not one request to anywhere but the show's address.
 //
@@ -188,6 +189,8 @@ try {
   await touch(red, '#znacky button:nth-child(1)');
   await hostSays((line) => line === 'answer 0 0', 'red answered A');
   await tell('reveal 1');
+  // The right team's points, and none for the other.
+  await hostSays((line) => line === 'scores 0 100 0', 'Modří given the points');
   await shows(blue, 'Správně! (B)');
   await shows(red, 'Špatně – správná odpověď je B');
   await picture(red, 'vysledek');
