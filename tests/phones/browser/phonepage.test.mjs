@@ -5,9 +5,9 @@
 // joined through the address the QR code holds and through the room's code,
 // a team chosen, "Vím!" touched, the race won and lost with its gap, a reload
 // that keeps the team and the state, every team answering at once and the
-// right one given its points, a wager
-// refused by the show and one taken, a silent network that keeps the state,
-// the phones turned off; and not one request to anywhere but the show's address.
+// right one given its points, a wager refused by the show and one taken, a
+// silent network that keeps the state, the phones turned off; and not one
+// request to anywhere but the show's address.
 //
 //   node phonepage.test.mjs PAGEHOST    (VORTENA_PHONE_SHOTS=DIR keeps a picture of each state)
 
