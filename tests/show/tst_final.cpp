@@ -6,6 +6,7 @@
 #include "dialogrun.h"
 #include "fixturewindow.h"
 #include "gamefile.h"
+#include "killedplayer.h"
 #include "tapplication.h"
 #include "tbutton.h"
 #include "tfinalround.h"
@@ -17,10 +18,8 @@
 #include "ttscorebox.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QTest>
 
-#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -172,22 +171,11 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(FIXTURES "/final.dat"), content));
         const QString game = GameFilePath(content);
         QFile::remove(game);
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--final"), content});
-        QVERIFY(child.waitForStarted());
-        while (child.state() == QProcess::Running && !child.readAllStandardOutput().contains("ready"))
-            QVERIFY(child.waitForReadyRead(10000));
-        ::kill(pid_t(child.processId()), SIGKILL);
-        QVERIFY(child.waitForFinished(10000));
+        QVERIFY(KilledWhenReady({QStringLiteral("--final"), content}, "ready"));
 
         QPointer<TTIFoHlavni> form = Application()->CreateForm<TTIFoHlavni>(content);
         form->Show();
-        WhileShown([](TTIFoHlasky *dialog) {
-            for (int i = 0; i < 4; ++i) {
-                if (dialog->RowButton(i)->Visible() && dialog->RowButton(i)->Caption().remove(u'&') == QLatin1String("Ano"))
-                    QTest::mouseClick(dialog->RowButton(i), Qt::LeftButton);
-            }
-        });
+        WhileShown([](TTIFoHlasky *dialog) { ClickDialogButton(dialog, QStringLiteral("Ano")); });
         QTRY_COMPARE(form->Game->Score(0), 500);
         chooseTopic(form, Finale);
         QCOMPARE(form->CurrentPage(), int(pgOtazka));

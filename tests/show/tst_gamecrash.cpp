@@ -6,6 +6,7 @@
 #include "dialogrun.h"
 #include "gamefile.h"
 #include "gamejson.h"
+#include "killedplayer.h"
 #include "tapplication.h"
 #include "tbutton.h"
 #include "tifohlavni.h"
@@ -129,13 +130,7 @@ private slots:
         QFETCH(QString, answer);
         const QString game = GameFilePath(m_content);
         QFile::remove(game);
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--play"), m_content});
-        QVERIFY(child.waitForStarted());
-        while (child.state() == QProcess::Running && !child.readAllStandardOutput().contains("step 20"))
-            QVERIFY(child.waitForReadyRead(10000));
-        ::kill(pid_t(child.processId()), SIGKILL);
-        QVERIFY(child.waitForFinished(10000));
+        QVERIFY(KilledWhenReady({QStringLiteral("--play"), m_content}, "step 20"));
         const int holder = holderInFile(game);
         QVERIFY(holder >= 0 && holder < 3);
 
@@ -144,10 +139,7 @@ private slots:
         QString message;
         WhileShown([&message, answer](TTIFoHlasky *dialog) {
             message = dialog->ILbLZprava->Caption();
-            for (int i = 0; i < 4; ++i) {
-                if (dialog->RowButton(i)->Visible() && dialog->RowButton(i)->Caption().remove(u'&') == answer)
-                    QTest::mouseClick(dialog->RowButton(i), Qt::LeftButton);
-            }
+            ClickDialogButton(dialog, answer);
         });
         QTRY_COMPARE(message, QStringLiteral("Pokračovat v rozehrané hře?"));
         const bool restored = answer == QLatin1String("Ano");
