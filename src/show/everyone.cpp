@@ -82,8 +82,9 @@ void TTIFoHlavni::SetAnswerMode(TAnswerMode mode)
     if (mode == m_answerMode || !Game)
         return;
     m_answerMode = mode;
-    // A question not yet revealed changes over at once: its buzzers or its answers.
-    if (CurrentPage() == pgOtazka && !ISTmSpravna->Enabled() && !OpenCube.Topic.isEmpty()) {
+    // A question not yet revealed changes over at once: its buzzers or its
+    // answers. The final's question is answered by every team whatever the way.
+    if (CurrentPage() == pgOtazka && !ISTmSpravna->Enabled() && !OpenCube.Topic.isEmpty() && !isFinalCube()) {
         if (mode == TAnswerMode::Everyone) {
             closeBuzzing();
             openAnswers(m_shownAnswers);

@@ -112,6 +112,10 @@ private slots:
         QCOMPARE(w.form->CurrentPage(), int(pgOtazka));
         QCOMPARE(w.form->AnswerRound()->AnswerOf(0), std::optional<int>(1));
         QCOMPARE(w.form->AnswerRound()->Answered(), 2);
+        // Nor does H bring the buzzers to the final.
+        QTest::keyClick(w.form.data(), Qt::Key_H);
+        QVERIFY(w.form->AnswerRound() && w.form->AnswerRound()->IsOpen());
+        QVERIFY(!w.form->BuzzRound()->Armed());
         // A team's number is no award in the final.
         QTest::keyClick(w.form.data(), Qt::Key_3);
         QCOMPARE(scoresOf(w.form), (QList<qint64>{500, 100, 300}));
