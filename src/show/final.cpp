@@ -28,9 +28,12 @@
 
 namespace {
 
+// A wager won as "+300", lost as "−300"; a wager of 0 neither.
 QString signedPoints(qint64 change)
 {
     static const QLocale czech(QLocale::Czech);
+    if (change == 0)
+        return QStringLiteral("0");
     return (change < 0 ? QStringLiteral("−") : QStringLiteral("+")) + czech.toString(change < 0 ? -change : change);
 }
 

@@ -129,7 +129,7 @@ private slots:
                                                  QStringLiteral("-")}));
         w.form->IBtnOdpoved->Click();
         w.form->IBtnOdpoved->Click();
-        QCOMPARE(rowTexts(w.form).mid(1), (QStringList{QStringLiteral("Zelení: bez odpovědi · špatně · +0 → 300"),
+        QCOMPARE(rowTexts(w.form).mid(1), (QStringList{QStringLiteral("Zelení: bez odpovědi · špatně · 0 → 300"),
                                                         QStringLiteral("Červení: B · správně · +500 → 1\u00a0000")}));
         QCOMPARE(scoresOf(w.form), (QList<qint64>{1000, 0, 300}));
         QCOMPARE(w.form->IFinale->Note(), QStringLiteral("? ukáže pořadí."));
@@ -158,8 +158,8 @@ private slots:
         QCOMPARE(scoresOf(w.form), (QList<qint64>{200, -50, 300}));
         for (int i = 0; i < 3; ++i)
             w.form->IBtnOdpoved->Click();
-        QCOMPARE(rowTexts(w.form), (QStringList{QStringLiteral("Modří: špatně · +0 → -50"),
-                                                 QStringLiteral("Červení: špatně · +0 → 200"),
+        QCOMPARE(rowTexts(w.form), (QStringList{QStringLiteral("Modří: špatně · 0 → -50"),
+                                                 QStringLiteral("Červení: špatně · 0 → 200"),
                                                  QStringLiteral("Zelení: správně · +300 → 600")}));
         // Each team's wager is a step Ctrl+Z takes back.
         QTest::keyClick(w.form.data(), Qt::Key_Z, Qt::ControlModifier);
