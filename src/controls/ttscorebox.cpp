@@ -102,7 +102,8 @@ void TTScoreBox::SetAnswered(bool answered)
 QRect TTScoreBox::TickRect() const
 {
     const QRect inner = innerRect();
-    const int side = std::max(4, std::min(inner.height(), inner.width()) / 3);
+    // Large enough to be seen from the back of the room on a projector.
+    const int side = std::max(4, std::min(inner.height(), inner.width()) / 2);
     return {inner.right() - side + 1, inner.top(), side, side};
 }
 
@@ -186,7 +187,7 @@ void TTScoreBox::Paint(TCanvas &canvas)
     painter->drawText(ScoreRect(), Qt::AlignCenter | Qt::TextSingleLine, ScoreText());
     if (m_answered) {
         const QRect tick = TickRect();
-        QPen pen(text, std::max(2, tick.width() / 6), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        QPen pen(text, std::max(2, tick.width() / 5), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setPen(pen);

@@ -3,6 +3,7 @@
 
 #include "fixturewindow.h"
 #include "tbutton.h"
+#include "tcolor.h"
 #include "tifohlavni.h"
 #include "ttanswertally.h"
 #include "ttbitbtn.h"
@@ -10,6 +11,8 @@
 #include "ttpanel.h"
 #include "ttscorebox.h"
 
+#include <QFontMetrics>
+#include <QStyle>
 #include <QTest>
 
 #include <memory>
@@ -165,6 +168,52 @@ private slots:
         w.open(1, 2);
         QCOMPARE(w.form->AnswerRound()->Answered(), 0);
         QVERIFY(w.boxesBeside(1).isEmpty());
+    }
+
+    // The tick of a team that has answered is drawn in its box's text colour
+    // and covers neither its name nor its score.
+    void theTickInATeamsBox_data()
+    {
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("at the designed size") << false;
+        QTest::newRow("full screen at 1920x1080") << true;
+    }
+
+    void theTickInATeamsBox()
+    {
+        QFETCH(bool, fullScreen);
+        EveryoneWindow w;
+        if (fullScreen) {
+            w.form->SetFullScreen(true);
+            QTRY_COMPARE(w.form->width(), 1920);
+        }
+        w.open(1);
+        QVERIFY(w.form->AnswerFor(1, 2));
+        TTScoreBox *box = w.form->ScoreBoxes.at(1);
+        const QRect tick = box->TickRect();
+        QVERIFY(box->rect().contains(tick));
+        const QFontMetrics nameMetrics(box->NameFont());
+        const QFontMetrics scoreMetrics(box->ScoreFont());
+        const QRect name = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                               nameMetrics.size(Qt::TextSingleLine, box->TeamName()), box->NameRect());
+        const QRect score = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                                scoreMetrics.size(Qt::TextSingleLine, box->ScoreText()), box->ScoreRect());
+        QVERIFY(!tick.intersects(name));
+        QVERIFY(!tick.intersects(score));
+        auto inkIn = [box, tick] {
+            QImage picture(box->size(), QImage::Format_RGB32);
+            picture.fill(Qt::magenta);
+            box->render(&picture);
+            int ink = 0;
+            for (int y = tick.top(); y <= tick.bottom(); ++y) {
+                for (int x = tick.left(); x <= tick.right(); ++x)
+                    ink += picture.pixelColor(x, y) == ColorToQColor(box->TextColour()) ? 1 : 0;
+            }
+            return ink;
+        };
+        QVERIFY(inkIn() >= tick.width());
+        QVERIFY(w.form->ClearAnswer(1));
+        QCOMPARE(inkIn(), 0);
     }
 
     void theTimerClosesThePhonesAnswers()
