@@ -32,7 +32,7 @@ TWagers::TWagerResult TWagers::check(int team, qint64 amount) const
     return TWagerResult::Taken;
 }
 
-TWagers::TWagerResult TWagers::Wager(int team, const QString &typed)
+TWagers::TWagerResult TWagers::read(int team, const QString &typed, qint64 *amount) const
 {
     QString digits = typed.trimmed();
     digits.remove(u' ');
@@ -43,11 +43,25 @@ TWagers::TWagerResult TWagers::Wager(int team, const QString &typed)
     if (digits.isEmpty() || !std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return TWagerResult::NotANumber;
     bool fits = false;
-    const qint64 amount = digits.toLongLong(&fits);
+    *amount = digits.toLongLong(&fits);
     // Too many digits for any score.
     if (!fits)
         return team < 0 || team >= Teams() ? TWagerResult::NoSuchTeam : TWagerResult::OutOfRange;
-    return Wager(team, amount);
+    return TWagerResult::Taken;
+}
+
+TWagers::TWagerResult TWagers::Wager(int team, const QString &typed)
+{
+    qint64 amount = 0;
+    const TWagerResult result = read(team, typed, &amount);
+    return result == TWagerResult::Taken ? Wager(team, amount) : result;
+}
+
+TWagers::TWagerResult TWagers::WagerFor(int team, const QString &typed)
+{
+    qint64 amount = 0;
+    const TWagerResult result = read(team, typed, &amount);
+    return result == TWagerResult::Taken ? WagerFor(team, amount) : result;
 }
 
 TWagers::TWagerResult TWagers::Wager(int team, qint64 amount)

@@ -33,6 +33,7 @@ public:
     TWagerResult Wager(int team, qint64 amount);
     // The presenter's, which may replace the team's own until the wagers close.
     TWagerResult WagerFor(int team, qint64 amount);
+    TWagerResult WagerFor(int team, const QString &typed);
 
     bool Wagered(int team) const;
     bool AllIn() const;
@@ -52,6 +53,8 @@ public:
 
 private:
     TWagerResult check(int team, qint64 amount) const;
+    // Taken when the text is a whole number for the team, which is then in amount.
+    TWagerResult read(int team, const QString &typed, qint64 *amount) const;
 
     QList<qint64> m_scores;
     QList<std::optional<qint64>> m_wagers;

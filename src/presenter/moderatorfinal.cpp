@@ -46,12 +46,8 @@ void TTIFoModerator::buildFinal(QVBoxLayout *column)
         grid->addWidget(row.State, team, 5);
         auto wager = [this, team] {
             const TFinalControls &controls = m_finalRows.at(team);
-            QString typed = controls.Amount->text();
-            typed.remove(u' ').remove(QChar(0x00a0));
-            bool number = false;
-            const qint64 amount = typed.toLongLong(&number);
             QString refusal;
-            act([&] { refusal = m_show->WagerFor(team, number ? amount : -1); });
+            act([&] { refusal = m_show->WagerFor(team, controls.Amount->text()); });
             m_finalRefusals[team] = refusal;
             if (refusal.isEmpty())
                 controls.Amount->clear();

@@ -226,13 +226,19 @@ void TTIFoHlavni::showAnswerTallies()
     }
 }
 
-void TTIFoHlavni::layOutAnswerTallies(int answerSize)
+void TTIFoHlavni::sizeAnswerColumn(int answerSize)
 {
     // A hidden column is not aligned: sized now, it would keep a stale place.
     if (!IPanOtazkaTymy->Visible())
         return;
     IPanOtazkaTymy->SetWidth(Scaled(Game ? TallyColumnWidth : AudienceColumnWidth));
     ILblOdpovedelo->Font().SetSize(std::max(1, int(answerSize * CountFontShare)));
+}
+
+void TTIFoHlavni::placeAnswerTallies()
+{
+    if (!IPanOtazkaTymy->Visible())
+        return;
     for (int i = 0; i < AnswerTallies.size(); ++i) {
         TTAnswerTally *tally = AnswerTallies.at(i);
         tally->Font().SetHeight(-std::max(1, marker(i)->Height() / 2));

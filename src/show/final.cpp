@@ -41,9 +41,7 @@ QString signedPoints(qint64 change)
 
 void TTIFoHlavni::buildFinalPage()
 {
-    while (IXTBObrazovka->PageCount() < pgFinale)
-        IXTBObrazovka->AddPage(QStringLiteral("prazdna%1").arg(IXTBObrazovka->PageCount()));
-    IXTBObrazovka->AddPage(QStringLiteral("finale"));
+    addPage(pgFinale, QStringLiteral("finale"));
     IPanFinale = pagePanel(pgFinale, QStringLiteral("IPanFinale"));
     IPanFinale->SetBorderWidth(Scaled(Designed::PageBorder));
     IFinale = new TTFinalPage(IPanFinale);
@@ -56,9 +54,7 @@ bool TTIFoHlavni::IsFinalTopic(const QString &topic)
     if (!Game || !Settings)
         return false;
     const std::optional<bool> final = FinalSetting(Settings->ReadString(topic, QStringLiteral("FINALE"), QString()));
-    return PlaysAsFinal(final.value_or(false), true,
-                        Settings->ReadString(topic, QStringLiteral("CHOVANI_TYP"), QStringLiteral("OTAZKY")),
-                        CubeCap(topic));
+    return PlaysAsFinal(final.value_or(false), true, behaviourOf(topic), CubeCap(topic));
 }
 
 bool TTIFoHlavni::isFinalCube() const
@@ -100,16 +96,14 @@ void TTIFoHlavni::showFinalPage()
     // Not the colour a question's reveal left blinking on it.
     IBtnOdpoved->Font().SetColor(clBlack);
     IBtnOdpoved->SetVisible(true);
-    IBtnZpet->SetVisible(true);
     refreshFinalPage();
-    pushPhoneWagers();
 }
 
-QString TTIFoHlavni::WagerFor(int team, qint64 amount)
+QString TTIFoHlavni::WagerFor(int team, const QString &typed)
 {
     if (!m_final)
         return QStringLiteral("Finále se nehraje.");
-    const TWagers::TWagerResult result = m_final->Wagers().WagerFor(team, amount);
+    const TWagers::TWagerResult result = m_final->Wagers().WagerFor(team, typed);
     if (result == TWagers::TWagerResult::Taken)
         wagersChanged();
     return WagerRefusal(result, m_final->Wagers().RangeOf(team));
@@ -151,7 +145,7 @@ void TTIFoHlavni::openFinalCube()
 {
     const QString topic = m_finalCube.Topic;
     CurrentTopic = topic;
-    BehaviourType = Settings->ReadString(topic, QStringLiteral("CHOVANI_TYP"), QStringLiteral("OTAZKY")).toUpper();
+    BehaviourType = behaviourOf(topic);
     openedCube(m_finalCube, cubeFields(topic, m_finalCube.Cube));
     if (BehaviourType == QLatin1String("OTAZKY")) {
         // Answers given before the page was left, or the show stopped, stand.
@@ -167,9 +161,8 @@ void TTIFoHlavni::openFinalCube()
         ShowPage(pgTema);
         FillTheme(topic, m_finalCube.Cube);
         IBtnOdpoved->SetVisible(true);
+        finalChanged();
     }
-    pushPhoneWagers();
-    finalChanged();
 }
 
 bool TTIFoHlavni::JudgeFinal(int team, bool right)
@@ -230,7 +223,7 @@ QString TTIFoHlavni::finalistText(int team) const
     static const QLocale czech(QLocale::Czech);
     const bool right = m_final->Right(team).value_or(false);
     QStringList parts;
-    if (BehaviourOf(m_finalCube.Topic) == QLatin1String("OTAZKY")) {
+    if (behaviourOf(m_finalCube.Topic) == QLatin1String("OTAZKY")) {
         const std::optional<int> answer = m_finalAnswers.value(team);
         const ValueList markers = SplitText(Settings->ReadString(m_finalCube.Topic, QStringLiteral("ODPOVEDI_ZNACENI"),
                                                                  QStringLiteral("A;B;C;D")),
@@ -270,11 +263,6 @@ void TTIFoHlavni::refreshFinalPage()
                                                 : QStringLiteral("? ukáže další tým."));
     }
     IFinale->SetRows(rows);
-}
-
-QString TTIFoHlavni::BehaviourOf(const QString &topic) const
-{
-    return Settings->ReadString(topic, QStringLiteral("CHOVANI_TYP"), QStringLiteral("OTAZKY")).toUpper();
 }
 
 void TTIFoHlavni::finalChanged()

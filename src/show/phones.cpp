@@ -25,11 +25,7 @@ void TTIFoHlavni::buildJoinPage()
 {
     if (ITelefony)
         return;
-    // Without teams the standings' and the buzzer test's pages are never made:
-    // empty ones keep the join page at its number.
-    while (IXTBObrazovka->PageCount() < pgTelefony)
-        IXTBObrazovka->AddPage(QStringLiteral("prazdna%1").arg(IXTBObrazovka->PageCount()));
-    IXTBObrazovka->AddPage(QStringLiteral("telefony"));
+    addPage(pgTelefony, QStringLiteral("telefony"));
     IPanTelefony = pagePanel(pgTelefony, QStringLiteral("IPanTelefony"));
     IPanTelefony->SetBorderWidth(Scaled(Designed::PageBorder));
     ITelefony = new TTJoinPage(IPanTelefony);

@@ -91,7 +91,7 @@ void TTIFoHlavni::FitQuestion()
         }
     }
 
-    layOutAnswerTallies(answerSize);
+    sizeAnswerColumn(answerSize);
     QList<TControl *> column{ILblOtazkaText, IBvlOtazkaMezera, ILblOdpovedA, ILblOdpovedB, ILblOdpovedC, ILblOdpovedD};
     if (ILblOdpovedelo->Visible()) {
         ILblOdpovedelo->SetAutoSize(true);
@@ -120,7 +120,7 @@ void TTIFoHlavni::FitQuestion()
         // Sized before the shrinking, the box is made one line of its shrunk font.
         markerLabel->SetHeight(MeasureTextHeight(markerLabel));
     }
-    layOutAnswerTallies(answerSize);
+    placeAnswerTallies();
 }
 
 void TTIFoHlavni::FitJustification()

@@ -142,6 +142,18 @@ TTIFoHlavni::TTIFoHlavni(const QString &settingsPath)
 
 TTIFoHlavni::~TTIFoHlavni() = default;
 
+void TTIFoHlavni::addPage(int page, const QString &name)
+{
+    while (IXTBObrazovka->PageCount() < page)
+        IXTBObrazovka->AddPage(QStringLiteral("prazdna%1").arg(IXTBObrazovka->PageCount()));
+    IXTBObrazovka->AddPage(name);
+}
+
+QString TTIFoHlavni::behaviourOf(const QString &topic) const
+{
+    return Settings->ReadString(topic, QStringLiteral("CHOVANI_TYP"), QStringLiteral("OTAZKY")).toUpper();
+}
+
 TTPanel *TTIFoHlavni::pagePanel(int page, const QString &name)
 {
     TTPanel *panel = TTPanel::Plain(IXTBObrazovka->Page(page), name);
@@ -569,7 +581,7 @@ void TTIFoHlavni::PASeznam_Click(QObject *sender)
     m_infoText = topic;
     FitInfo();
 
-    BehaviourType = Settings->ReadString(topic, QStringLiteral("CHOVANI_TYP"), QStringLiteral("OTAZKY")).toUpper();
+    BehaviourType = behaviourOf(topic);
     if (!WalkingPages && IsFinalTopic(topic)) {
         openFinal(topic);
         return;

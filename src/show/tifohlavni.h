@@ -244,7 +244,7 @@ public:
     const TFinalRound *FinalRound() const { return m_final.get(); }
     // The presenter's wager for a team, which replaces the team's own: empty
     // when taken, else why not.
-    QString WagerFor(int team, qint64 amount);
+    QString WagerFor(int team, const QString &typed);
     // The wagers closed, a missing one 0, and the final's cube opened.
     void CloseWagers();
     // On a theme's final, the presenter's verdict for a team, until the reveal.
@@ -389,6 +389,11 @@ private:
     TTLabel *marker(int index) const;
     TTLabel *answer(int index) const;
     TTPanel *pagePanel(int page, const QString &name);
+    // Adds the page book's page of that number: pages a quiz without teams
+    // never makes stand empty before it.
+    void addPage(int page, const QString &name);
+    // The topic's CHOVANI_TYP as the show takes it: OTAZKY when missing.
+    QString behaviourOf(const QString &topic) const;
     // A page shown over another (the standings, the buzzer test): the page it
     // covers and the footer's "?", player and "zpět" as they were shown there.
     struct TCoveredPage {
@@ -439,7 +444,11 @@ private:
     // "?": answering closed, what was chosen shown, the points given.
     void revealAnswers();
     void showAnswerTallies();
-    void layOutAnswerTallies(int answerSize);
+    // Before the question's fonts are fitted: the column's width, which the
+    // answers wrap in, and the count's font.
+    void sizeAnswerColumn(int answerSize);
+    // After: each tally on its answer's row.
+    void placeAnswerTallies();
     void answersChanged();
     void pushPhoneQuestion();
     bool phoneAnswered(int team, int phone, int answer);
@@ -458,7 +467,6 @@ private:
     void finalAnswerButton();
     void revealNextFinalist();
     QString finalistText(int team) const;
-    QString BehaviourOf(const QString &topic) const;
     void refreshFinalPage();
     // The final as it stands to the game's file, the presenter told.
     void finalChanged();

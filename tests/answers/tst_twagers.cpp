@@ -27,7 +27,7 @@ QString play(TWagers &wagers, const QStringList &steps)
         const QString pair = presenter ? step.mid(4) : step;
         const int team = pair.section(u'=', 0, 0).toInt();
         const QString amount = pair.section(u'=', 1);
-        const TWagers::TWagerResult result = presenter ? wagers.WagerFor(team, amount.toLongLong()) : wagers.Wager(team, amount);
+        const TWagers::TWagerResult result = presenter ? wagers.WagerFor(team, amount) : wagers.Wager(team, amount);
         results += QStringLiteral("txracn").at(int(result));
     }
     return results;

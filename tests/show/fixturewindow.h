@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 
 // The main window, shown, on a copy of a fixture as nastaveni.dat in a folder
 // of its own; freed at the end, and the game's file of a quiz with teams,
@@ -24,6 +25,12 @@ struct FixtureWindow {
         form = Application()->CreateForm<TTIFoHlavni>(path);
         form->Show();
     }
+    // Full screen on the tests' 1920x1080 screen, once the window has taken it.
+    void ShowFullScreen()
+    {
+        form->SetFullScreen(true);
+        QTRY_COMPARE(form->width(), 1920);
+    }
     FixtureWindow(const FixtureWindow &) = delete;
     FixtureWindow &operator=(const FixtureWindow &) = delete;
     ~FixtureWindow()
@@ -35,3 +42,11 @@ struct FixtureWindow {
             QFile::remove(game);
     }
 };
+
+// The sizes a page is looked at in: the designed window, and full screen.
+inline void AddScreenSizeRows()
+{
+    QTest::addColumn<bool>("fullScreen");
+    QTest::newRow("at the designed size") << false;
+    QTest::newRow("full screen at 1920x1080") << true;
+}

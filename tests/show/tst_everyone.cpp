@@ -174,19 +174,15 @@ private slots:
     // and covers neither its name nor its score.
     void theTickInATeamsBox_data()
     {
-        QTest::addColumn<bool>("fullScreen");
-        QTest::newRow("at the designed size") << false;
-        QTest::newRow("full screen at 1920x1080") << true;
+        AddScreenSizeRows();
     }
 
     void theTickInATeamsBox()
     {
         QFETCH(bool, fullScreen);
         EveryoneWindow w;
-        if (fullScreen) {
-            w.form->SetFullScreen(true);
-            QTRY_COMPARE(w.form->width(), 1920);
-        }
+        if (fullScreen)
+            w.ShowFullScreen();
         w.open(1);
         QVERIFY(w.form->AnswerFor(1, 2));
         TTScoreBox *box = w.form->ScoreBoxes.at(1);
@@ -232,9 +228,7 @@ private slots:
 
     void theTalliesStandBesideTheAnswers_data()
     {
-        QTest::addColumn<bool>("fullScreen");
-        QTest::newRow("at the designed size") << false;
-        QTest::newRow("full screen at 1920x1080") << true;
+        AddScreenSizeRows();
     }
 
     // Right of every answer's text, on its row, inside the page.
@@ -242,10 +236,8 @@ private slots:
     {
         QFETCH(bool, fullScreen);
         EveryoneWindow w;
-        if (fullScreen) {
-            w.form->SetFullScreen(true);
-            QTRY_COMPARE(w.form->width(), 1920);
-        }
+        if (fullScreen)
+            w.ShowFullScreen();
         w.open(1);
         for (int team = 0; team < 3; ++team)
             QVERIFY(w.form->AnswerFor(team, 3));

@@ -66,8 +66,8 @@ int playTheFinal(const QString &content)
         return 2;
     setScores(form, {500, 100, 300});
     chooseTopic(form, Finale);
-    form->WagerFor(0, 400);
-    form->WagerFor(2, 250);
+    form->WagerFor(0, QStringLiteral("400"));
+    form->WagerFor(2, QStringLiteral("250"));
     form->CloseWagers();
     form->AnswerFor(0, 1);
     form->AnswerFor(1, 3);
@@ -93,12 +93,12 @@ private slots:
         QCOMPARE(w.form->IFinale->Title(), QStringLiteral("Sázky"));
         QVERIFY(w.form->IBtnOdpoved->Visible());
         // Checked by the show, the range said; and never how much on the page.
-        QCOMPARE(w.form->WagerFor(0, 501), QStringLiteral("Sázka musí být celé číslo od 0 do 500."));
-        QCOMPARE(w.form->WagerFor(0, 500), QString());
-        QCOMPARE(w.form->WagerFor(1, 100), QString());
+        QCOMPARE(w.form->WagerFor(0, QStringLiteral("501")), QStringLiteral("Sázka musí být celé číslo od 0 do 500."));
+        QCOMPARE(w.form->WagerFor(0, QStringLiteral("500")), QString());
+        QCOMPARE(w.form->WagerFor(1, QStringLiteral("100")), QString());
         QCOMPARE(rowTexts(w.form), (QStringList{QStringLiteral("Červení: vsadil ✓"), QStringLiteral("Modří: vsadil ✓"),
                                                  QStringLiteral("Zelení: čeká na sázku…")}));
-        QCOMPARE(w.form->WagerFor(2, 0), QString());
+        QCOMPARE(w.form->WagerFor(2, QStringLiteral("0")), QString());
         // All in: the final's question opens by itself, every team answering.
         QTRY_COMPARE(w.form->CurrentPage(), int(pgOtazka));
         QVERIFY(w.form->AnswerRound() && w.form->AnswerRound()->IsOpen());
@@ -142,8 +142,8 @@ private slots:
         FixtureWindow w(QStringLiteral("final.dat"));
         setScores(w.form, {200, -50, 300});
         chooseTopic(w.form, FinaleTematem);
-        QCOMPARE(w.form->WagerFor(1, 1), QStringLiteral("Váš tým může vsadit jen 0."));
-        QCOMPARE(w.form->WagerFor(2, 300), QString());
+        QCOMPARE(w.form->WagerFor(1, QStringLiteral("1")), QStringLiteral("Váš tým může vsadit jen 0."));
+        QCOMPARE(w.form->WagerFor(2, QStringLiteral("300")), QString());
         // "?" closes the wagers: the missing ones are 0.
         w.form->IBtnOdpoved->Click();
         QCOMPARE(w.form->CurrentPage(), int(pgTema));

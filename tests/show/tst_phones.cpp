@@ -216,19 +216,15 @@ void tst_Phones::theJoinPageOverThePage()
 
 void tst_Phones::theQrCodeReadsAsTheAddress_data()
 {
-    QTest::addColumn<bool>("fullScreen");
-    QTest::newRow("at the designed size") << false;
-    QTest::newRow("full screen at 1920x1080") << true;
+    AddScreenSizeRows();
 }
 
 void tst_Phones::theQrCodeReadsAsTheAddress()
 {
     QFETCH(bool, fullScreen);
     Window w;
-    if (fullScreen) {
-        w.form->SetFullScreen(true);
-        QTRY_COMPARE(w.form->width(), 1920);
-    }
+    if (fullScreen)
+        w.ShowFullScreen();
     w.key(Qt::Key_M);
     QCOMPARE(w.form->CurrentPage(), int(pgTelefony));
     TTJoinPage *page = w.form->ITelefony;
