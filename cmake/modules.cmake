@@ -2,8 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The vortena developers
 
 # The program's modules (sound, game controllers, phones) are installed
-# together, beside the program's libraries.
-set(VORTENA_SOUND_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/vortena CACHE INTERNAL "")
+# together in a folder of the program's own. It is not directly under a
+# library folder of the system's: the program loads them by their path, so the
+# package needs no ldconfig call, which CPack adds for any shared object there.
+set(VORTENA_SOUND_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/vortena/modules CACHE INTERNAL "")
 
 # Tells LOADER where the program finds MODULE: PREFIX_INSTALLED, the path
 # from the installed program's folder (kept as PREFIX_FROM_BIN for the install

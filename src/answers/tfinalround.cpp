@@ -50,6 +50,15 @@ std::optional<int> TFinalRound::RevealNext()
     return RevealOrder().at(m_revealed++);
 }
 
+bool TFinalRound::StepReveal(int by)
+{
+    const int revealed = std::clamp(m_revealed + by, 0, Teams());
+    if (!m_revealing || revealed == m_revealed)
+        return false;
+    m_revealed = revealed;
+    return true;
+}
+
 qint64 TFinalRound::Change(int team) const
 {
     const qint64 wager = m_wagers.AmountOf(team).value_or(0);

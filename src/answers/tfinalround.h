@@ -37,6 +37,9 @@ public:
     std::optional<int> RevealNext();
     int Revealed() const { return m_revealed; }
     bool AllRevealed() const { return m_revealing && m_revealed == Teams(); }
+    // Undo and redo of a team's settled wager take its step of the reveal back
+    // or again (by -1 or 1), so the page never shows a score the game has not.
+    bool StepReveal(int by);
     // What the reveal does to the team's score: its wager won or lost.
     qint64 Change(int team) const;
     // As a saved game kept it.

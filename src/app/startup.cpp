@@ -97,7 +97,8 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
     parser.addOption(exportQuiz);
     parser.addOption(output);
     const QCommandLineOption phones(QStringLiteral("telefony"),
-                                    QStringLiteral("Zapne telefony jako bzučáky a ukáže, jak se připojit (jen kvíz s TYMY)."));
+                                    QStringLiteral("Zapne telefony a ukáže, jak se připojit: u kvízu s TYMY jako bzučáky "
+                                                   "týmů, bez týmů k hlasování publika."));
     const QCommandLineOption port(QStringLiteral("port"),
                                   QStringLiteral("Port pro telefony (výchozí %1, je-li obsazený, další volný).")
                                       .arg(TPhoneService::DefaultPort),

@@ -121,6 +121,14 @@ QRect TTStandings::BarRect(int row) const
     return score > 0 ? QRect(ZeroX(), top, length, height) : QRect(ZeroX() - length, top, length, height);
 }
 
+QRect TTStandings::SwatchRect(int row) const
+{
+    const QRect bar = BarRect(row);
+    if (bar.width() > 0)
+        return QRect();
+    return QRect(ZeroX() + 1, bar.top(), bar.height() / 2, bar.height());
+}
+
 QFont TTStandings::LineFont() const
 {
     QFont font = Font().ToQFont();
@@ -155,8 +163,9 @@ TTStandings::TLine TTStandings::lineLayout(int row, const QFont &font) const
         return {text, QRect(bar.left() + gap(), bar.top(), width, bar.height()), true};
     if (m_bars.at(row).Score < 0)
         return {text, QRect(ZeroX() + gap(), bar.top(), width, bar.height()), false};
-    // Past the end of a short bar; over a long one's end when there is no room past it.
-    const int past = bar.right() + 1 + gap();
+    // Past the end of a short bar (or of a swatch); over a long one's end when there is no room past it.
+    const QRect swatch = SwatchRect(row);
+    const int past = (swatch.isEmpty() ? bar.right() : swatch.right()) + 1 + gap();
     const int left = past + width <= Width() - gap() ? past : bar.left() + gap();
     return {text, QRect(left, bar.top(), width, bar.height()), false};
 }
@@ -184,9 +193,11 @@ void TTStandings::Paint(TCanvas &canvas)
     for (int row = 0; row < m_bars.size(); ++row) {
         const TStandingsBar &bar = m_bars.at(row);
         const QRect rect = BarRect(row);
-        if (bar.Leader && !rect.isEmpty())
-            painter->fillRect(rect.adjusted(-frame, -frame, frame, frame), ColorToQColor(bar.TextColour));
-        painter->fillRect(rect, ColorToQColor(bar.Colour));
+        const QRect swatch = SwatchRect(row);
+        const QRect coloured = swatch.isEmpty() ? rect : swatch;
+        if (bar.Leader && !coloured.isEmpty())
+            painter->fillRect(coloured.adjusted(-frame, -frame, frame, frame), ColorToQColor(bar.TextColour));
+        painter->fillRect(coloured, ColorToQColor(bar.Colour));
     }
     // Content: the zero line, then each line on its bar or beside it.
     const QRect first = RowRect(0);

@@ -28,7 +28,8 @@ struct TStandingsBar {
 
 // The standings as a picture: a team a row, in the order given, each a bar in
 // the team's colour whose length is in proportion to its score from a zero
-// line (a negative score reaching left of it), with its place, name and score
+// line (a negative score reaching left of it; a score of 0, a small square of
+// the colour instead), with its place, name and score
 // written on it in the team's text colour, or beside it when the bar is too
 // short to hold them. The leader's line starts with a star and its bar is
 // framed. Every line has one font, as large as the rows and the longest line
@@ -53,6 +54,9 @@ public:
     int ZeroX() const;
     QRect RowRect(int row) const;
     QRect BarRect(int row) const;
+    // A square of the team's colour at the zero line for a row without a bar,
+    // so a new game's standings show whose line is whose; empty beside a bar.
+    QRect SwatchRect(int row) const;
     QRect LineRect(int row) const;
     QFont LineFont() const;
     // Whether the row's line is written on its bar (in the team's text colour).

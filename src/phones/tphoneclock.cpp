@@ -113,8 +113,10 @@ std::optional<TPhonePlace> TPhoneClock::Place(double phoneMs, qint64 arrival, qi
         stamp = arrival - *roundTrip / 2;
     }
     stamp = std::min(stamp, arrival);
+    qint64 headStart = 0;
     if (const std::optional<qint64> longest = LongestRoundTrip())
-        stamp = std::max(stamp, arrival - std::min(*longest, MaxHeadStartNs));
+        headStart = std::min(*longest, MaxHeadStartNs);
+    stamp = std::max(stamp, arrival - headStart);
     stamp = std::max(stamp, armed);
-    return TPhonePlace{stamp, uncertainty};
+    return TPhonePlace{stamp, uncertainty, headStart};
 }

@@ -14,6 +14,9 @@ struct TPhonePlace {
     // Half the width of the window the press lies in: two presses closer than
     // the sum of theirs cannot be told apart.
     qint64 UncertaintyNs = 0;
+    // How far before its arrival the press was allowed to be placed: what a
+    // page that lies about its time could gain at most.
+    qint64 HeadStartNs = 0;
 };
 
 // A phone's clock against the show's, learnt from timing exchanges over the

@@ -8,6 +8,7 @@
 #include "ipv4address.h"
 #include "phonemessage.h"
 #include "phonepage.h"
+#include "tframewatch.h"
 #include "tphoneserver.h"
 
 #include <QTcpServer>
@@ -197,6 +198,7 @@ void TPhoneFront::readRequest(QTcpSocket *socket)
         // WebSocket when it comes, and cut off when the handshake never ends.
         m_handedOver.insert(socket, BuzzClockNow());
         connect(socket, &QObject::destroyed, this, [this, socket] { m_handedOver.remove(socket); });
+        new TFrameWatch(socket, *end);
         m_webSockets->handleConnection(socket);
         return;
     }

@@ -7,6 +7,7 @@
 #include "tifohlavni.h"
 
 #include "bindingsfile.h"
+#include "buzzerkeynames.h"
 #include "messagedialogs.h"
 #include "showscale.h"
 #include "tapplication.h"
@@ -29,6 +30,25 @@ constexpr int BuzzFrameWidth = 4;
 // The mark's name is as tall as this share of the header's logo.
 constexpr double MarkTextShare = 0.6;
 
+// A file written by hand (or by an older version) may bind a key the show
+// needs; such a binding would silently take the key from the show, so it is
+// dropped as the test page would have refused it. The refusals, one a key.
+QStringList dropShowKeys(TBuzzerBindings &bindings)
+{
+    QStringList refusals;
+    TBuzzerBindings kept;
+    for (int place = 0; place < TBuzzerBindings::Places; ++place) {
+        for (const TBuzzer &buzzer : bindings.Buzzers(place)) {
+            const QString refusal = buzzer.Kind == TBuzzer::Key ? BuzzerKeyRefusal(buzzer.KeyCode) : QString();
+            if (refusal.isEmpty())
+                kept.Bind(place, buzzer);
+            else if (!refusals.contains(refusal))
+                refusals.append(refusal);
+        }
+    }
+    bindings = kept;
+    return refusals;
+}
 
 } // namespace
 
@@ -56,10 +76,17 @@ void TTIFoHlavni::startBuzzers()
     QTimer::singleShot(0, this, [this] { Application()->Guard([this] { startControllers(); }); });
     const TBindingsFile file = ReadBuzzerBindings();
     m_bindings = file.Bindings;
+    const QString path = QDir::toNativeSeparators(BuzzerBindingsPath());
+    if (const QStringList refusals = dropShowKeys(m_bindings); !refusals.isEmpty()) {
+        // The file is left as it is: the test page writes it anew at the next binding.
+        QTimer::singleShot(0, this, [path, refusals] {
+            ShowErrorMessage(QStringLiteral("Některé bzučáky z „%1“ nelze použít, ostatní platí.").arg(path),
+                             refusals.join(QLatin1Char('\n')));
+        });
+    }
     if (file.Status != TBindingsFile::Broken)
         return;
     // Said once, over the window; the file stays aside for whoever wants it back.
-    const QString path = QDir::toNativeSeparators(BuzzerBindingsPath());
     const QString aside = file.SetAside.isEmpty()
         ? QString()
         : QStringLiteral("Soubor zůstal vedle jako „%1“.").arg(QDir::toNativeSeparators(file.SetAside));

@@ -218,6 +218,14 @@ void TTIFoHlavni::revealNextFinalist()
     refreshFinalPage();
 }
 
+void TTIFoHlavni::finalStepped(const TGameStep &step, int by)
+{
+    if (!m_final || step.Kind != TGameStep::Final || step.Cube != m_finalCube || !m_final->StepReveal(by))
+        return;
+    finalChanged();
+    refreshFinalPage();
+}
+
 QString TTIFoHlavni::finalistText(int team) const
 {
     static const QLocale czech(QLocale::Czech);

@@ -6,6 +6,7 @@
 #include "contentpath.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -91,5 +92,10 @@ std::optional<QString> FormatRecordingName(const QString &pattern, int cube, QSt
 
 QString ResolveRecording(const QString &name, const QString &contentFolder)
 {
-    return ResolveContentPath(name, {QDir::currentPath(), contentFolder});
+    const QString found = ResolveContentPath(name, {QDir::currentPath(), contentFolder});
+    // Found nowhere: the message names the place beside the quiz, not the
+    // current folder, which for a show started from the menu is the home.
+    if (contentFolder.isEmpty() || QFileInfo(found).isFile())
+        return found;
+    return ResolveContentPath(name, {contentFolder});
 }

@@ -19,5 +19,5 @@ std::optional<QString> FormatRecordingName(const QString &pattern, int cube, QSt
 // Where the recording named name lies: backslashes are folder separators; a
 // relative name is looked for in the current folder, then in contentFolder;
 // in either, a name differing only in letter case is taken too (content
-// written on Windows). Gives the name in the current folder when none is found.
+// written on Windows). Gives the name in contentFolder when none is found.
 QString ResolveRecording(const QString &name, const QString &contentFolder);

@@ -239,17 +239,25 @@ bool TTIFoHlavni::PenaliseTeam(int team)
 
 bool TTIFoHlavni::UndoStep()
 {
-    if (!Game || !Game->Undo())
+    if (!Game || !Game->CanUndo())
+        return false;
+    const TGameStep step = Game->History().constLast();
+    if (!Game->Undo())
         return false;
     gameChanged();
+    finalStepped(step, -1);
     return true;
 }
 
 bool TTIFoHlavni::RedoStep()
 {
-    if (!Game || !Game->Redo())
+    if (!Game || !Game->CanRedo())
+        return false;
+    const TGameStep step = Game->RedoSteps().constFirst();
+    if (!Game->Redo())
         return false;
     gameChanged();
+    finalStepped(step, 1);
     return true;
 }
 

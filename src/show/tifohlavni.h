@@ -466,6 +466,8 @@ private:
     // "?" on the final's page: the wagers closed, the next team, or the standings.
     void finalAnswerButton();
     void revealNextFinalist();
+    // A settled wager undone (by -1) or redone (1) moves the reveal with it.
+    void finalStepped(const TGameStep &step, int by);
     QString finalistText(int team) const;
     void refreshFinalPage();
     // The final as it stands to the game's file, the presenter told.

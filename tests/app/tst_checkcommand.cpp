@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "startup.h"
+#include "testpaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,7 @@
 
 namespace {
 
-const QString CheckFixtures = QStringLiteral(CHECK_FIXTURES);
+const QString CheckFixtures = TestPath("CHECK_FIXTURES");
 
 } // namespace
 
@@ -27,7 +28,7 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("output"); // the summary, or what goes to the errors
-        QTest::newRow("the demo has no errors") << QStringLiteral(DEMO) << 0
+        QTest::newRow("the demo has no errors") << TestPath("DEMO") << 0
                                                 << QString::fromUtf8("0 chyb, 0 varování; 4 témata, 36 kostek");
         QTest::newRow("warnings only") << CheckFixtures + "/looks.dat" << 0 << QString::fromUtf8("0 chyb, 8 varování");
         QTest::newRow("errors") << CheckFixtures + "/field_count.dat" << 1 << QString::fromUtf8("1 chyba, 1 varování");
@@ -116,7 +117,7 @@ private slots:
             << QStringList{"--render", "stranky", pictures} << 0 << nothing
             << QStringLiteral("^(téma \\d+/\\d+: .+|vortena: \\d+ stránek v .+)$");
         QTest::newRow("--export") << QStringList{"--export", pictures, "-o", "kviz.csv"} << 0 << nothing << nothing;
-        QTest::newRow("--import") << QStringList{"--import", QStringLiteral(QUIZCSV_FIXTURES "/no-stories.csv"), "-o", "kviz.dat"}
+        QTest::newRow("--import") << QStringList{"--import", TestPath("QUIZCSV_FIXTURES", "/no-stories.csv"), "-o", "kviz.dat"}
                                   << 0 << nothing << nothing;
     }
 
@@ -135,7 +136,7 @@ private slots:
         environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(folder.path());
-        program.start(QStringLiteral(PROGRAM), arguments);
+        program.start(TestPath("PROGRAM"), arguments);
         QVERIFY(program.waitForFinished(120000));
         QCOMPARE(program.exitCode(), exitCode);
         const auto verifyLines = [](const QByteArray &output, const QString &pattern) {

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "contentcheck.h"
+#include "testpaths.h"
 #include "quiztable.h"
 #include "stepbound.h"
 #include "strangefile.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-const QString Table = QStringLiteral(QUIZCSV_FIXTURES "/quiz-cp1250.csv");
+const QString Table = TestPath("QUIZCSV_FIXTURES", "/quiz-cp1250.csv");
 
 } // namespace
 
@@ -83,9 +84,9 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("report");
         QTest::newRow("a table without stories")
-            << QStringLiteral(QUIZCSV_FIXTURES "/no-stories.csv") << QStringLiteral("0 chyb, 0 varování; 2 témata, 3 kostky\n");
+            << TestPath("QUIZCSV_FIXTURES", "/no-stories.csv") << QStringLiteral("0 chyb, 0 varování; 2 témata, 3 kostky\n");
         QTest::newRow("the template, a new user's first step")
-            << QStringLiteral(PROJECT_ROOT "/examples/sablona.csv") << QStringLiteral("0 chyb, 0 varování; 2 témata, 3 kostky\n");
+            << TestPath("PROJECT_ROOT", "/examples/sablona.csv") << QStringLiteral("0 chyb, 0 varování; 2 témata, 3 kostky\n");
     }
 
     void theCheckerFindsNoError()
@@ -150,7 +151,7 @@ private slots:
 
     void exportToStandardOutput()
     {
-        const TQuizTableRun run = RunExport(QStringLiteral(DEMO), QString());
+        const TQuizTableRun run = RunExport(TestPath("DEMO"), QString());
         QCOMPARE(run.ExitCode, 0);
         QVERIFY(run.Output.startsWith("\xEF\xBB\xBFTEMA;KOSTKA;"));
         QVERIFY(QString::fromUtf8(run.Output).contains(QStringLiteral("Zeměpis;1;")));

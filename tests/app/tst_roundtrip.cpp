@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "contentcheck.h"
+#include "testpaths.h"
 #include "quiztable.h"
 
 #include <QDirIterator>
@@ -36,7 +37,7 @@ bool render(const QString &quiz, const QString &folder)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QStringLiteral(PROGRAM), {QStringLiteral("--render"), folder, quiz});
+    process.start(TestPath("PROGRAM"), {QStringLiteral("--render"), folder, quiz});
     if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         qWarning("--render %s: %s", qPrintable(quiz), qPrintable(process.readAllStandardOutput()));
         return false;
@@ -69,9 +70,9 @@ private slots:
         QTest::addColumn<QString>("quiz");
         QTest::newRow("the demo") << QStringLiteral("examples/demo/nastaveni.dat");
         QTest::newRow("the teams' demo") << QStringLiteral("examples/teams/nastaveni.dat");
-        const QDir root(QStringLiteral(PROJECT_ROOT));
-        for (const char *folder : {SHOW_FIXTURES, CHECK_FIXTURES, FIXTURES}) {
-            for (QDirIterator it(QString::fromUtf8(folder), {QStringLiteral("*.dat")}, QDir::Files); it.hasNext();) {
+        const QDir root(TestPath("PROJECT_ROOT"));
+        for (const char *folder : {"SHOW_FIXTURES", "CHECK_FIXTURES", "FIXTURES"}) {
+            for (QDirIterator it(TestPath(folder), {QStringLiteral("*.dat")}, QDir::Files); it.hasNext();) {
                 const QString quiz = root.relativeFilePath(it.next());
                 QTest::newRow(qPrintable(quiz)) << quiz;
             }
@@ -85,8 +86,8 @@ private slots:
         QFETCH(QString, quiz);
         if (!m_tree) {
             m_tree = std::make_unique<QTemporaryDir>();
-            QVERIFY(copyTree(QStringLiteral(PROJECT_ROOT "/examples"), m_tree->filePath(QStringLiteral("examples"))));
-            QVERIFY(copyTree(QStringLiteral(PROJECT_ROOT "/tests"), m_tree->filePath(QStringLiteral("tests"))));
+            QVERIFY(copyTree(TestPath("PROJECT_ROOT", "/examples"), m_tree->filePath(QStringLiteral("examples"))));
+            QVERIFY(copyTree(TestPath("PROJECT_ROOT", "/tests"), m_tree->filePath(QStringLiteral("tests"))));
         }
         const QString original = m_tree->filePath(quiz);
         const TCheckReport check = CheckContent(original);

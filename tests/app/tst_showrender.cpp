@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "gamefile.h"
+#include "testpaths.h"
 #include "pagepicture.h"
 #include "picturegate.h"
 #include "showrender.h"
@@ -109,7 +110,7 @@ private slots:
     {
         QTemporaryDir folder;
         int topicsSeen = 0;
-        const TRenderResult result = RenderShow(QStringLiteral(DEMO), folder.path(), DesignedClientSize,
+        const TRenderResult result = RenderShow(TestPath("DEMO"), folder.path(), DesignedClientSize,
                                                 [&topicsSeen](int topic, int topics, const QString &) {
                                                     QCOMPARE(topics, 4);
                                                     topicsSeen = topic;
@@ -132,7 +133,7 @@ private slots:
             QCOMPARE(QImage(folder.filePath(file)).size(), DesignedClientSize);
 
         // The player, on the same file at the same size, says where things are.
-        QPointer<TTIFoHlavni> form = Application()->CreateForm<TTIFoHlavni>(QStringLiteral(DEMO));
+        QPointer<TTIFoHlavni> form = Application()->CreateForm<TTIFoHlavni>(TestPath("DEMO"));
         form->SetClientSize(DesignedClientSize.width(), DesignedClientSize.height());
         form->Show();
         const QImage topics(folder.filePath(QStringLiteral("00-topics.png")));
@@ -165,7 +166,7 @@ private slots:
         QTemporaryDir folder;
         const QString out = folder.filePath(QStringLiteral("nová složka"));
         const QSize size(1280, 800);
-        const TRenderResult result = RenderShow(QStringLiteral(FIXTURES "/render_names.dat"), out, size);
+        const TRenderResult result = RenderShow(TestPath("FIXTURES", "/render_names.dat"), out, size);
         QCOMPARE(result.Error, QString());
         // The topic whose kind opens no page still has its grid.
         QCOMPARE(picturesIn(out), (QStringList{"00-topics.png", "01-zvirata-1/000-cubes.png",
@@ -183,7 +184,7 @@ private slots:
     void teamsRendered()
     {
         QTemporaryDir folder;
-        const TRenderResult result = RenderShow(QStringLiteral(SHOW_FIXTURES "/teams.dat"), folder.path(), QSize(1016, 741));
+        const TRenderResult result = RenderShow(TestPath("SHOW_FIXTURES", "/teams.dat"), folder.path(), QSize(1016, 741));
         QCOMPARE(result.Error, QString());
         const QStringList files = picturesIn(folder.path());
         QVERIFY(files.contains(QStringLiteral("00-standings.png")));
@@ -194,7 +195,7 @@ private slots:
         for (const QString &file : files)
             QVERIFY2(pixelsOf(QImage(folder.filePath(file)), footer, 0x009FE6) > 500, qPrintable(file));
         // No game was written: a render plays nothing.
-        QVERIFY(!QFileInfo::exists(GameFilePath(QStringLiteral(SHOW_FIXTURES "/teams.dat"))));
+        QVERIFY(!QFileInfo::exists(GameFilePath(TestPath("SHOW_FIXTURES", "/teams.dat"))));
     }
 
     // Each page's picture is in its render: right of the texts, or below them.
@@ -212,11 +213,11 @@ private slots:
         std::optional<BusyPictureWorkers> busy;
         if (late) {
             // Held until the first cube is being opened, past the time a page waits for its picture.
-            busy.emplace(QStringLiteral(PICTURE_FIXTURES "/tiny.png"));
+            busy.emplace(TestPath("PICTURE_FIXTURES", "/tiny.png"));
             const QString grid = folder.filePath(QStringLiteral("01-mapy/000-cubes.png"));
             busy->ReleaseWhen([grid] { return QFile::exists(grid); }, 3 * TPagePicture::PromptMs);
         }
-        const TRenderResult result = RenderShow(QStringLiteral(FIXTURES "/render_pictures.dat"), folder.path(), QSize(1016, 741));
+        const TRenderResult result = RenderShow(TestPath("FIXTURES", "/render_pictures.dat"), folder.path(), QSize(1016, 741));
         QCOMPARE(result.Error, QString());
         const TColor wideBlue = 0xFF8000;
         const TColor tallOrange = 0x0080FF;
@@ -240,7 +241,7 @@ private slots:
         QFile blocker(folder.filePath(QStringLiteral("soubor")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        const TRenderResult result = RenderShow(QStringLiteral(DEMO), blocker.fileName(), DesignedClientSize);
+        const TRenderResult result = RenderShow(TestPath("DEMO"), blocker.fileName(), DesignedClientSize);
         QVERIFY(result.Error.contains(blocker.fileName()));
         QCOMPARE(result.Pictures, 0);
     }
@@ -274,12 +275,12 @@ private slots:
     void renderIsWhatFullScreenShows()
     {
         QTemporaryDir folder;
-        const TRenderResult result = RenderShow(QStringLiteral(SHOW_FIXTURES "/fullscreen.dat"), folder.path(), QSize(1920, 1080));
+        const TRenderResult result = RenderShow(TestPath("SHOW_FIXTURES", "/fullscreen.dat"), folder.path(), QSize(1920, 1080));
         QVERIFY2(result.Error.isEmpty(), qPrintable(result.Error));
 
         // The same walk through a real full-screen window: each page as it opens.
         QTemporaryDir quiz;
-        QVERIFY(QFile::copy(QStringLiteral(SHOW_FIXTURES "/fullscreen.dat"), quiz.filePath(QStringLiteral("nastaveni.dat"))));
+        QVERIFY(QFile::copy(TestPath("SHOW_FIXTURES", "/fullscreen.dat"), quiz.filePath(QStringLiteral("nastaveni.dat"))));
         QPointer<TTIFoHlavni> form = Application()->CreateForm<TTIFoHlavni>(quiz.filePath(QStringLiteral("nastaveni.dat")));
         const auto freeForm = qScopeGuard([&form] {
             if (form)

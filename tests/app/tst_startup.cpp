@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "dialogrun.h"
+#include "testpaths.h"
 #include "showscale.h"
 #include "startup.h"
 #include "stepbound.h"
@@ -11,6 +12,7 @@
 #include "tfont.h"
 #include "tifohlavni.h"
 #include "tstringlist.h"
+#include "unprivileged.h"
 #include "ttbitbtn.h"
 #include "ttcustomlabel.h"
 #include "ttimage.h"
@@ -174,7 +176,7 @@ private slots:
     void utf8ContentPlaysTheSame()
     {
         QFETCH(QByteArray, mark);
-        QFile demo(QStringLiteral(DEMO));
+        QFile demo(TestPath("DEMO"));
         QVERIFY(demo.open(QIODevice::ReadOnly));
         QTemporaryDir folder;
         QFile copy(folder.filePath(QStringLiteral("kviz.dat")));
@@ -182,7 +184,7 @@ private slots:
         copy.write(mark + DecodeWindows1250(demo.readAll()).toUtf8());
         copy.close();
 
-        const QStringList expected = shownTexts(QStringLiteral(DEMO));
+        const QStringList expected = shownTexts(TestPath("DEMO"));
         QCOMPARE(expected.value(0), QString::fromUtf8("Zeměpis"));
         QCOMPARE(expected.value(4), QString::fromUtf8("Jak se jmenuje nejvyšší hora Česka?"));
         QCOMPARE(shownTexts(copy.fileName()), expected);
@@ -307,6 +309,14 @@ private slots:
         QTest::newRow("the presenter's screen and a render: the usage")
             << QStringList{"--presenter", "--render", "x"} << 2 << "--presenter" << "" << false << false;
         QTest::newRow("two files: the usage") << QStringList{"a.dat", "b.dat"} << 2 << "jen jeden soubor" << "" << false << false;
+    }
+
+    // Phones once needed teams; without them they are the audience's vote.
+    void helpSaysWhatThePhonesDoWithAndWithoutTeams()
+    {
+        const QString help = ParseCommandLine({QStringLiteral("vortena"), QStringLiteral("--help")}).Output.simplified();
+        QVERIFY2(help.contains(QStringLiteral("u kvízu s TYMY jako bzučáky týmů, bez týmů k hlasování publika")), qPrintable(help));
+        QVERIFY(!help.contains(QStringLiteral("jen kvíz s TYMY")));
     }
 
     void commandLine()
@@ -515,8 +525,10 @@ private slots:
 
     void fileWithoutReadPermission()
     {
-        if (geteuid() == 0)
-            QSKIP("root reads every file");
+        if (const std::optional<bool> passed = PassedAsNobody("fileWithoutReadPermission")) {
+            QVERIFY(*passed);
+            return;
+        }
         QTemporaryDir folder;
         QFile file(SettingsPath(folder.path()));
         QVERIFY(file.open(QIODevice::WriteOnly));

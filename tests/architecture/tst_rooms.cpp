@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
+#include "testpaths.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -13,7 +15,7 @@
 // instead of inside it. The table below is the picture of docs/architecture.md.
 namespace {
 
-const QString Source = QStringLiteral(SOURCE_DIR);
+const QString Source = TestPath("SOURCE_DIR");
 
 // The room of a file under src/: its first folder, except the platform's
 // Qt Core part and its sound module, which stand apart from the platform.

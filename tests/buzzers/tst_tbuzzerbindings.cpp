@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "bindingsfile.h"
+#include "testpaths.h"
 #include "tbuzzerbindings.h"
 
 #include <QDir>
@@ -101,7 +102,7 @@ private slots:
 
     void oddEntriesAreSkipped()
     {
-        const TBindingsFile read = ReadBuzzerBindings(QStringLiteral(FIXTURES "/odd-entries.json"));
+        const TBindingsFile read = ReadBuzzerBindings(TestPath("FIXTURES", "/odd-entries.json"));
         QCOMPARE(read.Status, TBindingsFile::Read);
         QCOMPARE(read.Bindings.Buzzers(0), QList<TBuzzer>{KeyQ});
         QCOMPARE(read.Bindings.Buzzers(1), QList<TBuzzer>{TBuzzer::OfButton(QStringLiteral("0300a1b2#2"), 4)});
@@ -124,30 +125,30 @@ private slots:
         QFETCH(QString, problem);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("bzucaky.json"));
-        QVERIFY(QFile::copy(QStringLiteral(FIXTURES "/") + fixture, path));
+        QVERIFY(QFile::copy(TestPath("FIXTURES", "/") + fixture, path));
         const TBindingsFile read = ReadBuzzerBindings(path);
         QCOMPARE(read.Status, TBindingsFile::Broken);
         QVERIFY2(read.Problem.startsWith(problem), qPrintable(read.Problem));
         QCOMPARE(read.SetAside, path + QStringLiteral(".broken"));
-        QCOMPARE(fileBytes(read.SetAside), fileBytes(QStringLiteral(FIXTURES "/") + fixture));
+        QCOMPARE(fileBytes(read.SetAside), fileBytes(TestPath("FIXTURES", "/") + fixture));
         QVERIFY(!QFile::exists(path));
         // The next write makes a new file and leaves the broken one alone.
         QVERIFY(WriteBuzzerBindings(TBuzzerBindings(), path));
-        QCOMPARE(fileBytes(read.SetAside), fileBytes(QStringLiteral(FIXTURES "/") + fixture));
+        QCOMPARE(fileBytes(read.SetAside), fileBytes(TestPath("FIXTURES", "/") + fixture));
     }
 
     void aLinkIsNeitherFollowedNorWrittenThrough()
     {
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("elsewhere.json"));
-        QVERIFY(QFile::copy(QStringLiteral(FIXTURES "/odd-entries.json"), target));
+        QVERIFY(QFile::copy(TestPath("FIXTURES", "/odd-entries.json"), target));
         const QString path = dir.filePath(QStringLiteral("bzucaky.json"));
         QVERIFY(QFile::link(target, path));
         const TBindingsFile read = ReadBuzzerBindings(path);
         QCOMPARE(read.Status, TBindingsFile::Broken);
         QVERIFY(QFileInfo(read.SetAside).isSymLink());
         QVERIFY(WriteBuzzerBindings(TBuzzerBindings(), path));
-        QCOMPARE(fileBytes(target), fileBytes(QStringLiteral(FIXTURES "/odd-entries.json")));
+        QCOMPARE(fileBytes(target), fileBytes(TestPath("FIXTURES", "/odd-entries.json")));
     }
 };
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "contentcheck.h"
+#include "testpaths.h"
 #include "picturecheck.h"
 
 #include <QDir>
@@ -11,7 +12,7 @@
 
 namespace {
 
-const QString CheckFixtures = QStringLiteral(FIXTURES);
+const QString CheckFixtures = TestPath("FIXTURES");
 
 QString readText(const QString &path)
 {

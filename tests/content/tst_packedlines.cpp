@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "packedlines.h"
+#include "testpaths.h"
 #include "textencoding.h"
 #include "tstringlist.h"
 
@@ -92,9 +93,9 @@ private slots:
     // Every file the tests and the demo read.
     void fixturesReadTheSame()
     {
-        QStringList files{QStringLiteral(DEMO)};
-        for (const char *folder : {FIXTURES, SHOW_FIXTURES, CHECK_FIXTURES, APP_FIXTURES}) {
-            QDirIterator it(QString::fromUtf8(folder), QDir::Files, QDirIterator::Subdirectories);
+        QStringList files{TestPath("DEMO")};
+        for (const char *folder : {"FIXTURES", "SHOW_FIXTURES", "CHECK_FIXTURES", "APP_FIXTURES"}) {
+            QDirIterator it(TestPath(folder), QDir::Files, QDirIterator::Subdirectories);
             while (it.hasNext())
                 files.append(it.next());
         }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "filebytes.h"
+#include "testpaths.h"
 #include "textencoding.h"
 #include "ttinistring.h"
 
@@ -62,9 +63,9 @@ private slots:
     // file the tests read stay Windows-1250.
     void existingFilesStayWindows1250()
     {
-        QStringList files{QStringLiteral(DEMO)};
-        for (const char *folder : {FIXTURES, SHOW_FIXTURES, CHECK_FIXTURES, APP_FIXTURES}) {
-            QDirIterator it(QString::fromUtf8(folder), {QStringLiteral("*.dat"), QStringLiteral("crash-*")}, QDir::Files,
+        QStringList files{TestPath("DEMO")};
+        for (const char *folder : {"FIXTURES", "SHOW_FIXTURES", "CHECK_FIXTURES", "APP_FIXTURES"}) {
+            QDirIterator it(TestPath(folder), {QStringLiteral("*.dat"), QStringLiteral("crash-*")}, QDir::Files,
                             QDirIterator::Subdirectories);
             while (it.hasNext())
                 files.append(it.next());
@@ -88,7 +89,7 @@ private slots:
     {
         QFETCH(QByteArray, mark);
         TTIniString original;
-        original.LoadFromFile(QStringLiteral(DEMO));
+        original.LoadFromFile(TestPath("DEMO"));
         QTemporaryDir folder;
         const QString copy = folder.filePath(QStringLiteral("nastaveni.dat"));
         QFile out(copy);

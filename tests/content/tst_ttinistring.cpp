@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "exceptions.h"
+#include "testpaths.h"
 #include "readeverything.h"
 #include "ttinistring.h"
 #include "windows1250.h"
@@ -16,7 +17,7 @@ namespace {
 
 QString fixture(const char *name)
 {
-    return QStringLiteral(FIXTURES "/") + QLatin1String(name);
+    return TestPath("FIXTURES", "/") + QLatin1String(name);
 }
 
 QString crlf(const QStringList &lines)
@@ -532,7 +533,10 @@ private slots:
     void fuzzFindingsStayFixed()
     {
         const QDir dir(fixture("fuzz"));
-        for (const QString &name : dir.entryList(QDir::Files)) {
+        // A folder that went missing or empty would replay nothing and pass.
+        const QStringList findings = dir.entryList(QDir::Files);
+        QVERIFY2(!findings.isEmpty(), qPrintable(QStringLiteral("no findings to replay in %1").arg(dir.path())));
+        for (const QString &name : findings) {
             TTIniString ini;
             ini.LoadFromFile(dir.filePath(name));
             ReadEverything(ini);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "classiccolors.h"
+#include "testpaths.h"
 #include "drawframe.h"
 #include "drawtext.h"
 #include "framecheck.h"
@@ -19,7 +20,7 @@ namespace {
 
 TBitmap fixture(const char *name)
 {
-    return TBitmap(QImage(QStringLiteral(FIXTURES "/") + QLatin1String(name)));
+    return TBitmap(QImage(TestPath("FIXTURES", "/") + QLatin1String(name)));
 }
 
 // A solid glyph of one cell, easy to find on the face.

@@ -62,9 +62,16 @@ private slots:
             const QRect bar = standings->BarRect(row);
             QVERIFY(standings->rect().contains(standings->RowRect(row)));
             if (scores.at(row) == 0) {
+                // No bar, but the team's colour all the same, its line beside it.
                 QCOMPARE(bar.width(), 0);
+                const QRect swatch = standings->SwatchRect(row);
+                QVERIFY(swatch.width() >= 4 && swatch.height() == bar.height());
+                QCOMPARE(swatch.left(), zero + 1);
+                QVERIFY(!swatch.intersects(standings->LineRect(row)));
+                QCOMPARE(picture.pixelColor(swatch.center()), ColorToQColor(Colours[row % 8]));
                 continue;
             }
+            QVERIFY(standings->SwatchRect(row).isEmpty());
             QCOMPARE(scores.at(row) > 0 ? bar.left() : bar.left() + bar.width(), zero);
             // In proportion to each other, to a pixel, and inside the control.
             QVERIFY(standings->rect().contains(bar));

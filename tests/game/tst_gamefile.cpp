@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "filebytes.h"
+#include "testpaths.h"
 #include "gamefile.h"
 #include "strangefile.h"
 #include "tgamewriter.h"
@@ -78,7 +79,7 @@ private slots:
         QFETCH(QString, fixture);
         QFETCH(int, status);
         QFETCH(QString, problem);
-        const TGameFile file = ReadGameFile(QStringLiteral(FIXTURES "/") + fixture);
+        const TGameFile file = ReadGameFile(TestPath("FIXTURES", "/") + fixture);
         QCOMPARE(int(file.Status), status);
         QCOMPARE(file.Problem.isEmpty(), problem.isEmpty());
         QVERIFY2(problem.isEmpty() || file.Problem.startsWith(problem), qPrintable(file.Problem));
@@ -147,11 +148,11 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("hra.json"));
         for (const char *expected : {"hra.json.broken", "hra.json.broken.2"}) {
-            QVERIFY(QFile::copy(QStringLiteral(FIXTURES "/cut-short.json"), path));
+            QVERIFY(QFile::copy(TestPath("FIXTURES", "/cut-short.json"), path));
             QCOMPARE(KeepBrokenAside(path), folder.filePath(QLatin1String(expected)));
             QVERIFY(!QFile::exists(path));
         }
-        QCOMPARE(FileBytes(folder.filePath(QStringLiteral("hra.json.broken"))), FileBytes(QStringLiteral(FIXTURES "/cut-short.json")));
+        QCOMPARE(FileBytes(folder.filePath(QStringLiteral("hra.json.broken"))), FileBytes(TestPath("FIXTURES", "/cut-short.json")));
     }
 
     void writesReplaceWhole()

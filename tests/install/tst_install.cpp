@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
+#include "testpaths.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -42,7 +44,7 @@ private slots:
     void initTestCase()
     {
         QString output;
-        QCOMPARE(run(QStringLiteral(CMAKE), {QStringLiteral("--install"), QStringLiteral(BUILD_DIR),
+        QCOMPARE(run(QStringLiteral(CMAKE), {QStringLiteral("--install"), TestPath("BUILD_DIR"),
                                              QStringLiteral("--prefix"), m_prefix.path()}, &output), 0);
     }
 
@@ -199,7 +201,7 @@ private slots:
         QVERIFY2(!dpkgDeb.isEmpty(), "dpkg-deb is not installed");
         QTemporaryDir folder;
         QString output;
-        QCOMPARE(run(QStringLiteral(CPACK), {QStringLiteral("--config"), QStringLiteral(BUILD_DIR "/CPackConfig.cmake"),
+        QCOMPARE(run(QStringLiteral(CPACK), {QStringLiteral("--config"), TestPath("BUILD_DIR", "/CPackConfig.cmake"),
                                              QStringLiteral("-B"), folder.path()}, &output), 0);
         const QStringList debs = QDir(folder.path()).entryList({QStringLiteral("vortena_*.deb")}, QDir::Files);
         QVERIFY2(debs.size() == 1, qPrintable(output));
@@ -242,6 +244,8 @@ private slots:
         for (const QString &line : findings.split(u'\n')) {
             QVERIFY2(!line.startsWith(QLatin1String("E:")), qPrintable(findings));
             QVERIFY2(!line.contains(QLatin1String("no-manual-page")), qPrintable(findings));
+            // The modules are loaded by their path: nothing for ldconfig to do.
+            QVERIFY2(!line.contains(QLatin1String("maintscript-calls-ldconfig")), qPrintable(findings));
         }
     }
 };

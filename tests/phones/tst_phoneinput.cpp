@@ -7,6 +7,8 @@
 #include "qrmatrix.h"
 #include "servedaddresses.h"
 #include "tattemptlimiter.h"
+#include "tframescanner.h"
+#include "websocketframe.h"
 
 #include <QSet>
 #include <QTest>
@@ -26,6 +28,8 @@ private slots:
     void attemptsAreLimitedPerAddress();
     void servedAddressesPrivateFirst();
     void qrCodeOfTheAddress();
+    void framesWithoutAMask_data();
+    void framesWithoutAMask();
 };
 
 void TstPhoneInput::messages_data()
@@ -192,6 +196,43 @@ void TstPhoneInput::qrCodeOfTheAddress()
     // The finder pattern's corner and the quiet gap beside it.
     QVERIFY(matrix.At(0, 0) && matrix.At(6, 6) && !matrix.At(7, 7));
     QVERIFY(QrMatrix(QString(8000, u'a')).IsEmpty());
+}
+
+void TstPhoneInput::framesWithoutAMask_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<int>("frames"); // read whole before the fault, or in all
+    QTest::addColumn<bool>("fault");
+
+    const QByteArray hello = R"({"t":"ahoj","kod":"AAAAAA"})";
+    QTest::newRow("a masked text frame") << WebSocketFrame(TextFrame, hello) << 1 << false;
+    QTest::newRow("masked frames of 16- and 64-bit lengths, a ping between")
+        << WebSocketFrame(TextFrame, QByteArray(300, 'a')) + WebSocketFrame(PingFrame, "x")
+               + WebSocketFrame(TextFrame, QByteArray(70'000, 'b'))
+        << 3 << false;
+    QTest::newRow("an unmasked text frame") << WebSocketFrame(TextFrame, hello, false) << 0 << true;
+    QTest::newRow("an unmasked ping after a masked frame")
+        << WebSocketFrame(TextFrame, hello) + WebSocketFrame(PingFrame, "x", false) << 1 << true;
+    QTest::newRow("a payload that looks like an unmasked head is only counted past")
+        << WebSocketFrame(TextFrame, WebSocketFrame(TextFrame, hello, false)) << 1 << false;
+}
+
+// Fed whole, then a byte at a time, as the network may hand it over.
+void TstPhoneInput::framesWithoutAMask()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(int, frames);
+    QFETCH(bool, fault);
+    TFrameScanner whole;
+    QCOMPARE(whole.Feed(stream.constData(), stream.size()).isEmpty(), !fault);
+    QCOMPARE(whole.Frames(), frames);
+    TFrameScanner pieces;
+    for (qsizetype i = 0; i < stream.size(); ++i)
+        pieces.Feed(stream.constData() + i, 1);
+    QCOMPARE(pieces.Fault(), whole.Fault());
+    QCOMPARE(pieces.Frames(), frames);
+    if (fault)
+        QCOMPARE(whole.Fault(), QStringLiteral("rámec bez masky"));
 }
 
 QTEST_GUILESS_MAIN(TstPhoneInput)

@@ -93,22 +93,23 @@ void TstTPhoneClock::place_data()
     QTest::addColumn<double>("armed");
     QTest::addColumn<double>("stamp"); // negative: the press does not count
     QTest::addColumn<double>("uncertaintyMs");
+    QTest::addColumn<double>("headStartMs"); // the most it could have been placed before its arrival
 
-    QTest::newRow("judged by its own time, not its arrival") << Trips << 5000.0 << 5100.0 << 4000.0 << 5000.5 << 2.5;
+    QTest::newRow("judged by its own time, not its arrival") << Trips << 5000.0 << 5100.0 << 4000.0 << 5000.5 << 2.5 << 100.0;
     QTest::newRow("a page that says it pressed earlier gains its longest round trip")
-        << Trips << 4500.0 << 5100.0 << 4000.0 << 5000.0 << 2.5;
+        << Trips << 4500.0 << 5100.0 << 4000.0 << 5000.0 << 2.5 << 100.0;
     QTest::newRow("and never more than half a second")
-        << (Trips + QList<TTrip>{{3200, 3210, 4200}}) << 4000.0 << 5100.0 << 2000.0 << 4600.0 << 2.5;
-    QTest::newRow("a time after the arrival is the arrival") << Trips << 6000.0 << 5100.0 << 4000.0 << 5100.0 << 2.5;
-    QTest::newRow("pressed before the arming: does not count") << Trips << 3900.0 << 4010.0 << 4000.0 << -1.0 << 2.5;
+        << (Trips + QList<TTrip>{{3200, 3210, 4200}}) << 4000.0 << 5100.0 << 2000.0 << 4600.0 << 2.5 << 500.0;
+    QTest::newRow("a time after the arrival is the arrival") << Trips << 6000.0 << 5100.0 << 4000.0 << 5100.0 << 2.5 << 100.0;
+    QTest::newRow("pressed before the arming: does not count") << Trips << 3900.0 << 4010.0 << 4000.0 << -1.0 << 2.5 << 100.0;
     QTest::newRow("within its uncertainty of the arming: at the arming")
-        << Trips << 3998.0 << 4010.0 << 4000.0 << 4000.0 << 2.5;
-    QTest::newRow("a time beyond any clock does not count") << Trips << 1e300 << 5100.0 << 4000.0 << -1.0 << 2.5;
-    QTest::newRow("no exchange yet: at its arrival") << QList<TTrip>{} << 5000.0 << 5100.0 << 4000.0 << 5100.0 << 150.0;
+        << Trips << 3998.0 << 4010.0 << 4000.0 << 4000.0 << 2.5 << 100.0;
+    QTest::newRow("a time beyond any clock does not count") << Trips << 1e300 << 5100.0 << 4000.0 << -1.0 << 2.5 << 100.0;
+    QTest::newRow("no exchange yet: at its arrival") << QList<TTrip>{} << 5000.0 << 5100.0 << 4000.0 << 5100.0 << 150.0 << 0.0;
     QTest::newRow("too few exchanges: arrival less half the round trip")
-        << Trips.mid(0, 1) << 4000.0 << 5100.0 << 4000.0 << 5090.0 << 10.0;
+        << Trips.mid(0, 1) << 4000.0 << 5100.0 << 4000.0 << 5090.0 << 10.0 << 20.0;
     QTest::newRow("too few exchanges, arrival at the arming: at the arming")
-        << Trips.mid(0, 1) << 4000.0 << 4005.0 << 4000.0 << 4000.0 << 10.0;
+        << Trips.mid(0, 1) << 4000.0 << 4005.0 << 4000.0 << 4000.0 << 10.0 << 20.0;
 }
 
 void TstTPhoneClock::place()
@@ -119,6 +120,7 @@ void TstTPhoneClock::place()
     QFETCH(double, armed);
     QFETCH(double, stamp);
     QFETCH(double, uncertaintyMs);
+    QFETCH(double, headStartMs);
 
     TPhoneClock clock;
     for (const TTrip &trip : trips)
@@ -128,6 +130,7 @@ void TstTPhoneClock::place()
     if (place) {
         QCOMPARE(place->Stamp, ns(stamp));
         QCOMPARE(place->UncertaintyNs, ns(uncertaintyMs));
+        QCOMPARE(place->HeadStartNs, ns(headStartMs));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "tanswerround.h"
 #include "twagers.h"
 #include "testphone.h"
+#include "websocketframe.h"
 #include "tphoneserver.h"
 
 #include <QJsonArray>
@@ -80,6 +81,8 @@ private slots:
     void wagersAreCheckedByTheShow();
     void http_data();
     void http();
+    void framesMustBeMasked_data();
+    void framesMustBeMasked();
     void silentConnectionsAreClosed_data();
     void silentConnectionsAreClosed();
     void aTakenPortIsPassedOver();
@@ -316,15 +319,21 @@ void TstTPhoneServer::pressesArePlacedByThePhonesClock()
     QTest::qWait(100);
     QCOMPARE(presses.size(), 1);
 
-    // A page that says it was touched 300 ms ago gains its longest round trip.
+    // A page that says it was touched 300 ms ago gains its longest round trip
+    // at most: the 60 ms its answers took, and whatever a loaded machine added
+    // to them, as the server measured it.
     armedAt = BuzzClockNow() - 1'000'000'000;
     m_server->SetRound(armed(armedAt));
     const qint64 sent = BuzzClockNow();
     phone->Press(300);
     QTRY_COMPARE(presses.size(), 2);
     place = presses.at(1).at(1).value<TPhonePlace>();
-    QVERIFY2(place.Stamp >= sent - 70'000'000,
-             qPrintable(QStringLiteral("%1 ms before it was sent").arg(double(sent - place.Stamp) / 1e6)));
+    QVERIFY2(place.HeadStartNs >= 60'000'000 && place.HeadStartNs <= TPhoneClock::MaxHeadStartNs,
+             qPrintable(QString::number(double(place.HeadStartNs) / 1e6)));
+    QVERIFY2(place.Stamp >= sent - place.HeadStartNs,
+             qPrintable(QStringLiteral("%1 ms before it was sent, its longest round trip %2 ms")
+                            .arg(double(sent - place.Stamp) / 1e6)
+                            .arg(double(place.HeadStartNs) / 1e6)));
 
     // A press before the arming does not count.
     m_server->SetRound(armed(BuzzClockNow()));
@@ -436,6 +445,47 @@ void TstTPhoneServer::http()
     QVERIFY2(response.startsWith("HTTP/1.1 " + status), response.left(200).constData());
     QVERIFY2(response.contains(contains.replace("PORT", port)), response.left(1000).constData());
     QVERIFY(response.contains("X-Content-Type-Options: nosniff"));
+}
+
+void TstTPhoneServer::framesMustBeMasked_data()
+{
+    QTest::addColumn<bool>("masked");
+    QTest::addColumn<bool>("withTheHead"); // in the same write as the request, or after the answer
+    QTest::newRow("a masked hello joins") << true << false;
+    QTest::newRow("an unmasked hello closes the connection") << false << false;
+    QTest::newRow("an unmasked hello with the request closes it unanswered") << false << true;
+}
+
+// A raw client on the loopback: the protocol has a server close the
+// connection of a client whose frame is not masked, and never read the frame.
+void TstTPhoneServer::framesMustBeMasked()
+{
+    QFETCH(bool, masked);
+    QFETCH(bool, withTheHead);
+    const QByteArray host = "Host: 127.0.0.1:" + QByteArray::number(m_port) + "\r\n";
+    const QByteArray request = "GET /ws HTTP/1.1\r\n" + host + "Upgrade: websocket\r\nConnection: Upgrade\r\n"
+                               "Origin: http://127.0.0.1:" + QByteArray::number(m_port)
+        + "\r\nSec-WebSocket-Version: 13\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n";
+    const QByteArray hello = WebSocketFrame(
+        TextFrame, R"({"t":"ahoj","token":")" + m_server->Token() + R"("})", masked);
+    QTcpSocket socket;
+    QByteArray received;
+    QObject::connect(&socket, &QTcpSocket::readyRead, [&] { received += socket.readAll(); });
+    socket.connectToHost(QHostAddress(Loopback), m_port);
+    socket.write(withTheHead ? request + hello : request);
+    if (!withTheHead) {
+        QTRY_VERIFY_WITH_TIMEOUT(received.contains("\r\n\r\n") || socket.state() == QAbstractSocket::UnconnectedState,
+                                 5 * StepBoundMs());
+        QVERIFY2(received.startsWith("HTTP/1.1 101"), received.left(200).constData());
+        socket.write(hello);
+    }
+    if (masked) {
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->Phones(), 1, 5 * StepBoundMs());
+        QCOMPARE(socket.state(), QAbstractSocket::ConnectedState);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QAbstractSocket::UnconnectedState, 5 * StepBoundMs());
+        QCOMPARE(m_server->Phones(), 0);
+    }
 }
 
 void TstTPhoneServer::silentConnectionsAreClosed_data()

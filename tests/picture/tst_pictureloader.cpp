@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "picturegate.h"
+#include "testpaths.h"
 #include "pictureloader.h"
 #include "stepbound.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 QString fixture(const QString &name)
 {
-    return QStringLiteral(FIXTURES "/") + name;
+    return TestPath("FIXTURES", "/") + name;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "largejpeg.h"
+#include "testpaths.h"
 #include "picturereader.h"
 #include "stepbound.h"
 #include "svgzbomb.h"
@@ -20,7 +21,7 @@ namespace {
 
 QString fixture(const QString &name)
 {
-    return QStringLiteral(FIXTURES "/") + name;
+    return TestPath("FIXTURES", "/") + name;
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -169,7 +170,7 @@ private slots:
         const QString pipe = folder.filePath(QStringLiteral("pipe.png"));
         if (file == QLatin1String("|"))
             QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
-        const QString path = file.isEmpty()                  ? QStringLiteral(FIXTURES)
+        const QString path = file.isEmpty()                  ? TestPath("FIXTURES")
             : file == QLatin1String("|")                     ? pipe
             : file.startsWith(u'/')                          ? file
                                                              : fixture(file);

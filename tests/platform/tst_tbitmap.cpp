@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "classiccolors.h"
+#include "testpaths.h"
 #include "tbitmap.h"
 #include "timagelist.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 TBitmap fixture(const char *name)
 {
-    return TBitmap(QImage(QStringLiteral(FIXTURES "/") + QLatin1String(name)));
+    return TBitmap(QImage(TestPath("FIXTURES", "/") + QLatin1String(name)));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "soundmonitor.h"
+#include "testpaths.h"
 #include "strangefile.h"
 #include "tapplication.h"
 #include "tmediaplayer.h"
@@ -16,7 +17,7 @@ namespace {
 
 QString fixture(const char *name)
 {
-    return QStringLiteral(FIXTURES "/") + QLatin1String(name);
+    return TestPath("FIXTURES", "/") + QLatin1String(name);
 }
 
 // The loudest sample over a stretch of time.
@@ -58,7 +59,7 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing") << fixture("no_such.wav") << "soubor neexistuje";
-        QTest::newRow("a folder") << QStringLiteral(FIXTURES) << "soubor nelze číst";
+        QTest::newRow("a folder") << TestPath("FIXTURES") << "soubor nelze číst";
         QTest::newRow("a device, which never ends") << "/dev/zero" << "soubor nelze číst";
         QTest::newRow("a named pipe, which would block the opening") << "pipe" << "soubor nelze číst";
         QTest::newRow("a recording of over 2 GB") << "large:2049" << "soubor je příliš velký";

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "tsoundbackend.h"
+#include "testpaths.h"
 
 #include <QDir>
 #include <QTest>
@@ -15,7 +16,7 @@ private slots:
     {
         QTest::addColumn<QString>("applicationDir");
         QTest::addColumn<bool>("trustsTheBuild");
-        const QString build = QStringLiteral(BUILD_DIR);
+        const QString build = TestPath("BUILD_DIR");
         QTest::newRow("installed in /usr/bin") << "/usr/bin" << false;
         QTest::newRow("installed under a prefix") << "/opt/vortena/bin" << false;
         QTest::newRow("the build's player") << build + "/src/app" << true;
@@ -30,7 +31,7 @@ private slots:
         QFETCH(bool, trustsTheBuild);
         QStringList expected{QDir::cleanPath(applicationDir + QStringLiteral("/" SOUND_MODULE_FROM_BIN))};
         if (trustsTheBuild)
-            expected.append(QStringLiteral(SOUND_MODULE_BUILT));
+            expected.append(TestPath("SOUND_MODULE_BUILT"));
         QCOMPARE(SoundModuleCandidates(applicationDir), expected);
     }
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "dialogrun.h"
+#include "testpaths.h"
 #include "messagedialogs.h"
 #include "picturegate.h"
 #include "stepbound.h"
@@ -56,9 +57,9 @@ struct Show {
     explicit Show(const QString &fixture = QStringLiteral("presenter.dat"), const QStringList &pictures = {})
     {
         const QString path = folder.filePath(QStringLiteral("nastaveni.dat"));
-        QFile::copy(QStringLiteral(FIXTURES "/") + fixture, path);
+        QFile::copy(TestPath("FIXTURES", "/") + fixture, path);
         for (const QString &picture : pictures)
-            QFile::copy(QStringLiteral(PICTURE_FIXTURES "/") + picture, folder.filePath(picture));
+            QFile::copy(TestPath("PICTURE_FIXTURES", "/") + picture, folder.filePath(picture));
         form = Application()->CreateForm<TTIFoHlavni>(path);
         form->Silent = true;
         form->Show();
@@ -453,7 +454,7 @@ private slots:
     void slowPictureHoldsNeitherScreen()
     {
         Show show(QStringLiteral("picture.dat"), {QStringLiteral("wide.png")});
-        BusyPictureWorkers busy(QStringLiteral(PICTURE_FIXTURES "/tiny.png"));
+        BusyPictureWorkers busy(TestPath("PICTURE_FIXTURES", "/tiny.png"));
         QElapsedTimer clock;
         clock.start();
         show.open(1, 1);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "csvtable.h"
+#include "testpaths.h"
 #include "filebytes.h"
 #include "quizimport.h"
 #include "ttdynpole.h"
@@ -36,7 +37,7 @@ QStringList topicsOf(TTIniString &ini)
 
 QByteArray fixture(const QString &name)
 {
-    return FileBytes(QStringLiteral(FIXTURES "/") + name);
+    return FileBytes(TestPath("FIXTURES", "/") + name);
 }
 
 } // namespace
@@ -64,7 +65,7 @@ private slots:
         QFETCH(QByteArray, csv);
         const TImportResult result = ImportQuiz(ReadCsv(csv));
         QCOMPARE(result.Mistakes, QList<TImportMistake>());
-        QFile expected(QStringLiteral(FIXTURES "/quiz.expected.dat"));
+        QFile expected(TestPath("FIXTURES", "/quiz.expected.dat"));
         QVERIFY(expected.open(QIODevice::ReadOnly));
         // The file is what --import wrote: the same text after the mark, which fromUtf8 drops.
         QCOMPARE(result.Content, QString::fromUtf8(expected.readAll()));
@@ -238,7 +239,7 @@ private slots:
 
     void theTemplateImports()
     {
-        QFile file(QStringLiteral(EXAMPLES "/sablona.csv"));
+        QFile file(TestPath("EXAMPLES", "/sablona.csv"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const TImportResult result = ImportQuiz(ReadCsv(file.readAll()));
         QCOMPARE(result.Mistakes, QList<TImportMistake>());

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "contentcheck.h"
+#include "testpaths.h"
 #include "csvtable.h"
 #include "quizcolumns.h"
 #include "quizexport.h"
@@ -95,11 +96,11 @@ private slots:
     void exportThenImport_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::newRow("the demo") << QStringLiteral(EXAMPLES "/demo/nastaveni.dat");
-        QTest::newRow("the teams' demo") << QStringLiteral(EXAMPLES "/teams/nastaveni.dat");
-        const QDir tests(QStringLiteral(SHOW_FIXTURES "/../.."));
-        for (const char *folder : {SHOW_FIXTURES, CHECK_FIXTURES, APP_FIXTURES}) {
-            for (QDirIterator it(QString::fromUtf8(folder), {QStringLiteral("*.dat")}, QDir::Files,
+        QTest::newRow("the demo") << TestPath("EXAMPLES", "/demo/nastaveni.dat");
+        QTest::newRow("the teams' demo") << TestPath("EXAMPLES", "/teams/nastaveni.dat");
+        const QDir tests(TestPath("SHOW_FIXTURES", "/../.."));
+        for (const char *folder : {"SHOW_FIXTURES", "CHECK_FIXTURES", "APP_FIXTURES"}) {
+            for (QDirIterator it(TestPath(folder), {QStringLiteral("*.dat")}, QDir::Files,
                                  QDirIterator::Subdirectories);
                  it.hasNext();) {
                 const QString path = it.next();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tapplication.h"
+#include "testpaths.h"
 #include "tifohlavni.h"
 
 #include <QFile>
@@ -21,7 +22,7 @@ struct FixtureWindow {
     explicit FixtureWindow(const QString &fixture)
     {
         const QString path = folder.filePath(QStringLiteral("nastaveni.dat"));
-        QFile::copy(QStringLiteral(FIXTURES "/") + fixture, path);
+        QFile::copy(TestPath("FIXTURES", "/") + fixture, path);
         form = Application()->CreateForm<TTIFoHlavni>(path);
         form->Show();
     }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "bindingsfile.h"
+#include "testpaths.h"
 #include "buzzerkeynames.h"
 #include "dialogrun.h"
 #include "fixturewindow.h"
@@ -214,7 +215,7 @@ private slots:
     {
         const QString path = BuzzerBindingsPath();
         QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-        QVERIFY(QFile::copy(QStringLiteral(FIXTURES "/../../buzzers/fixtures/cut-short.json"), path));
+        QVERIFY(QFile::copy(TestPath("FIXTURES", "/../../buzzers/fixtures/cut-short.json"), path));
         Window w;
         QString shown;
         WhileShown([&shown](TTIFoHlasky *dialog) {
@@ -231,6 +232,35 @@ private slots:
         w.key(Qt::Key_Q);
         QCOMPARE(ReadBuzzerBindings().Status, TBindingsFile::Read);
         QVERIFY(QFile::exists(path + QStringLiteral(".broken")));
+    }
+
+    // 1 (49), Home (36) and Z (90) are the show's; E (69) and I (73) are free.
+    void aShowKeyInTheFileIsDroppedAndSaidOnce()
+    {
+        const QString path = BuzzerBindingsPath();
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QVERIFY(QFile::copy(TestPath("FIXTURES", "/show-keys-bound.json"), path));
+        Window w;
+        QStringList shown;
+        QString detail;
+        WhileShown([&shown, &detail](TTIFoHlasky *dialog) {
+            shown.append(dialog->ILbLZprava->Caption());
+            detail = dialog->FDetailText;
+            dialog->SetModalResult(1);
+        });
+        QTRY_COMPARE(shown.size(), 1);
+        QCOMPARE(shown.at(0), QStringLiteral("Některé bzučáky z „%1“ nelze použít, ostatní platí.").arg(path));
+        QCOMPARE(detail.split(QLatin1Char('\n')), (QStringList{BuzzerKeyRefusal('1'), BuzzerKeyRefusal(VK_HOME), BuzzerKeyRefusal('Z')}));
+        QTest::qWait(100);
+        QCOMPARE(shown.size(), 1);
+
+        // The rest of the file applies, and the show's keys are the show's again.
+        QCOMPARE(w.form->BuzzerBindings().PlaceOf(TBuzzer::OfKey('E')), 0);
+        QCOMPARE(w.form->BuzzerBindings().PlaceOf(TBuzzer::OfKey('I')), 1);
+        QCOMPARE(w.form->BuzzerBindings().PlaceOf(TBuzzer::OfKey('Z')), -1);
+        w.key(Qt::Key_Z);
+        QCOMPARE(w.form->CurrentPage(), int(pgBzucaky));
+        QCOMPARE(w.buzzers(0), QStringLiteral("klávesa E"));
     }
 
     void withoutTeamsNothingChanges()

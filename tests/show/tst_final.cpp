@@ -4,6 +4,7 @@
 // The final round of final.dat: Červení, Modří and Zelení; its second topic a
 // question's final (the right answer B of four), its third a theme's.
 #include "dialogrun.h"
+#include "testpaths.h"
 #include "fixturewindow.h"
 #include "gamefile.h"
 #include "killedplayer.h"
@@ -166,13 +167,56 @@ private slots:
         QCOMPARE(scoresOf(w.form), (QList<qint64>{200, -50, 300}));
     }
 
+    // The page and the scores agree whichever way the presenter steps.
+    void undoAndRedoStepTheRevealWithTheScores()
+    {
+        FixtureWindow w(QStringLiteral("final.dat"));
+        setScores(w.form, {200, -50, 300});
+        chooseTopic(w.form, FinaleTematem);
+        QCOMPARE(w.form->WagerFor(0, QStringLiteral("100")), QString());
+        QCOMPARE(w.form->WagerFor(2, QStringLiteral("300")), QString());
+        w.form->IBtnOdpoved->Click();
+        QTest::keyClick(w.form.data(), Qt::Key_1);
+        QTest::keyClick(w.form.data(), Qt::Key_3);
+        for (int i = 0; i < 3; ++i)
+            w.form->IBtnOdpoved->Click();
+        const QStringList all{QStringLiteral("Modří: špatně · 0 → -50"), QStringLiteral("Červení: správně · +100 → 300"),
+                              QStringLiteral("Zelení: správně · +300 → 600")};
+        QCOMPARE(rowTexts(w.form), all);
+        const auto undo = [&w] { QTest::keyClick(w.form.data(), Qt::Key_Z, Qt::ControlModifier); };
+        const auto redo = [&w] { QTest::keyClick(w.form.data(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); };
+
+        undo();
+        QCOMPARE(scoresOf(w.form), (QList<qint64>{300, -50, 300}));
+        QCOMPARE(rowTexts(w.form), (QStringList{all.at(0), all.at(1), QStringLiteral("-")}));
+        QCOMPARE(w.form->IFinale->Note(), QStringLiteral("? ukáže další tým."));
+        undo();
+        QCOMPARE(scoresOf(w.form), (QList<qint64>{200, -50, 300}));
+        QCOMPARE(rowTexts(w.form), (QStringList{all.at(0), QStringLiteral("-"), QStringLiteral("-")}));
+        QCOMPARE(w.form->Game->Final()->Revealed, 1);
+        redo();
+        QCOMPARE(scoresOf(w.form), (QList<qint64>{300, -50, 300}));
+        QCOMPARE(rowTexts(w.form), (QStringList{all.at(0), all.at(1), QStringLiteral("-")}));
+        // "?" reveals the undone team again, its wager settled once.
+        w.form->IBtnOdpoved->Click();
+        QCOMPARE(rowTexts(w.form), all);
+        QCOMPARE(scoresOf(w.form), (QList<qint64>{300, -50, 600}));
+        QCOMPARE(w.form->IFinale->Note(), QStringLiteral("? ukáže pořadí."));
+        // Back to before the reveal: every row hidden, no score changed, and
+        // undo goes no further into the final than its first step.
+        for (int i = 0; i < 3; ++i)
+            undo();
+        QCOMPARE(rowTexts(w.form), (QStringList{QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-")}));
+        QCOMPARE(scoresOf(w.form), (QList<qint64>{200, -50, 300}));
+    }
+
     // Killed with SIGKILL in the middle of the final, the show started again
     // goes on with its wagers and answers.
     void aCrashInTheFinalGoesOn()
     {
         QTemporaryDir folder;
         const QString content = folder.filePath(QStringLiteral("nastaveni.dat"));
-        QVERIFY(QFile::copy(QStringLiteral(FIXTURES "/final.dat"), content));
+        QVERIFY(QFile::copy(TestPath("FIXTURES", "/final.dat"), content));
         const QString game = GameFilePath(content);
         QFile::remove(game);
         QVERIFY(KilledWhenReady({QStringLiteral("--final"), content}, "ready"));

@@ -4,6 +4,7 @@
 // A real player process killed with SIGKILL in the middle of a game, at a
 // different moment each round, then the game started again from its file.
 #include "dialogrun.h"
+#include "testpaths.h"
 #include "gamefile.h"
 #include "gamejson.h"
 #include "killedplayer.h"
@@ -85,7 +86,7 @@ private slots:
     void initTestCase()
     {
         m_content = m_folder.filePath(QStringLiteral("nastaveni.dat"));
-        QVERIFY(QFile::copy(QStringLiteral(FIXTURES "/teams.dat"), m_content));
+        QVERIFY(QFile::copy(TestPath("FIXTURES", "/teams.dat"), m_content));
     }
 
     void killedAtAnyMomentLeavesAGame_data()

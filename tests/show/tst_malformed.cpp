@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "largejpeg.h"
+#include "testpaths.h"
 #include "pictureloader.h"
 #include "showwalk.h"
 #include "stepbound.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-const QString Corpus = QStringLiteral(FIXTURES "/malformed");
+const QString Corpus = TestPath("FIXTURES", "/malformed");
 
 // The Qt warnings printed while a file is played, for the test to fail on.
 QStringList g_warnings;
@@ -57,11 +58,11 @@ QByteArray repeated(char c, qsizetype count)
 // an SVG nested too deep and one within every bound that takes seconds to draw.
 void writeHostilePictures(const QDir &dir)
 {
-    QVERIFY(QFile::copy(QStringLiteral(FIXTURES "/hostile/pictures.dat"), dir.filePath(QStringLiteral("hostile_pictures.dat"))));
+    QVERIFY(QFile::copy(TestPath("FIXTURES", "/hostile/pictures.dat"), dir.filePath(QStringLiteral("hostile_pictures.dat"))));
     QVERIFY(dir.mkdir(QStringLiteral("obrazky")));
     const QDir pictures(dir.filePath(QStringLiteral("obrazky")));
     for (const char *name : {"self.svg", "outside.svg", "inner.svg"})
-        QVERIFY(QFile::copy(QStringLiteral(PICTURE_FIXTURES "/hostile/") + QLatin1String(name), pictures.filePath(QLatin1String(name))));
+        QVERIFY(QFile::copy(TestPath("PICTURE_FIXTURES", "/hostile/") + QLatin1String(name), pictures.filePath(QLatin1String(name))));
     const QString pipe = pictures.filePath(QStringLiteral("roura"));
     QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
     generate(pictures.filePath(QStringLiteral("roura.svg")), [&pipe](QFile &f) {

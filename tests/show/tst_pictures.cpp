@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "pagecheck.h"
+#include "testpaths.h"
 #include "picturegate.h"
 #include "showscale.h"
 #include "stepbound.h"
@@ -51,11 +52,11 @@ struct PictureWindow {
     {
         QDir dir(folder.path());
         dir.mkdir(QStringLiteral("obrazky"));
-        const QDir pictures(QStringLiteral(PICTURE_FIXTURES));
+        const QDir pictures(TestPath("PICTURE_FIXTURES"));
         for (const QString &name : pictures.entryList(QDir::Files))
             QFile::copy(pictures.filePath(name), dir.filePath(QStringLiteral("obrazky/") + name));
         const QString path = dir.filePath(QStringLiteral("nastaveni.dat"));
-        QFile::copy(QStringLiteral(FIXTURES "/pictures.dat"), path);
+        QFile::copy(TestPath("FIXTURES", "/pictures.dat"), path);
         Application()->OnException = [this](const QString &message) { errors.append(message); };
         form = Application()->CreateForm<TTIFoHlavni>(path);
         form->Silent = silent;
@@ -354,7 +355,7 @@ private slots:
     {
         QFETCH(bool, comes);
         PictureWindow w(false);
-        BusyPictureWorkers busy(QStringLiteral(PICTURE_FIXTURES "/tiny.png"));
+        BusyPictureWorkers busy(TestPath("PICTURE_FIXTURES", "/tiny.png"));
         QElapsedTimer clock;
         clock.start();
         w.open(Otazky, Wide, false);

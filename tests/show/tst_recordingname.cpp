@@ -78,8 +78,8 @@ private slots:
                                                         << "PRIBEH\\7.wav" << "content/PRIBEH/7.wav";
         QTest::newRow("another letter case") << QStringList{} << QStringList{"pribeh/7.WAV"} << "PRIBEH\\7.wav"
                                              << "content/pribeh/7.WAV";
-        QTest::newRow("none: the name in the current folder") << QStringList{} << QStringList{} << "PRIBEH\\7.wav"
-                                                              << "cur/PRIBEH/7.wav";
+        QTest::newRow("none: the name beside the quiz, where its author would put it")
+            << QStringList{} << QStringList{} << "PRIBEH\\7.wav" << "content/PRIBEH/7.wav";
     }
 
     void resolve()

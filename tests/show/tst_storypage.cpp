@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "soundmonitor.h"
+#include "testpaths.h"
 #include "fixturewindow.h"
 #include "tapplication.h"
 #include "tbutton.h"
@@ -34,8 +35,8 @@ struct StoryWindow : FixtureWindow {
     {
         QDir(folder.path()).mkpath(QStringLiteral("PRIBEH"));
         QDir(folder.path()).mkpath(QStringLiteral("Zvuky"));
-        QFile::copy(QStringLiteral(FIXTURES "/tone.wav"), folder.filePath(QStringLiteral("PRIBEH/1.wav")));
-        QFile::copy(QStringLiteral(FIXTURES "/tone.wav"), folder.filePath(QStringLiteral("Zvuky/PRIBEH_01.WAV")));
+        QFile::copy(TestPath("FIXTURES", "/tone.wav"), folder.filePath(QStringLiteral("PRIBEH/1.wav")));
+        QFile::copy(TestPath("FIXTURES", "/tone.wav"), folder.filePath(QStringLiteral("Zvuky/PRIBEH_01.WAV")));
         Application()->OnException = [this](const QString &message) { errors.append(message); };
     }
     ~StoryWindow() { Application()->OnException = nullptr; }

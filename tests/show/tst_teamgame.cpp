@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "dialogrun.h"
+#include "testpaths.h"
 #include "fixturewindow.h"
 #include "gamefile.h"
 #include "stepbound.h"
@@ -383,7 +384,7 @@ private slots:
         const bool restore = answer == QLatin1String("Ano");
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("nastaveni.dat"));
-        QVERIFY(QFile::copy(QStringLiteral(FIXTURES "/teams.dat"), path));
+        QVERIFY(QFile::copy(TestPath("FIXTURES", "/teams.dat"), path));
         {
             QPointer<TTIFoHlavni> form = Application()->CreateForm<TTIFoHlavni>(path);
             form->Show();
@@ -423,7 +424,7 @@ private slots:
         QFETCH(QString, reason);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("nastaveni.dat"));
-        QVERIFY(QFile::copy(QStringLiteral(FIXTURES "/teams.dat"), path));
+        QVERIFY(QFile::copy(TestPath("FIXTURES", "/teams.dat"), path));
         const QString game = GameFilePath(path);
         QVERIFY(QDir().mkpath(QFileInfo(game).absolutePath()));
         if (kind == QLatin1String("cut short")) {

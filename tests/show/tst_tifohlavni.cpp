@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "fixturewindow.h"
+#include "testpaths.h"
 #include "tapplication.h"
 #include "tbutton.h"
 #include "ttbitbtn.h"
@@ -514,7 +515,7 @@ private slots:
     void readCubeCaptions()
     {
         TTIniString ini;
-        ini.LoadFromFile(QStringLiteral(FIXTURES "/quiz.dat"));
+        ini.LoadFromFile(TestPath("FIXTURES", "/quiz.dat"));
         TStringList captions;
         ReadCubeCaptions(ini, QStringLiteral("Popisky"), captions);
         QCOMPARE(captions.Count(), 5);
