@@ -25,14 +25,13 @@ set(vortena_pch_widgets <QApplication> <QWidget> <QPainter> <QImage> <QFontMetri
 set(vortena_pch_test <QTest> <QSignalSpy> <QTemporaryDir>)
 
 # Qt Test names each executable's own folders in its definitions, which would
-# make every test's compilation differ from the shared header's; no test looks
-# for its data through them (QFINDTESTDATA), so they are left undefined.
-function(vortena_same_test_paths target)
-    get_target_property(type ${target} TYPE)
-    if(type STREQUAL "EXECUTABLE")
-        target_compile_options(${target} PRIVATE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
-    endif()
-endfunction()
+# make every test's compilation differ from the shared header's, and from the
+# same test's in another clone, whose ccache hash takes the definitions as
+# written; no test looks for its data through them (QFINDTESTDATA: the tests
+# are given their paths at run time), so Qt Test is linked without them.
+if(TARGET Qt6::Test)
+    set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
+endif()
 
 function(vortena_add_pch_producer name kind modules)
     if(kind STREQUAL "executable")
@@ -43,7 +42,6 @@ function(vortena_add_pch_producer name kind modules)
         add_library(${name} STATIC EXCLUDE_FROM_ALL ${PROJECT_BINARY_DIR}/pch/${name}.cpp)
     endif()
     target_link_libraries(${name} PRIVATE ${modules})
-    vortena_same_test_paths(${name})
     target_precompile_headers(${name} PRIVATE ${ARGN})
     set_target_properties(${name} PROPERTIES AUTOMOC OFF)
 endfunction()
@@ -113,7 +111,6 @@ function(vortena_share_precompiled_headers directory)
         if(type STREQUAL "STATIC_LIBRARY")
             target_precompile_headers(${target} REUSE_FROM vortena_pch_library_${modules})
         elseif(type STREQUAL "EXECUTABLE" AND test)
-            vortena_same_test_paths(${target})
             target_precompile_headers(${target} REUSE_FROM vortena_pch_executable_${modules})
         endif()
     endforeach()

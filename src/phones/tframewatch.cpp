@@ -7,6 +7,8 @@
 
 #include <QTcpSocket>
 
+#include <algorithm>
+
 TFrameWatch::TFrameWatch(QTcpSocket *connection, qint64 headBytes)
     : QObject(connection)
     , m_connection(connection)
@@ -15,6 +17,7 @@ TFrameWatch::TFrameWatch(QTcpSocket *connection, qint64 headBytes)
     // Connected before the WebSocket library's own reading, so every byte is
     // seen here before it is taken from the socket.
     connect(connection, &QTcpSocket::readyRead, this, &TFrameWatch::inspect);
+    m_sinceAllowance.start();
     inspect();
 }
 
@@ -35,6 +38,13 @@ void TFrameWatch::inspect()
     const QByteArray held = m_connection->peek(qint64(unread));
     const qsizetype from = qsizetype(m_scanned - start);
     m_scanned = *end;
-    if (!m_scanner.Feed(held.constData() + from, held.size() - from).isEmpty())
+    if (!m_scanner.Feed(held.constData() + from, held.size() - from).isEmpty()) {
+        m_connection->abort();
+        return;
+    }
+    m_allowance = std::min(FrameBurst, m_allowance + double(m_sinceAllowance.restart()) / 1000 * FramesPerSecond);
+    m_allowance -= double(m_scanner.Frames() - m_framesCounted);
+    m_framesCounted = m_scanner.Frames();
+    if (m_allowance < 0 || m_connection->bytesToWrite() > MostQueuedBytes)
         m_connection->abort();
 }

@@ -53,6 +53,11 @@ struct TPhoneServer::TPhone {
     int VotedIn = 0;
     // The arming this phone last pressed in, by its start.
     std::optional<qint64> PressedIn;
+    // The question (by its number) or the wagers during which the phone took
+    // its team: it plays for that team from the next one, so a device cannot
+    // join team after team to answer or wager for each of them.
+    int TeamTakenInQuestion = 0;
+    bool TeamTakenInWagers = false;
     QWebSocket *Link = nullptr;
 };
 
@@ -280,8 +285,11 @@ void TPhoneServer::receive(QWebSocket *socket, const QString &text)
             return;
         }
         // While every team answers or wagers, a phone would answer for a second team.
-        if (phone->Team < 0 || !(m_question.Shown || m_wagers.Shown))
+        if (phone->Team < 0 || !(m_question.Shown || m_wagers.Shown)) {
             phone->Team = choice->Team;
+            phone->TeamTakenInQuestion = m_question.Shown && m_question.Open ? m_question.Id : 0;
+            phone->TeamTakenInWagers = m_wagers.Shown && m_wagers.Open;
+        }
         sendState(socket, *link);
         phonesChanged();
     } else if (reply) {
@@ -361,7 +369,7 @@ void TPhoneServer::answer(QWebSocket *socket, TLink &link, const TPhoneAnswer &c
     TPhone *phone = phoneOf(link);
     const bool audience = m_teams.isEmpty();
     const bool may = phone && m_question.Shown && m_question.Open && choice.Answer < m_question.Markers.size()
-        && (audience ? !choiceOf(*phone) : phone->Team >= 0);
+        && (audience ? !choiceOf(*phone) : phone->Team >= 0 && !lateToTheQuestion(*phone));
     if (may && OnAnswered && OnAnswered(audience ? -1 : phone->Team, phone->Number, choice.Answer) && audience) {
         phone->Vote = choice.Answer;
         phone->VotedIn = m_question.Id;
@@ -373,6 +381,12 @@ void TPhoneServer::answer(QWebSocket *socket, TLink &link, const TPhoneAnswer &c
 void TPhoneServer::wager(QWebSocket *socket, TLink &link, const TPhoneWager &typed)
 {
     TPhone *phone = phoneOf(link);
+    if (phone && phone->TeamTakenInWagers && m_wagers.Shown && m_wagers.Open) {
+        send(socket, {{QStringLiteral("t"), QStringLiteral("sazka")},
+                      {QStringLiteral("chyba"), tr("Tento telefon je u týmu až od sázek; vsadí jiný telefon týmu.")}});
+        sendState(socket, link);
+        return;
+    }
     if (!phone || !m_wagers.Shown || !m_wagers.Open || phone->Team < 0 || phone->Team >= m_wagers.Highest.size()
         || m_wagers.Wagered.value(phone->Team) || !OnWagered) {
         sendState(socket, link);
@@ -474,13 +488,18 @@ std::optional<int> TPhoneServer::choiceOf(const TPhone &phone) const
     return m_question.Chosen.value(phone.Team);
 }
 
+bool TPhoneServer::lateToTheQuestion(const TPhone &phone) const
+{
+    return !m_teams.isEmpty() && phone.TeamTakenInQuestion != 0 && phone.TeamTakenInQuestion == m_question.Id;
+}
+
 QString TPhoneServer::questionStateOf(const TPhone &phone) const
 {
     if (m_question.Right)
         return QStringLiteral("vysledek");
     if (choiceOf(phone))
         return QStringLiteral("odpovezeno");
-    return m_question.Open ? QStringLiteral("odpovedi") : QStringLiteral("uzavreno");
+    return m_question.Open && !lateToTheQuestion(phone) ? QStringLiteral("odpovedi") : QStringLiteral("uzavreno");
 }
 
 QString TPhoneServer::stateOf(const TPhone &phone) const

@@ -80,6 +80,8 @@ private:
     void sendState(QWebSocket *socket, TLink &link);
     QString stateOf(const TPhone &phone) const;
     QString questionStateOf(const TPhone &phone) const;
+    // Whether the phone took its team during this question, and so does not answer it.
+    bool lateToTheQuestion(const TPhone &phone) const;
     // The answer the phone's team (or, without teams, the phone) chose in this question.
     std::optional<int> choiceOf(const TPhone &phone) const;
     TPhone *phoneOf(const TLink &link) const;

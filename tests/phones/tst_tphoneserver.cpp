@@ -9,6 +9,7 @@
 #include "websocketframe.h"
 #include "tphoneserver.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -76,6 +77,8 @@ private slots:
     void aPhoneThatComesBackKeepsItsTeamAndState();
     void turnedOffThePhonesAreTold();
     void everyTeamAnswersOnce();
+    void aTeamTakenMidQuestionPlaysFromTheNext();
+    void aTeamTakenDuringTheWagersDoesNotWager();
     void theAudienceVotesOncePerPhone();
     void wagersAreCheckedByTheShow_data();
     void wagersAreCheckedByTheShow();
@@ -83,6 +86,7 @@ private slots:
     void http();
     void framesMustBeMasked_data();
     void framesMustBeMasked();
+    void pingsWithoutReadingAreCutOff();
     void silentConnectionsAreClosed_data();
     void silentConnectionsAreClosed();
     void aTakenPortIsPassedOver();
@@ -488,6 +492,42 @@ void TstTPhoneServer::framesMustBeMasked()
     }
 }
 
+// Pings were not counted as messages: a peer that sent them without pause
+// and never read the answers grew the show by gigabytes and was never cut off.
+void TstTPhoneServer::pingsWithoutReadingAreCutOff()
+{
+    const QByteArray port = QByteArray::number(m_port);
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress(Loopback), m_port);
+    socket.write("GET /ws HTTP/1.1\r\nHost: 127.0.0.1:" + port + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                 "Origin: http://127.0.0.1:" + port
+                 + "\r\nSec-WebSocket-Version: 13\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n");
+    QTRY_VERIFY_WITH_TIMEOUT(socket.bytesAvailable() > 0, 5 * StepBoundMs());
+    // Joined, so no wait for a hello cuts it off.
+    socket.write(WebSocketFrame(TextFrame, R"({"t":"ahoj","token":")" + m_server->Token() + R"("})"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->Phones(), 1, 5 * StepBoundMs());
+    const QByteArray ping = WebSocketFrame(PingFrame, QByteArray(100, 'p'));
+    QElapsedTimer pinging;
+    pinging.start();
+    for (int burst = 0; burst < 200 && socket.state() == QAbstractSocket::ConnectedState
+         && pinging.elapsed() < 10 * StepBoundMs(); ++burst) {
+        for (int i = 0; i < 50; ++i)
+            socket.write(ping);
+        QTest::qWait(10);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QAbstractSocket::UnconnectedState, 5 * StepBoundMs());
+    QTRY_COMPARE(m_server->Phones(), 0);
+    // A phone that keeps to the page's pace stays.
+    const std::unique_ptr<TTestPhone> phone = joined(0);
+    QVERIFY(phone);
+    for (int i = 0; i < 10; ++i) {
+        phone->Socket().ping();
+        QTest::qWait(20);
+    }
+    QVERIFY(settled(*phone));
+    QVERIFY(phone->Connected());
+}
+
 void TstTPhoneServer::silentConnectionsAreClosed_data()
 {
     QTest::addColumn<QString>("silence");
@@ -602,6 +642,75 @@ void TstTPhoneServer::everyTeamAnswersOnce()
     QCOMPARE(blue->Last(QStringLiteral("stav")).value(QStringLiteral("spravna")).toInt(), 1);
     QTRY_COMPARE(red->State(), QStringLiteral("vysledek"));
     QVERIFY(!red->Last(QStringLiteral("stav")).contains(QStringLiteral("volba")));
+}
+
+// One device once answered for every team by taking a team, answering,
+// and coming back as a new phone for the next team.
+void TstTPhoneServer::aTeamTakenMidQuestionPlaysFromTheNext()
+{
+    const std::unique_ptr<TTestPhone> red = joined(1);
+    QVERIFY(red);
+    QList<int> heard;
+    m_server->OnAnswered = [&](int team, int, int) {
+        heard.append(team);
+        return true;
+    };
+    m_server->SetQuestion({true, 1, true, markers(), {std::nullopt, std::nullopt}, std::nullopt});
+    QTRY_COMPARE(red->State(), QStringLiteral("odpovedi"));
+
+    std::unique_ptr<TTestPhone> late = joined();
+    QVERIFY(late);
+    late->ChooseTeam(0);
+    QTRY_COMPARE(late->State(), QStringLiteral("uzavreno"));
+    late->Send({{QStringLiteral("t"), QStringLiteral("odp")}, {QStringLiteral("o"), 1}});
+    QVERIFY(settled(*late));
+    // Coming back with its key does not make it early.
+    const QString key = late->Key();
+    late.reset();
+    QTRY_COMPARE(m_server->PhonesPerTeam(), (QList<int>{0, 1}));
+    TTestPhone back(m_port);
+    back.Open();
+    QTRY_VERIFY(back.Connected());
+    back.Hello(QString::fromLatin1(m_server->Token()), QString(), key);
+    QTRY_COMPARE(back.State(), QStringLiteral("uzavreno"));
+    back.Send({{QStringLiteral("t"), QStringLiteral("odp")}, {QStringLiteral("o"), 2}});
+    QVERIFY(settled(back));
+    QCOMPARE(heard, QList<int>{});
+
+    // The team's own phone answers; the next question, the late one too.
+    red->Send({{QStringLiteral("t"), QStringLiteral("odp")}, {QStringLiteral("o"), 0}});
+    QTRY_COMPARE(heard, QList<int>{1});
+    m_server->SetQuestion({true, 2, true, markers(), {std::nullopt, std::nullopt}, std::nullopt});
+    QTRY_COMPARE(back.State(), QStringLiteral("odpovedi"));
+    back.Send({{QStringLiteral("t"), QStringLiteral("odp")}, {QStringLiteral("o"), 3}});
+    QTRY_COMPARE(heard, (QList<int>{1, 0}));
+}
+
+// A phone once wagered 0 for a team that had not yet wagered, after which
+// the team's own wager was refused.
+void TstTPhoneServer::aTeamTakenDuringTheWagersDoesNotWager()
+{
+    const std::unique_ptr<TTestPhone> blue = joined(0);
+    QVERIFY(blue);
+    QList<int> heard;
+    m_server->OnWagered = [&](int team, const QString &) {
+        heard.append(team);
+        return QString();
+    };
+    m_server->SetWagers({true, true, {500, 300}, {std::nullopt, std::nullopt}});
+    QTRY_COMPARE(blue->State(), QStringLiteral("sazka"));
+    const std::unique_ptr<TTestPhone> late = joined();
+    QVERIFY(late);
+    late->ChooseTeam(1);
+    QTRY_COMPARE(late->State(), QStringLiteral("sazka"));
+    late->Send({{QStringLiteral("t"), QStringLiteral("sazka")}, {QStringLiteral("s"), QStringLiteral("0")}});
+    QVERIFY(settled(*late));
+    QCOMPARE(late->Last(QStringLiteral("sazka")).value(QStringLiteral("chyba")).toString(),
+             QStringLiteral("Tento telefon je u týmu až od sázek; vsadí jiný telefon týmu."));
+    blue->Send({{QStringLiteral("t"), QStringLiteral("sazka")}, {QStringLiteral("s"), QStringLiteral("200")}});
+    QTRY_COMPARE(heard, QList<int>{0});
+    QVERIFY(settled(*late));
+    QCOMPARE(heard, QList<int>{0});
 }
 
 void TstTPhoneServer::theAudienceVotesOncePerPhone()

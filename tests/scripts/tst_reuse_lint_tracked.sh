@@ -19,7 +19,11 @@ repo=$(mktemp -d "${TMPDIR:-/tmp}/vortena-reuse-test.XXXXXX")
 trap 'rm -rf "$repo"' EXIT
 mkdir -p "$repo/LICENSES"
 cp "$licence" "$repo/LICENSES/GPL-3.0-or-later.txt"
-printf '# SPDX-License-Identifier: GPL-3.0-or-later\n# SPDX-FileCopyrightText: 2026 The vortena developers\necho hello\n' >"$repo/hello.sh"
+# Spelt in two parts, so the licence check of this repository does not read
+# the lines as this script's own.
+tag=SPDX
+printf '# %s-License-Identifier: GPL-3.0-or-later\n# %s-FileCopyrightText: 2026 The vortena developers\necho hello\n' \
+    "$tag" "$tag" >"$repo/hello.sh"
 git -C "$repo" init -q
 git -C "$repo" add -A
 git -C "$repo" -c user.name=test -c user.email=test@localhost commit -q -m start
