@@ -39,6 +39,14 @@ QByteArray answer(quint16 port, const QByteArray &request)
     return response + socket.readAll();
 }
 
+// What a browser sends to open the phone's WebSocket, as a raw client writes it.
+QByteArray upgradeRequest(quint16 port)
+{
+    const QByteArray address = "127.0.0.1:" + QByteArray::number(port);
+    return "GET /ws HTTP/1.1\r\nHost: " + address + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nOrigin: http://"
+        + address + "\r\nSec-WebSocket-Version: 13\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n";
+}
+
 QList<TPhoneMarker> markers()
 {
     return {{QStringLiteral("A"), QStringLiteral("Labe"), QStringLiteral("#ffd700"), QStringLiteral("#000000")},
@@ -466,10 +474,7 @@ void TstTPhoneServer::framesMustBeMasked()
 {
     QFETCH(bool, masked);
     QFETCH(bool, withTheHead);
-    const QByteArray host = "Host: 127.0.0.1:" + QByteArray::number(m_port) + "\r\n";
-    const QByteArray request = "GET /ws HTTP/1.1\r\n" + host + "Upgrade: websocket\r\nConnection: Upgrade\r\n"
-                               "Origin: http://127.0.0.1:" + QByteArray::number(m_port)
-        + "\r\nSec-WebSocket-Version: 13\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n";
+    const QByteArray request = upgradeRequest(m_port);
     const QByteArray hello = WebSocketFrame(
         TextFrame, R"({"t":"ahoj","token":")" + m_server->Token() + R"("})", masked);
     QTcpSocket socket;
@@ -496,12 +501,9 @@ void TstTPhoneServer::framesMustBeMasked()
 // and never read the answers grew the show by gigabytes and was never cut off.
 void TstTPhoneServer::pingsWithoutReadingAreCutOff()
 {
-    const QByteArray port = QByteArray::number(m_port);
     QTcpSocket socket;
     socket.connectToHost(QHostAddress(Loopback), m_port);
-    socket.write("GET /ws HTTP/1.1\r\nHost: 127.0.0.1:" + port + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                 "Origin: http://127.0.0.1:" + port
-                 + "\r\nSec-WebSocket-Version: 13\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n");
+    socket.write(upgradeRequest(m_port));
     QTRY_VERIFY_WITH_TIMEOUT(socket.bytesAvailable() > 0, 5 * StepBoundMs());
     // Joined, so no wait for a hello cuts it off.
     socket.write(WebSocketFrame(TextFrame, R"({"t":"ahoj","token":")" + m_server->Token() + R"("})"));
