@@ -35,12 +35,15 @@ void TFrameWatch::inspect()
         m_connection->abort();
         return;
     }
-    const QByteArray held = m_connection->peek(qint64(unread));
-    const qsizetype from = qsizetype(m_scanned - start);
-    m_scanned = *end;
-    if (!m_scanner.Feed(held.constData() + from, held.size() - from).isEmpty()) {
-        m_connection->abort();
-        return;
+    // What Qt holds is copied only when something arrived that was not scanned yet.
+    if (m_scanned < *end) {
+        const QByteArray held = m_connection->peek(qint64(unread));
+        const qsizetype from = qsizetype(m_scanned - start);
+        m_scanned = *end;
+        if (!m_scanner.Feed(held.constData() + from, held.size() - from).isEmpty()) {
+            m_connection->abort();
+            return;
+        }
     }
     m_allowance = std::min(FrameBurst, m_allowance + double(m_sinceAllowance.restart()) / 1000 * FramesPerSecond);
     m_allowance -= double(m_scanner.Frames() - m_framesCounted);
