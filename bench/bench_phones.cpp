@@ -14,6 +14,7 @@
 #include "tifohlavni.h"
 #include "ttlabel.h"
 
+#include "loopbackroom.h"
 #include "stdinlines.h"
 #include "testphone.h"
 
@@ -35,7 +36,7 @@
 
 namespace {
 
-constexpr int Phones = TPhoneService::MaxPhones;
+constexpr int Phones = 500;
 constexpr int Presses = 100;
 constexpr int IdleSeconds = 10;
 
@@ -129,7 +130,7 @@ int main(int argc, char **argv)
     QPointer<TTIFoHlavni> form = home.Show(QStringLiteral(TEAMS_QUIZ));
     waitFor([&] { return bool(form->ControllerNumber); }, 5000);
 
-    form->PhoneOptions = {{QStringLiteral("127.0.0.1")}, 0};
+    form->PhoneOptions = LoopbackRoom(Phones);
     form->PhonesKey();
     if (!form->PhonesOn()) {
         std::fprintf(stderr, "the phones could not be turned on\n");

@@ -57,25 +57,7 @@ TWagers::TWagerResult TWagers::Wager(int team, const QString &typed)
     return result == TWagerResult::Taken ? Wager(team, amount) : result;
 }
 
-TWagers::TWagerResult TWagers::WagerFor(int team, const QString &typed)
-{
-    qint64 amount = 0;
-    const TWagerResult result = read(team, typed, &amount);
-    return result == TWagerResult::Taken ? WagerFor(team, amount) : result;
-}
-
 TWagers::TWagerResult TWagers::Wager(int team, qint64 amount)
-{
-    const TWagerResult result = check(team, amount);
-    if (result != TWagerResult::Taken)
-        return result;
-    if (m_wagers.at(team))
-        return TWagerResult::AlreadyWagered;
-    m_wagers[team] = amount;
-    return TWagerResult::Taken;
-}
-
-TWagers::TWagerResult TWagers::WagerFor(int team, qint64 amount)
 {
     const TWagerResult result = check(team, amount);
     if (result == TWagerResult::Taken)
@@ -145,8 +127,6 @@ QString WagerRefusal(TWagers::TWagerResult result, TWagers::TRange range)
     case R::NotANumber:
     case R::OutOfRange:
         return between;
-    case R::AlreadyWagered:
-        return QStringLiteral("Váš tým už vsadil.");
     case R::Closed:
         return QStringLiteral("Sázky jsou uzavřené.");
     case R::NoSuchTeam:

@@ -10,13 +10,13 @@
 
 // The final round's wagers, checked by the show and not by the page: each team
 // wagers a whole number from 0 to its score (0 for a team at 0 or below),
-// once from its phones; the presenter may type one in for it. Until every team
-// has wagered or the presenter closes the wagers, nobody learns how much;
-// closing makes a missing wager 0.
+// from its phones or typed in by the presenter, and the last one before the
+// wagers close stands. Until every team has wagered or the presenter closes
+// the wagers, nobody learns how much; closing makes a missing wager 0.
 class TWagers
 {
 public:
-    enum class TWagerResult { Taken, NotANumber, OutOfRange, AlreadyWagered, Closed, NoSuchTeam };
+    enum class TWagerResult { Taken, NotANumber, OutOfRange, Closed, NoSuchTeam };
 
     struct TRange {
         qint64 Low = 0;
@@ -28,12 +28,10 @@ public:
     int Teams() const { return int(m_scores.size()); }
     TRange RangeOf(int team) const;
 
-    // A wager as typed on a phone: digits, spaces between thousands allowed.
+    // A wager as typed on a phone or by the presenter: digits, spaces between
+    // thousands allowed. It replaces the team's earlier one.
     TWagerResult Wager(int team, const QString &typed);
     TWagerResult Wager(int team, qint64 amount);
-    // The presenter's, which may replace the team's own until the wagers close.
-    TWagerResult WagerFor(int team, qint64 amount);
-    TWagerResult WagerFor(int team, const QString &typed);
 
     bool Wagered(int team) const;
     bool AllIn() const;

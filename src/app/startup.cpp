@@ -35,6 +35,10 @@
 namespace {
 
 const QString ErrorCaption = QStringLiteral("Chyba");
+// Beyond these a typing slip, not a hall: each phone is a socket, and a vote
+// from one address is one person's as far as the show can tell.
+constexpr uint MaxPhoneLimit = 20'000;
+constexpr uint MaxVotesPerAddress = 1'000;
 
 // Why the file cannot be read, in the user's language where the cause is known.
 QString unreadableReason(const QString &path)
@@ -106,9 +110,25 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
     const QCommandLineOption address(QStringLiteral("adresa"),
                                      QStringLiteral("Jediná adresa IPv4, na které telefony hrají (jinak každá adresa počítače)."),
                                      QStringLiteral("ADRESA"));
+    const QCommandLineOption phoneLimit(QStringLiteral("telefonu"),
+                                        QStringLiteral("Kolik telefonů se smí připojit najednou (výchozí %1).")
+                                            .arg(TPhoneLimits().Phones),
+                                        QStringLiteral("POČET"));
+    const QCommandLineOption votesPerAddress(
+        QStringLiteral("hlasu-z-adresy"),
+        QStringLiteral("Kolik hlasů publika smí v jedné otázce přijít z jedné adresy (výchozí %1; víc pro telefon "
+                       "nebo tablet, který si publikum podává).")
+            .arg(TPhoneLimits().VotesPerAddress),
+        QStringLiteral("POČET"));
+    const QCommandLineOption noEarlyLock(QStringLiteral("bez-zamykani"),
+                                         QStringLiteral("Telefon, který stiskne „Vím!“ dřív, než se otázka spustí, "
+                                                        "se na čtvrt vteřiny nezamkne."));
     parser.addOption(phones);
     parser.addOption(port);
     parser.addOption(address);
+    parser.addOption(phoneLimit);
+    parser.addOption(votesPerAddress);
+    parser.addOption(noEarlyLock);
     parser.addPositionalArgument(QStringLiteral("SOUBOR"), QStringLiteral("Soubor s obsahem kvízu."),
                                  QStringLiteral("[SOUBOR]"));
 
@@ -169,6 +189,15 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
         result.ExitCode = 2;
         result.Output = QStringLiteral("vortena: --adresa %1: čekám adresu IPv4, např. 192.168.1.10\n\n%2")
                             .arg(parser.value(address), usage());
+    } else if (parser.isSet(phoneLimit) && !(parser.value(phoneLimit).toUInt() >= 1 && parser.value(phoneLimit).toUInt() <= MaxPhoneLimit)) {
+        result.ExitCode = 2;
+        result.Output = QStringLiteral("vortena: --telefonu %1: čekám číslo od 1 do %2\n\n%3")
+                            .arg(parser.value(phoneLimit)).arg(MaxPhoneLimit).arg(usage());
+    } else if (parser.isSet(votesPerAddress)
+               && !(parser.value(votesPerAddress).toUInt() >= 1 && parser.value(votesPerAddress).toUInt() <= MaxVotesPerAddress)) {
+        result.ExitCode = 2;
+        result.Output = QStringLiteral("vortena: --hlasu-z-adresy %1: čekám číslo od 1 do %2\n\n%3")
+                            .arg(parser.value(votesPerAddress)).arg(MaxVotesPerAddress).arg(usage());
     } else if (parser.isSet(size) && !parser.isSet(render)) {
         result.ExitCode = 2;
         result.Output = QStringLiteral("vortena: --size platí jen s --render\n\n%1").arg(usage());
@@ -181,6 +210,12 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
             result.PhoneOptions.Port = quint16(parser.value(port).toUInt());
         if (parser.isSet(address))
             result.PhoneOptions.Only = {parser.value(address)};
+        if (parser.isSet(phoneLimit))
+            result.PhoneOptions.Limits.Phones = int(parser.value(phoneLimit).toUInt());
+        if (parser.isSet(votesPerAddress))
+            result.PhoneOptions.Limits.VotesPerAddress = int(parser.value(votesPerAddress).toUInt());
+        if (parser.isSet(noEarlyLock))
+            result.PhoneOptions.Limits.EarlyPressLockNs = 0;
         result.Choose = parser.isSet(choose);
         result.Check = parser.isSet(check);
         result.RenderFolder = parser.value(render);

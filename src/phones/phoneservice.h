@@ -66,12 +66,33 @@ struct TPhoneWagers {
     QList<std::optional<qint64>> Wagered;
 };
 
+// What one phone, one address and all of them may hold at once. On a room's
+// Wi-Fi each phone has an address of its own, so what one address may do is
+// what one device may do; the tests, all on the loopback, raise them.
+struct TPhoneLimits {
+    int Phones = 2000;
+    // Connections that have not joined yet (a page loading, a WebSocket
+    // before its hello), in all and from one address: joined phones never
+    // count against them, so a device holding its share keeps nobody out.
+    int Unjoined = 256;
+    int UnjoinedPerAddress = 16;
+    // Phones joining without a key of their own, from one address in a minute.
+    int NewPhonesPerAddressPerMinute = 12;
+    // Without teams: votes one address casts in a question, more only for a
+    // device the audience shares.
+    int VotesPerAddress = 1;
+    // A press while the buzzers are not armed keeps that phone's presses out
+    // this long, so mashing "Vím!" before the question does not pay; zero: off.
+    qint64 EarlyPressLockNs = 250'000'000;
+};
+
 struct TPhoneServerOptions {
-    // IPv4 addresses served, printed and drawn alone; empty: every address
+    // IPv4 addresses served, printed and drawn alone; empty: every
     // address of the machine's.
     QStringList Only;
     // Zero: DefaultPort, or the next free one.
     quint16 Port = 0;
+    TPhoneLimits Limits;
 };
 
 // How long the server waits; the tests shorten them.
@@ -96,10 +117,6 @@ class TPhoneService
 public:
     static constexpr quint16 DefaultPort = 8642;
     static constexpr int PortsTried = 20;
-    static constexpr int MaxPhones = 500;
-    // Sockets in every state at once, so a flood of half-open requests cannot
-    // take the place of the room's phones.
-    static constexpr int MaxSockets = MaxPhones + 100;
 
     virtual ~TPhoneService() = default;
 
@@ -113,6 +130,11 @@ public:
     virtual QString JoinAddress(const QString &address) const = 0;
     virtual QByteArray Token() const = 0;
     virtual QByteArray RoomCode() const = 0;
+    // The limits the server holds to since Start; fewer phones than asked for
+    // when the system lets the process open too few files, with LimitNote
+    // saying so (empty otherwise).
+    virtual TPhoneLimits Limits() const = 0;
+    virtual QString LimitNote() const = 0;
 
     virtual void SetTimeouts(const TPhoneTimeouts &timeouts) = 0;
     virtual void SetTeams(const QList<TPhoneTeam> &teams) = 0;

@@ -22,10 +22,10 @@ bool TAttemptLimiter::Allowed(const QString &address, qint64 now)
         return m_failures.size() < Addresses;
     }
     found->removeIf([now](qint64 time) { return time <= now - PeriodNs; });
-    return found->size() < Failures;
+    return found->size() < m_attempts;
 }
 
-void TAttemptLimiter::Failed(const QString &address, qint64 now)
+void TAttemptLimiter::Count(const QString &address, qint64 now)
 {
     if (!m_failures.contains(address) && m_failures.size() >= Addresses) {
         forget(now);
@@ -34,6 +34,6 @@ void TAttemptLimiter::Failed(const QString &address, qint64 now)
     }
     QList<qint64> &times = m_failures[address];
     times.append(now);
-    while (times.size() > Failures)
+    while (times.size() > m_attempts)
         times.removeFirst();
 }

@@ -7,9 +7,10 @@
 #include <QList>
 #include <QString>
 
-// Failed attempts to join, counted by the address they came from (as text): past a few
-// in a period, that address may not try again until the period has passed,
-// so the room's six-character code cannot be guessed by trying.
+// Attempts counted by the address they came from (as text): past a few in a
+// period, that address may not try again until the period has passed. Failed
+// joins are counted so the room's six-character code cannot be guessed by
+// trying, and new phones so one device cannot become a crowd.
 class TAttemptLimiter
 {
 public:
@@ -20,11 +21,19 @@ public:
     // addresses push out the ones being held back.
     static constexpr int Addresses = 4096;
 
+    explicit TAttemptLimiter(int attempts = Failures)
+        : m_attempts(attempts)
+    {
+    }
+
     bool Allowed(const QString &address, qint64 now);
-    void Failed(const QString &address, qint64 now);
+    void Count(const QString &address, qint64 now);
+    void SetAttempts(int attempts) { m_attempts = attempts; }
 
 private:
     void forget(qint64 now);
+
+    int m_attempts = Failures;
 
     QHash<QString, QList<qint64>> m_failures;
 };

@@ -9,7 +9,6 @@
 #include "phonemessage.h"
 #include "phonepage.h"
 #include "tframewatch.h"
-#include "tphoneserver.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -48,9 +47,17 @@ void TPhoneFront::SetRequestTimeoutNs(qint64 timeout)
     m_webSockets->setHandshakeTimeout(std::chrono::milliseconds(timeout / 1'000'000));
 }
 
-bool TPhoneFront::full() const
+bool TPhoneFront::admits(const QHostAddress &peer) const
 {
-    return Sockets() + (OtherSockets ? OtherSockets() : 0) >= TPhoneServer::MaxSockets;
+    const TUnjoined elsewhere = UnjoinedElsewhere ? UnjoinedElsewhere(peer.toString()) : TUnjoined();
+    if (Sockets() + elsewhere.All >= m_limits.Unjoined)
+        return false;
+    int fromPeer = elsewhere.FromPeer;
+    for (const QHash<QTcpSocket *, qint64> *held : {&m_requests, &m_handedOver}) {
+        for (auto it = held->cbegin(); it != held->cend(); ++it)
+            fromPeer += it.key()->peerAddress() == peer ? 1 : 0;
+    }
+    return fromPeer < m_limits.UnjoinedPerAddress;
 }
 
 bool TPhoneFront::listen(const QString &address, quint16 port, QString *error)
@@ -58,7 +65,7 @@ bool TPhoneFront::listen(const QString &address, quint16 port, QString *error)
     auto *listener = new QTcpServer(this);
     listener->setMaxPendingConnections(64);
     // A room's phones join at once when the QR code goes up.
-    listener->setListenBacklogSize(TPhoneServer::MaxSockets);
+    listener->setListenBacklogSize(m_limits.Phones + m_limits.Unjoined);
     const bool every = address.isEmpty();
     if ((!every && !IsIpv4Address(address))
         || !listener->listen(every ? QHostAddress(QHostAddress::AnyIPv4) : QHostAddress(address), port)) {
@@ -132,7 +139,7 @@ void TPhoneFront::acceptConnections(QTcpServer *listener)
 {
     while (listener->hasPendingConnections()) {
         QTcpSocket *socket = listener->nextPendingConnection();
-        if (full()) {
+        if (!admits(socket->peerAddress())) {
             socket->abort();
             socket->deleteLater();
             continue;
@@ -226,7 +233,8 @@ void TPhoneFront::acceptWebSockets()
         adoptConnection(socket);
         socket->setMaxAllowedIncomingMessageSize(MaxPhoneMessageBytes);
         socket->setMaxAllowedIncomingFrameSize(MaxPhoneMessageBytes);
-        if (!Listening() || full()) {
+        // Its place was taken when its request came.
+        if (!Listening()) {
             socket->abort();
             socket->deleteLater();
             continue;

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "phoneservice.h"
+
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -11,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class QHostAddress;
 class QTcpServer;
 class QTcpSocket;
 class QWebSocket;
@@ -39,8 +42,15 @@ public:
     // other of the machine's but the loopback that a request comes in on.
     void SetServed(const QStringList &addresses, bool everyAddress);
     void SetRequestTimeoutNs(qint64 timeout);
-    // Every socket the owner holds besides these, counted against MaxSockets.
-    std::function<int()> OtherSockets;
+    // Before Listen.
+    void SetLimits(const TPhoneLimits &limits) { m_limits = limits; }
+    // The WebSockets the owner holds that have not joined yet, in all and
+    // from one address; they count with the requests here against the limits.
+    struct TUnjoined {
+        int All = 0;
+        int FromPeer = 0;
+    };
+    std::function<TUnjoined(const QString &peer)> UnjoinedElsewhere;
     int Sockets() const { return int(m_requests.size() + m_handedOver.size()); }
     // Cuts off the requests that have taken too long.
     void Tick(qint64 now);
@@ -58,7 +68,8 @@ private:
     void answerAndClose(QTcpSocket *socket, const QByteArray &response);
     void acceptWebSockets();
     void adoptConnection(QWebSocket *socket);
-    bool full() const;
+    // Whether a new connection from the address fits the limits on those not joined.
+    bool admits(const QHostAddress &peer) const;
 
     QList<QTcpServer *> m_listeners;
     std::unique_ptr<QWebSocketServer> m_webSockets;
@@ -69,4 +80,5 @@ private:
     bool m_everyAddress = false;
     quint16 m_port = 0;
     qint64 m_requestTimeoutNs = 10'000'000'000;
+    TPhoneLimits m_limits;
 };

@@ -4,6 +4,7 @@
 #include "tphoneserver.h"
 
 #include "buzzclock.h"
+#include "openfiles.h"
 #include "qrmatrix.h"
 #include "phonesecrets.h"
 #include "servedaddresses.h"
@@ -15,14 +16,17 @@
 #include <QWebSocket>
 
 #include <algorithm>
+#include <limits>
 #include <variant>
 
 namespace {
 
 constexpr int TokenBytes = 16;
 constexpr int PhoneKeyBytes = 16;
-// Phones remembered with their teams; past this the longest gone is forgotten.
-constexpr int RememberedPhones = 4 * TPhoneServer::MaxPhones;
+// Phones remembered with their teams, in joined phones; past this the longest
+// gone is forgotten.
+constexpr int RememberedPerPhone = 4;
+
 // Answers to timing exchanges awaited at once from one phone.
 constexpr int OutstandingExchanges = 8;
 // A phone sends a timing answer every few seconds and a press now and then;
@@ -53,6 +57,8 @@ struct TPhoneServer::TPhone {
     int VotedIn = 0;
     // The arming this phone last pressed in, by its start.
     std::optional<qint64> PressedIn;
+    // Its presses placed before this are not counted: it pressed before the arming.
+    qint64 LockedUntil = std::numeric_limits<qint64>::min();
     // The question (by its number) or the wagers during which the phone took
     // its team: it plays for that team from the next one, so a device cannot
     // join team after team to answer or wager for each of them.
@@ -81,7 +87,9 @@ TPhoneServer::TPhoneServer(QObject *parent)
     , m_token(NewSecret(TokenBytes))
     , m_roomCode(NewRoomCode())
 {
-    m_front->OtherSockets = [this] { return int(m_links.size()); };
+    m_front->UnjoinedElsewhere = [this](const QString &peer) {
+        return TPhoneFront::TUnjoined{m_unjoined, m_unjoinedFrom.value(peer)};
+    };
     connect(m_front.get(), &TPhoneFront::Arrived, this, &TPhoneServer::accept);
     connect(&m_ticker, &QTimer::timeout, this, &TPhoneServer::tick);
     SetTimeouts(m_timeouts);
@@ -124,6 +132,7 @@ bool TPhoneServer::Start(const TPhoneServerOptions &options, QString *problem)
 {
     if (Listening())
         return true;
+    applyLimits(options.Limits);
     m_everyAddress = options.Only.isEmpty();
     m_addresses.clear();
     for (const QHostAddress &address : m_everyAddress ? ServedAddresses() : QList<QHostAddress>())
@@ -152,6 +161,14 @@ bool TPhoneServer::Start(const TPhoneServerOptions &options, QString *problem)
     return false;
 }
 
+void TPhoneServer::applyLimits(const TPhoneLimits &limits)
+{
+    const long wanted = long(limits.Phones) + limits.Unjoined + FilesBesidePhones;
+    m_limits = LimitsWithinFiles(limits, RaiseOpenFileLimit(wanted), &m_limitNote);
+    m_newPhones.SetAttempts(m_limits.NewPhonesPerAddressPerMinute);
+    m_front->SetLimits(m_limits);
+}
+
 void TPhoneServer::Stop()
 {
     if (!Listening())
@@ -174,6 +191,8 @@ void TPhoneServer::accept(QWebSocket *socket)
     link->Peer = socket->peerAddress().toString();
     link->Opened = link->LastHeard = link->AllowanceAt = BuzzClockNow();
     m_links.insert(socket, link);
+    ++m_unjoinedFrom[link->Peer];
+    ++m_unjoined;
     connect(socket, &QWebSocket::textMessageReceived, this, [this, socket](const QString &text) { receive(socket, text); });
     connect(socket, &QWebSocket::binaryMessageReceived, this, [this, socket] { drop(socket); });
     connect(socket, &QWebSocket::disconnected, this, [this, socket] { drop(socket); });
@@ -199,6 +218,8 @@ void TPhoneServer::drop(QWebSocket *socket)
     const bool joined = phone && phone->Link == socket;
     if (joined)
         phone->Link = nullptr;
+    if (link->Phone.isEmpty())
+        forgetUnjoined(*link);
     delete link;
     socket->disconnect(this);
     connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
@@ -215,6 +236,13 @@ void TPhoneServer::drop(QWebSocket *socket)
         phonesChanged();
 }
 
+void TPhoneServer::forgetUnjoined(const TLink &link)
+{
+    --m_unjoined;
+    if (const auto found = m_unjoinedFrom.find(link.Peer); found != m_unjoinedFrom.end() && --found.value() <= 0)
+        m_unjoinedFrom.erase(found);
+}
+
 void TPhoneServer::phonesChanged()
 {
     emit PhonesChanged();
@@ -229,7 +257,7 @@ TPhoneServer::TPhone *TPhoneServer::phoneOf(const TLink &link) const
 
 TPhoneServer::TPhone &TPhoneServer::newPhone()
 {
-    if (m_phones.size() >= RememberedPhones) {
+    if (m_phones.size() >= RememberedPerPhone * m_limits.Phones) {
         const auto gone = std::find_if(m_phoneOrder.begin(), m_phoneOrder.end(),
                                        [this](const QByteArray &key) { return !m_phones.value(key)->Link; });
         if (gone != m_phoneOrder.end()) {
@@ -315,21 +343,29 @@ void TPhoneServer::hello(QWebSocket *socket, TLink &link, const TPhoneHello &gre
     const bool byToken = !greeting.Token.isEmpty() && SameSecret(greeting.Token, m_token);
     const bool byCode = !byToken && !greeting.Code.isEmpty() && SameSecret(NormalisedRoomCode(greeting.Code), m_roomCode);
     if (!byToken && !byCode) {
-        m_limiter.Failed(link.Peer, now);
+        m_limiter.Count(link.Peer, now);
         refuse(socket, "pristup");
         return;
     }
     TPhone *phone = greeting.Phone.isEmpty() ? nullptr : m_phones.value(greeting.Phone);
     QWebSocket *previous = phone ? phone->Link : nullptr;
-    if (Phones() - (previous ? 1 : 0) >= MaxPhones) {
+    if (Phones() - (previous ? 1 : 0) >= m_limits.Phones) {
         refuse(socket, "plno");
+        return;
+    }
+    // A phone coming back with its key is not a new one.
+    if (!phone && !m_newPhones.Allowed(link.Peer, now)) {
+        refuse(socket, "novy");
         return;
     }
     if (previous)
         drop(previous);
-    if (!phone)
+    if (!phone) {
+        m_newPhones.Count(link.Peer, now);
         phone = &newPhone();
+    }
     phone->Link = socket;
+    forgetUnjoined(link);
     link.Phone = phone->Key;
 
     QJsonArray teams;
@@ -351,17 +387,50 @@ void TPhoneServer::hello(QWebSocket *socket, TLink &link, const TPhoneHello &gre
 void TPhoneServer::press(QWebSocket *socket, TLink &link, const TPhoneBuzz &buzz, qint64 now)
 {
     TPhone *phone = phoneOf(link);
+    if (phone && phone->Team >= 0 && !m_round.Armed && !m_round.Winner)
+        pressedEarly(socket, *phone, link, buzz, now);
     if (!phone || phone->Team < 0 || !m_round.Armed || phone->PressedIn == m_round.ArmedAt) {
         sendState(socket, link);
         return;
     }
     const std::optional<TPhonePlace> place = link.Clock.Place(buzz.PhoneMs, now, m_round.ArmedAt);
-    if (!place)
+    if (!place) {
+        pressedEarly(socket, *phone, link, buzz, now);
         return;
+    }
+    if (place->Stamp < phone->LockedUntil) {
+        tellLocked(socket, *phone, now);
+        return;
+    }
     phone->PressedIn = m_round.ArmedAt;
     emit Pressed(phone->Team, *place);
     if (OnPressed)
         OnPressed(phone->Team, *place);
+}
+
+void TPhoneServer::pressedEarly(QWebSocket *socket, TPhone &phone, TLink &link, const TPhoneBuzz &buzz, qint64 now)
+{
+    if (m_limits.EarlyPressLockNs <= 0)
+        return;
+    const std::optional<TPhonePlace> place = link.Clock.Place(buzz.PhoneMs, now, std::numeric_limits<qint64>::min());
+    phone.LockedUntil = std::max(phone.LockedUntil, (place ? place->Stamp : now) + m_limits.EarlyPressLockNs);
+    tellLocked(socket, phone, now);
+}
+
+void TPhoneServer::tellLocked(QWebSocket *socket, const TPhone &phone, qint64 now)
+{
+    // How long the page says so; at least a glimpse, for a press that arrived late.
+    const qint64 leftMs = std::max<qint64>((phone.LockedUntil - now) / 1'000'000, 100);
+    send(socket, {{QStringLiteral("t"), QStringLiteral("brzy")}, {QStringLiteral("ms"), leftMs}});
+}
+
+bool TPhoneServer::mayVote(const QString &peer)
+{
+    if (m_votesIn != m_question.Id) {
+        m_votesIn = m_question.Id;
+        m_votesFrom.clear();
+    }
+    return m_votesFrom.value(peer) < m_limits.VotesPerAddress;
 }
 
 void TPhoneServer::answer(QWebSocket *socket, TLink &link, const TPhoneAnswer &choice)
@@ -370,9 +439,13 @@ void TPhoneServer::answer(QWebSocket *socket, TLink &link, const TPhoneAnswer &c
     const bool audience = m_teams.isEmpty();
     const bool may = phone && m_question.Shown && m_question.Open && choice.Answer < m_question.Markers.size()
         && (audience ? !choiceOf(*phone) : phone->Team >= 0 && !lateToTheQuestion(*phone));
-    if (may && OnAnswered && OnAnswered(audience ? -1 : phone->Team, phone->Number, choice.Answer) && audience) {
+    if (may && audience && !mayVote(link.Peer)) {
+        send(socket, {{QStringLiteral("t"), QStringLiteral("hlas")},
+                      {QStringLiteral("chyba"), tr("Z tohoto zařízení už se v této otázce hlasovalo.")}});
+    } else if (may && OnAnswered && OnAnswered(audience ? -1 : phone->Team, phone->Number, choice.Answer) && audience) {
         phone->Vote = choice.Answer;
         phone->VotedIn = m_question.Id;
+        ++m_votesFrom[link.Peer];
     }
     // A team's answer reaches its phones through SetQuestion; this one hears at once.
     sendState(socket, link);
@@ -388,7 +461,7 @@ void TPhoneServer::wager(QWebSocket *socket, TLink &link, const TPhoneWager &typ
         return;
     }
     if (!phone || !m_wagers.Shown || !m_wagers.Open || phone->Team < 0 || phone->Team >= m_wagers.Highest.size()
-        || m_wagers.Wagered.value(phone->Team) || !OnWagered) {
+        || !OnWagered) {
         sendState(socket, link);
         return;
     }
@@ -546,6 +619,11 @@ void TPhoneServer::sendState(QWebSocket *socket, TLink &link)
         message.insert(QStringLiteral("do"), m_wagers.Highest.value(phone->Team));
     } else if (state == QLatin1StringView("vsazeno")) {
         message.insert(QStringLiteral("sazka"), m_wagers.Wagered.value(phone->Team).value_or(0));
+        // Until the wagers close, the team may change its wager.
+        if (m_wagers.Open) {
+            message.insert(QStringLiteral("otevreno"), true);
+            message.insert(QStringLiteral("do"), m_wagers.Highest.value(phone->Team));
+        }
     } else if (state == QLatin1StringView("druzi")) {
         message.insert(QStringLiteral("prvni"), m_teams.value(*m_round.Winner).Name);
         const bool pressed = phone->PressedIn == m_round.ArmedAt;

@@ -43,6 +43,8 @@ public:
     QString JoinAddress(const QString &address) const override;
     QByteArray Token() const override { return m_token; }
     QByteArray RoomCode() const override { return m_roomCode; }
+    TPhoneLimits Limits() const override { return m_limits; }
+    QString LimitNote() const override { return m_limitNote; }
 
     void SetTimeouts(const TPhoneTimeouts &timeouts) override;
     void SetTeams(const QList<TPhoneTeam> &teams) override;
@@ -68,6 +70,11 @@ private:
     void hello(QWebSocket *socket, TLink &link, const TPhoneHello &hello, qint64 now);
     void refuse(QWebSocket *socket, const char *reason);
     void press(QWebSocket *socket, TLink &link, const TPhoneBuzz &buzz, qint64 now);
+    // A press while the buzzers are not armed keeps the phone's presses out for a while.
+    void pressedEarly(QWebSocket *socket, TPhone &phone, TLink &link, const TPhoneBuzz &buzz, qint64 now);
+    void tellLocked(QWebSocket *socket, const TPhone &phone, qint64 now);
+    // Whether the address may cast one more vote in this question.
+    bool mayVote(const QString &peer);
     void answer(QWebSocket *socket, TLink &link, const TPhoneAnswer &answer);
     void wager(QWebSocket *socket, TLink &link, const TPhoneWager &wager);
     void sendStates();
@@ -87,12 +94,24 @@ private:
     TPhone *phoneOf(const TLink &link) const;
     void exchangesAfterArming();
     void phonesChanged();
+    // Holds to the limits asked for, as far as the process may open files.
+    void applyLimits(const TPhoneLimits &limits);
+    void forgetUnjoined(const TLink &link);
 
     std::unique_ptr<TPhoneFront> m_front;
     QHash<QWebSocket *, TLink *> m_links;
     QHash<QByteArray, TPhone *> m_phones;
     QList<QByteArray> m_phoneOrder;
     TAttemptLimiter m_limiter;
+    TAttemptLimiter m_newPhones;
+    TPhoneLimits m_limits;
+    QString m_limitNote;
+    // Links that have not joined yet, by their address.
+    QHash<QString, int> m_unjoinedFrom;
+    int m_unjoined = 0;
+    // The audience's votes in the question m_votesIn, by address.
+    QHash<QString, int> m_votesFrom;
+    int m_votesIn = 0;
     TPhoneTimeouts m_timeouts;
     QTimer m_ticker;
     QList<TPhoneTeam> m_teams;

@@ -103,7 +103,7 @@ QString TTIFoHlavni::WagerFor(int team, const QString &typed)
 {
     if (!m_final)
         return QStringLiteral("Finále se nehraje.");
-    const TWagers::TWagerResult result = m_final->Wagers().WagerFor(team, typed);
+    const TWagers::TWagerResult result = m_final->Wagers().Wager(team, typed);
     if (result == TWagers::TWagerResult::Taken)
         wagersChanged();
     return WagerRefusal(result, m_final->Wagers().RangeOf(team));

@@ -86,6 +86,8 @@ bool TTIFoHlavni::StartPhones()
     std::fputs(line.toUtf8().constData(), stdout);
     std::fflush(stdout);
     phonesChanged();
+    if (const QString note = m_phones->LimitNote(); !note.isEmpty())
+        ShowErrorMessage(note, QStringLiteral("Hra jde dál s telefony, které se vejdou."));
     return true;
 }
 

@@ -13,8 +13,7 @@ const QList<qint64> Scores{500, 0, -200};
 
 // Plays the steps: "T=TEXT" (team T's phone wagers TEXT as typed), "for T=N"
 // (the presenter types N for team T), "close". Each wager's result as a
-// letter: t taken, x not a number, r out of range, a already wagered,
-// c closed, n no such team.
+// letter: t taken, x not a number, r out of range, c closed, n no such team.
 QString play(TWagers &wagers, const QStringList &steps)
 {
     QString results;
@@ -27,8 +26,8 @@ QString play(TWagers &wagers, const QStringList &steps)
         const QString pair = presenter ? step.mid(4) : step;
         const int team = pair.section(u'=', 0, 0).toInt();
         const QString amount = pair.section(u'=', 1);
-        const TWagers::TWagerResult result = presenter ? wagers.WagerFor(team, amount) : wagers.Wager(team, amount);
-        results += QStringLiteral("txracn").at(int(result));
+        const TWagers::TWagerResult result = wagers.Wager(team, amount);
+        results += QStringLiteral("txrcn").at(int(result));
     }
     return results;
 }
@@ -70,7 +69,8 @@ private slots:
         QTest::newRow("spaces between thousands and round it")
             << QStringList{"0= 4 00 "} + others << "ttt" << "400,0,0" << "";
         QTest::newRow("more digits than any score") << QStringList{"0=99999999999999999999"} << "r" << "?,?,?" << "";
-        QTest::newRow("sent twice: the first stands") << QStringList{"0=100", "0=200"} + others << "tatt" << "100,0,0" << "";
+        QTest::newRow("changed before the close: the last stands") << QStringList{"0=100", "0=200"} + others << "tttt"
+                                                                   << "200,0,0" << "";
         QTest::newRow("the presenter's replaces the team's") << QStringList{"0=100", "for 0=300"} + others << "tttt"
                                                               << "300,0,0" << "";
         QTest::newRow("the presenter's is checked too") << QStringList{"for 0=501", "for 1=-1"} << "rr" << "?,?,?" << "";

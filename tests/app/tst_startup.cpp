@@ -382,6 +382,45 @@ private slots:
         QCOMPARE(parsed.PhoneOptions.Only, addresses);
     }
 
+    void phoneLimitsOnTheCommandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode"); // -1: the player runs
+        QTest::addColumn<QString>("output"); // part of what is printed
+        QTest::addColumn<int>("phones");
+        QTest::addColumn<int>("votes");
+        QTest::addColumn<bool>("earlyLock");
+
+        const TPhoneLimits start;
+        QTest::newRow("none: as the show starts") << QStringList{"--telefony"} << -1 << "" << start.Phones
+                                                  << start.VotesPerAddress << true;
+        QTest::newRow("a smaller hall, a shared tablet, no lockout")
+            << QStringList{"--telefony", "--telefonu", "300", "--hlasu-z-adresy", "4", "--bez-zamykani"} << -1 << ""
+            << 300 << 4 << false;
+        QTest::newRow("no phones at all") << QStringList{"--telefonu", "0"} << 2 << "--telefonu 0" << start.Phones
+                                          << start.VotesPerAddress << true;
+        QTest::newRow("more phones than a hall") << QStringList{"--telefonu", "1000000"} << 2 << "--telefonu 1000000"
+                                                 << start.Phones << start.VotesPerAddress << true;
+        QTest::newRow("votes that are no number") << QStringList{"--hlasu-z-adresy", "dva"} << 2 << "--hlasu-z-adresy dva"
+                                                  << start.Phones << start.VotesPerAddress << true;
+    }
+
+    void phoneLimitsOnTheCommandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, output);
+        QFETCH(int, phones);
+        QFETCH(int, votes);
+        QFETCH(bool, earlyLock);
+        const TCommandLine parsed = ParseCommandLine(QStringList{QStringLiteral("vortena")} + arguments);
+        QCOMPARE(parsed.ExitCode.value_or(-1), exitCode);
+        QVERIFY2(parsed.Output.contains(output), qPrintable(parsed.Output));
+        QCOMPARE(parsed.PhoneOptions.Limits.Phones, phones);
+        QCOMPARE(parsed.PhoneOptions.Limits.VotesPerAddress, votes);
+        QCOMPARE(parsed.PhoneOptions.Limits.EarlyPressLockNs > 0, earlyLock);
+    }
+
     void missingContentFileIsNamed()
     {
         QTemporaryDir folder;

@@ -155,7 +155,7 @@ void TstPhoneInput::attemptsAreLimitedPerAddress()
     constexpr qint64 second = 1'000'000'000;
     for (int i = 0; i < TAttemptLimiter::Failures; ++i) {
         QVERIFY(limiter.Allowed(guesser, i * second));
-        limiter.Failed(guesser, i * second);
+        limiter.Count(guesser, i * second);
     }
     QVERIFY(!limiter.Allowed(guesser, 10 * second));
     QVERIFY(limiter.Allowed(player, 10 * second));
@@ -166,9 +166,9 @@ void TstPhoneInput::attemptsAreLimitedPerAddress()
     // A flood of addresses does not push out the one held back.
     TAttemptLimiter flooded;
     for (int i = 0; i < TAttemptLimiter::Failures; ++i)
-        flooded.Failed(guesser, i * second);
+        flooded.Count(guesser, i * second);
     for (quint32 i = 0; i < TAttemptLimiter::Addresses + 10; ++i)
-        flooded.Failed(QHostAddress(0x0a000000 + i).toString(), 5 * second);
+        flooded.Count(QHostAddress(0x0a000000 + i).toString(), 5 * second);
     QVERIFY(!flooded.Allowed(guesser, 6 * second));
     QVERIFY(!flooded.Allowed(player, 6 * second));
     QVERIFY(flooded.Allowed(player, 6 * second + TAttemptLimiter::PeriodNs));

@@ -2,11 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "buzzclock.h"
+#include "loopbackroom.h"
+#include "openfiles.h"
 #include "stepbound.h"
 #include "tanswerround.h"
 #include "twagers.h"
 #include "testphone.h"
 #include "websocketframe.h"
+#include "tphonefront.h"
 #include "tphoneserver.h"
 
 #include <QElapsedTimer>
@@ -14,6 +17,8 @@
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
+
+#include <sys/resource.h>
 
 #include <memory>
 #include <vector>
@@ -80,7 +85,7 @@ private slots:
     void badMessagesClose();
     void aFloodClosesTheConnection();
     void armingAgainAndAgainKeepsThePhones();
-    void theFiveHundredFirstPhoneIsTurnedAway();
+    void thePhonePastTheLimitIsTurnedAway();
     void pressesArePlacedByThePhonesClock();
     void aPhoneThatComesBackKeepsItsTeamAndState();
     void turnedOffThePhonesAreTold();
@@ -98,8 +103,19 @@ private slots:
     void silentConnectionsAreClosed_data();
     void silentConnectionsAreClosed();
     void aTakenPortIsPassedOver();
+    void earlyPressesLockThePhoneOut_data();
+    void earlyPressesLockThePhoneOut();
+    void oneAddressVotesOnceAQuestion_data();
+    void oneAddressVotesOnceAQuestion();
+    void aDeviceJoiningAgainAndAgainIsNotACrowd();
+    void connectionsNotJoinedHaveAShareByAddress_data();
+    void connectionsNotJoinedHaveAShareByAddress();
+    void oneAddressHoldsOnlyItsShare();
+    void phonesFitTheOpenFiles_data();
+    void phonesFitTheOpenFiles();
 
 private:
+    void start(const TPhoneLimits &limits);
     std::unique_ptr<TTestPhone> joined(int team = -1);
     // Until the server has read everything the phone sent so far.
     bool settled(TTestPhone &phone);
@@ -110,10 +126,16 @@ private:
 
 void TstTPhoneServer::init()
 {
+    start(TPhoneLimits());
+}
+
+void TstTPhoneServer::start(const TPhoneLimits &limits)
+{
+    m_server.reset();
     m_server = std::make_unique<TPhoneServer>();
     m_server->SetTeams(Teams);
     QString problem;
-    QVERIFY2(m_server->Start({{Loopback}, 0}, &problem), qPrintable(problem));
+    QVERIFY2(m_server->Start({{Loopback}, 0, limits}, &problem), qPrintable(problem));
     m_port = m_server->Port();
     QVERIFY(m_port >= TPhoneServer::DefaultPort && m_port < TPhoneServer::DefaultPort + TPhoneServer::PortsTried);
 }
@@ -267,28 +289,31 @@ void TstTPhoneServer::armingAgainAndAgainKeepsThePhones()
     QCOMPARE(m_server->Phones(), 1);
 }
 
-void TstTPhoneServer::theFiveHundredFirstPhoneIsTurnedAway()
+void TstTPhoneServer::thePhonePastTheLimitIsTurnedAway()
 {
+    // Each phone waits to say hello, so they fit the places of phones not yet joined.
+    const int limit = TPhoneLimits().Unjoined - 50;
+    start(LoopbackRoom(limit).Limits);
     std::vector<std::unique_ptr<TTestPhone>> phones;
-    for (int i = 0; i <= TPhoneServer::MaxPhones; ++i) {
+    for (int i = 0; i <= limit; ++i) {
         phones.push_back(std::make_unique<TTestPhone>(m_port));
         phones.back()->AnswerExchanges = false;
         phones.back()->Open();
     }
     QTRY_VERIFY_WITH_TIMEOUT(std::all_of(phones.cbegin(), phones.cend(), [](const auto &phone) { return phone->Connected(); }),
                              20 * StepBoundMs());
-    for (int i = 0; i < TPhoneServer::MaxPhones; ++i)
+    for (int i = 0; i < limit; ++i)
         phones.at(i)->Hello(QString::fromLatin1(m_server->Token()));
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->Phones(), TPhoneServer::MaxPhones, 20 * StepBoundMs());
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->Phones(), limit, 20 * StepBoundMs());
     TTestPhone &last = *phones.back();
     last.Hello(QString::fromLatin1(m_server->Token()));
     QTRY_VERIFY(last.Disconnects > 0);
     QCOMPARE(last.Last(QStringLiteral("chyba")).value(QStringLiteral("duvod")).toString(), QStringLiteral("plno"));
-    QCOMPARE(m_server->Phones(), TPhoneServer::MaxPhones);
+    QCOMPARE(m_server->Phones(), limit);
 
     // One that leaves makes room again.
     phones.front()->Socket().close();
-    QTRY_COMPARE(m_server->Phones(), TPhoneServer::MaxPhones - 1);
+    QTRY_COMPARE(m_server->Phones(), limit - 1);
     TTestPhone next(m_port);
     next.Open();
     QTRY_VERIFY(next.Connected());
@@ -311,25 +336,34 @@ void TstTPhoneServer::pressesArePlacedByThePhonesClock()
     m_server->SetRound(armed(armedAt));
     QTRY_COMPARE(phone->State(), QStringLiteral("pripraveno"));
 
-    // Touched now, arriving 40 ms later: placed when it was touched.
+    // Touched now, arriving 40 ms later: placed when it was touched, or, when
+    // a busy machine sent it later than its head start, as early as that allows.
     const qint64 touched = BuzzClockNow();
     phone->Press(0, 40);
     QTRY_COMPARE(presses.size(), 1);
     const qint64 arrived = BuzzClockNow();
     QCOMPARE(presses.at(0).at(0).toInt(), 1);
     auto place = presses.at(0).at(1).value<TPhonePlace>();
-    QVERIFY2(qAbs(place.Stamp - touched) <= place.UncertaintyNs + 2'000'000,
-             qPrintable(QStringLiteral("%1 ms from the touch, uncertain by %2 ms")
+    const qint64 allowed = place.UncertaintyNs + 2'000'000;
+    QVERIFY2(place.Stamp >= touched - allowed && place.Stamp <= std::max(touched, arrived - place.HeadStartNs) + allowed,
+             qPrintable(QStringLiteral("%1 ms from the touch, uncertain by %2 ms, arrived %3 ms after it, head start %4 ms")
                             .arg(double(place.Stamp - touched) / 1e6)
-                            .arg(double(place.UncertaintyNs) / 1e6)));
+                            .arg(double(place.UncertaintyNs) / 1e6)
+                            .arg(double(arrived - touched) / 1e6)
+                            .arg(double(place.HeadStartNs) / 1e6)));
     QVERIFY(place.Stamp < arrived - 30'000'000);
 
-    // A second press of the same arming is not counted; nor one when not armed.
+    // A second press of the same arming is not counted; nor one when not
+    // armed, which keeps the phone's next presses out for a while.
     phone->Press();
     m_server->SetRound({});
+    const qint64 unarmedPress = BuzzClockNow();
     phone->Press();
     QTest::qWait(100);
     QCOMPARE(presses.size(), 1);
+    QVERIFY(QTest::qWaitFor(
+        [&] { return BuzzClockNow() > unarmedPress + TPhoneLimits().EarlyPressLockNs + TPhoneClock::MaxHeadStartNs; },
+        5 * StepBoundMs()));
 
     // A page that says it was touched 300 ms ago gains its longest round trip
     // at most: the 60 ms its answers took, and whatever a loaded machine added
@@ -717,6 +751,7 @@ void TstTPhoneServer::aTeamTakenDuringTheWagersDoesNotWager()
 
 void TstTPhoneServer::theAudienceVotesOncePerPhone()
 {
+    start(LoopbackRoom().Limits);
     m_server->SetTeams({});
     const std::unique_ptr<TTestPhone> one = joined();
     const std::unique_ptr<TTestPhone> two = joined();
@@ -765,7 +800,7 @@ void TstTPhoneServer::wagersAreCheckedByTheShow_data()
     QTest::newRow("refused, then a wager in range") << 0 << QStringList{"9999", "700"} << range << qint64(700);
     QTest::newRow("a team at 0 may wager nothing else") << 1 << QStringList{"1"}
                                                         << QStringLiteral("Váš tým může vsadit jen 0.") << qint64(-1);
-    QTest::newRow("the first wager stands") << 0 << QStringList{"1000", "5"} << QString() << qint64(1000);
+    QTest::newRow("a changed wager replaces the first") << 0 << QStringList{"1000", "5"} << QString() << qint64(5);
 }
 
 void TstTPhoneServer::wagersAreCheckedByTheShow()
@@ -799,8 +834,279 @@ void TstTPhoneServer::wagersAreCheckedByTheShow()
     QCOMPARE(phone->Last(QStringLiteral("sazka")).value(QStringLiteral("chyba")).toString(), refusal);
     QCOMPARE(wagers.AmountOf(team).value_or(-1), wagered);
     QCOMPARE(phone->State(), wagered >= 0 ? QStringLiteral("vsazeno") : QStringLiteral("sazka"));
-    if (wagered >= 0)
+    if (wagered >= 0) {
         QCOMPARE(phone->Last(QStringLiteral("stav")).value(QStringLiteral("sazka")).toInteger(), wagered);
+        QVERIFY(phone->Last(QStringLiteral("stav")).value(QStringLiteral("otevreno")).toBool());
+    }
+}
+
+void TstTPhoneServer::earlyPressesLockThePhoneOut_data()
+{
+    QTest::addColumn<int>("earlyMs"); // how long before the arming it pressed; -1: it did not
+    QTest::addColumn<int>("afterMs"); // when after the arming it pressed again
+    QTest::addColumn<bool>("lockOn");
+    QTest::addColumn<bool>("counted");
+
+    QTest::newRow("pressed 100 ms early, again 100 ms after the arming: refused") << 100 << 100 << true << false;
+    QTest::newRow("pressed 100 ms early, again 200 ms after the arming: counted") << 100 << 200 << true << true;
+    QTest::newRow("not pressed early: counted at once") << -1 << 5 << true << true;
+    QTest::newRow("the lockout off: pressed 100 ms early, again 100 ms after: counted") << 100 << 100 << false << true;
+}
+
+void TstTPhoneServer::earlyPressesLockThePhoneOut()
+{
+    QFETCH(int, earlyMs);
+    QFETCH(int, afterMs);
+    QFETCH(bool, lockOn);
+    QFETCH(bool, counted);
+    TPhoneLimits limits;
+    if (!lockOn)
+        limits.EarlyPressLockNs = 0;
+    start(limits);
+    m_server->SetTimeouts({10'000'000'000, 10'000'000'000, 20'000'000'000, 50'000'000});
+    QSignalSpy presses(m_server.get(), &TPhoneServer::Pressed);
+    const std::unique_ptr<TTestPhone> phone = joined(0);
+    QVERIFY(phone);
+    // Timing exchanges enough for the phone's clock to be known.
+    QTest::qWait(300);
+    const auto waitUntil = [](qint64 stamp) {
+        return QTest::qWaitFor([stamp] { return BuzzClockNow() >= stamp; }, 5 * StepBoundMs());
+    };
+    const qint64 margin = 50'000'000;
+
+    // A busy machine may press later than planned; the row is played again
+    // when it did, as a press that lands past the lock's end shows nothing.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        m_server->SetRound({});
+        QVERIFY(waitUntil(BuzzClockNow() + TPhoneLimits().EarlyPressLockNs + TPhoneClock::MaxHeadStartNs));
+        presses.clear();
+        const qint64 armedAt = BuzzClockNow() + 150'000'000;
+        qint64 earlyPress = 0;
+        if (earlyMs >= 0) {
+            QVERIFY(waitUntil(armedAt - qint64(earlyMs) * 1'000'000));
+            earlyPress = BuzzClockNow();
+            phone->Press();
+            QVERIFY(settled(*phone));
+            QCOMPARE(phone->Last(QStringLiteral("brzy")).isEmpty(), !lockOn);
+        }
+        m_server->SetRound(armed(armedAt));
+        QTRY_COMPARE(phone->State(), QStringLiteral("pripraveno"));
+        QVERIFY(waitUntil(armedAt + qint64(afterMs) * 1'000'000));
+        const qint64 pressed = BuzzClockNow();
+        phone->Press();
+        QVERIFY(settled(*phone));
+        if (earlyMs >= 0 && pressed - earlyPress > qint64(earlyMs + afterMs) * 1'000'000 + margin)
+            continue;
+        QCOMPARE(presses.size(), counted ? 1 : 0);
+        if (!counted) {
+            // The phone is told how long, and may press once that has passed.
+            QVERIFY(phone->Last(QStringLiteral("brzy")).value(QStringLiteral("ms")).toInt() > 0);
+            QVERIFY(waitUntil(earlyPress + TPhoneLimits().EarlyPressLockNs + margin));
+            phone->Press();
+            QTRY_COMPARE(presses.size(), 1);
+        }
+        return;
+    }
+    QFAIL("the machine was too busy to press when planned, three times");
+}
+
+void TstTPhoneServer::oneAddressVotesOnceAQuestion_data()
+{
+    QTest::addColumn<int>("votesPerAddress");
+    QTest::addColumn<int>("taken"); // of three phones on one address
+
+    QTest::newRow("one vote an address, as the show starts") << 1 << 1;
+    QTest::newRow("a device the audience shares, set to two") << 2 << 2;
+}
+
+void TstTPhoneServer::oneAddressVotesOnceAQuestion()
+{
+    QFETCH(int, votesPerAddress);
+    QFETCH(int, taken);
+    TPhoneLimits limits;
+    limits.VotesPerAddress = votesPerAddress;
+    start(limits);
+    m_server->SetTeams({});
+    std::vector<std::unique_ptr<TTestPhone>> phones;
+    for (int i = 0; i < 3; ++i) {
+        phones.push_back(joined());
+        QVERIFY(phones.back());
+    }
+    int votes = 0;
+    m_server->OnAnswered = [&](int, int, int) {
+        ++votes;
+        return true;
+    };
+    for (const int question : {1, 2}) {
+        votes = 0;
+        m_server->SetQuestion({true, question, true, markers(), {}, std::nullopt});
+        for (const auto &phone : phones) {
+            QTRY_COMPARE(phone->State(), QStringLiteral("odpovedi"));
+            phone->Send({{QStringLiteral("t"), QStringLiteral("odp")}, {QStringLiteral("o"), 1}});
+            QVERIFY(settled(*phone));
+        }
+        QCOMPARE(votes, taken);
+        QCOMPARE(phones.back()->State(), QStringLiteral("odpovedi"));
+        QCOMPARE(phones.back()->Last(QStringLiteral("hlas")).value(QStringLiteral("chyba")).toString(),
+                 QStringLiteral("Z tohoto zařízení už se v této otázce hlasovalo."));
+        m_server->SetQuestion({});
+    }
+}
+
+void TstTPhoneServer::aDeviceJoiningAgainAndAgainIsNotACrowd()
+{
+    m_server->SetTeams({});
+    int votes = 0;
+    m_server->OnAnswered = [&](int, int, int) {
+        ++votes;
+        return true;
+    };
+    m_server->SetQuestion({true, 1, true, markers(), {}, std::nullopt});
+    const int newPhones = TPhoneLimits().NewPhonesPerAddressPerMinute;
+    QString firstKey;
+    int joins = 0;
+    for (int attempt = 0; attempt < newPhones + 5; ++attempt) {
+        TTestPhone phone(m_port);
+        phone.Open();
+        QTRY_VERIFY(phone.Connected());
+        phone.Hello(QString::fromLatin1(m_server->Token()));
+        QTRY_VERIFY(!phone.Key().isEmpty() || phone.Disconnects > 0);
+        if (phone.Key().isEmpty()) {
+            QCOMPARE(phone.Last(QStringLiteral("chyba")).value(QStringLiteral("duvod")).toString(), QStringLiteral("novy"));
+            continue;
+        }
+        ++joins;
+        if (firstKey.isEmpty())
+            firstKey = phone.Key();
+        phone.Send({{QStringLiteral("t"), QStringLiteral("odp")}, {QStringLiteral("o"), attempt % 4}});
+        QVERIFY(settled(phone));
+    }
+    QCOMPARE(joins, newPhones);
+    QCOMPARE(votes, 1);
+    // A phone coming back with its key is not a new one.
+    TTestPhone back(m_port);
+    back.Open();
+    QTRY_VERIFY(back.Connected());
+    back.Hello(QString::fromLatin1(m_server->Token()), QString(), firstKey);
+    QTRY_COMPARE(back.Key(), firstKey);
+}
+
+void TstTPhoneServer::connectionsNotJoinedHaveAShareByAddress_data()
+{
+    QTest::addColumn<QString>("elsewhere"); // the show's WebSockets not yet joined, "address=count ..."
+    QTest::addColumn<bool>("admitted");     // a new connection from the loopback
+
+    const TPhoneLimits limits;
+    const QString share = QString::number(limits.UnjoinedPerAddress);
+    QTest::newRow("nobody else waiting") << QString() << true;
+    QTest::newRow("another address holds its whole share") << QStringLiteral("10.0.0.7=") + share << true;
+    QTest::newRow("the loopback holds its whole share")
+        << QStringLiteral("127.0.0.1=") + share << false;
+    QTest::newRow("the loopback one short of its share")
+        << QStringLiteral("127.0.0.1=%1").arg(limits.UnjoinedPerAddress - 1) << true;
+    QTest::newRow("every place for those not joined taken by others")
+        << QStringLiteral("10.0.0.7=%1").arg(limits.Unjoined) << false;
+}
+
+void TstTPhoneServer::connectionsNotJoinedHaveAShareByAddress()
+{
+    QFETCH(QString, elsewhere);
+    QFETCH(bool, admitted);
+    QHash<QString, int> held;
+    int all = 0;
+    for (const QString &pair : elsewhere.split(u' ', Qt::SkipEmptyParts)) {
+        held.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1).toInt());
+        all += pair.section(u'=', 1).toInt();
+    }
+    TPhoneFront front;
+    front.UnjoinedElsewhere = [&](const QString &peer) { return TPhoneFront::TUnjoined{all, held.value(peer)}; };
+    QString error;
+    QVERIFY2(front.Listen({Loopback}, TPhoneServer::DefaultPort, TPhoneServer::PortsTried, &error), qPrintable(error));
+    front.SetServed({Loopback}, false);
+    const QByteArray response = answer(front.Port(), "GET / HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(front.Port())
+                                                         + "\r\n\r\n");
+    QCOMPARE(response.startsWith("HTTP/1.1 200"), admitted);
+    if (!admitted)
+        QCOMPARE(response, QByteArray());
+}
+
+void TstTPhoneServer::oneAddressHoldsOnlyItsShare()
+{
+    // Requests never finished and WebSockets that never say hello, as many as
+    // the server would once hold from anyone: the address keeps its share, the
+    // rest are closed at once, and the joined phone plays on.
+    const std::unique_ptr<TTestPhone> player = joined(0);
+    QVERIFY(player);
+    const TPhoneLimits limits;
+    std::vector<std::unique_ptr<QTcpSocket>> halfSent;
+    std::vector<std::unique_ptr<TTestPhone>> silent;
+    for (int i = 0; i < limits.UnjoinedPerAddress * 3; ++i) {
+        halfSent.push_back(std::make_unique<QTcpSocket>());
+        halfSent.back()->connectToHost(QHostAddress(Loopback), m_port);
+        halfSent.back()->write("GET / HTTP/1.1\r\nHo");
+        silent.push_back(std::make_unique<TTestPhone>(m_port));
+        silent.back()->Open();
+    }
+    const auto open = [&] {
+        int count = 0;
+        for (const auto &socket : halfSent)
+            count += socket->state() == QAbstractSocket::ConnectedState ? 1 : 0;
+        for (const auto &phone : silent)
+            count += phone->Connected() ? 1 : 0;
+        return count;
+    };
+    const auto settledAll = [&] {
+        for (const auto &socket : halfSent) {
+            if (socket->state() != QAbstractSocket::ConnectedState && socket->state() != QAbstractSocket::UnconnectedState)
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(settledAll() && open() <= limits.UnjoinedPerAddress, 10 * StepBoundMs());
+    QVERIFY(open() > 0);
+    QVERIFY(player->Connected());
+    QCOMPARE(m_server->Phones(), 1);
+    // Gone, they make room again.
+    halfSent.clear();
+    silent.clear();
+    QTRY_VERIFY(joined(1) != nullptr);
+}
+
+void TstTPhoneServer::phonesFitTheOpenFiles_data()
+{
+    QTest::addColumn<long>("files");
+    QTest::addColumn<int>("phones"); // held
+    QTest::addColumn<bool>("said");
+
+    const TPhoneLimits asked;
+    const long wanted = long(asked.Phones) + asked.Unjoined + FilesBesidePhones;
+    QTest::newRow("as many files as the phones need") << wanted << asked.Phones << false;
+    QTest::newRow("a file short: one phone fewer") << wanted - 1 << asked.Phones - 1 << true;
+    QTest::newRow("Debian's default soft limit of 1024")
+        << 1024L << int(1024 - asked.Unjoined - FilesBesidePhones) << true;
+    QTest::newRow("too few for any phone") << 100L << 0 << true;
+}
+
+void TstTPhoneServer::phonesFitTheOpenFiles()
+{
+    QFETCH(long, files);
+    QFETCH(int, phones);
+    QFETCH(bool, said);
+    const TPhoneLimits asked;
+    QString note;
+    const TPhoneLimits held = LimitsWithinFiles(asked, files, &note);
+    QCOMPARE(held.Phones, phones);
+    QCOMPARE(held.Unjoined, asked.Unjoined);
+    QCOMPARE(!note.isEmpty(), said);
+    if (said)
+        QVERIFY2(note.contains(QStringLiteral("nejvýš %1 telefonů místo %2").arg(phones).arg(asked.Phones)), qPrintable(note));
+
+    // The server raised its own limit when it started, as far as the system let it.
+    rlimit limit{};
+    QCOMPARE(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const long wanted = long(asked.Phones) + asked.Unjoined + FilesBesidePhones;
+    QVERIFY(limit.rlim_cur >= std::min<rlim_t>(limit.rlim_max, rlim_t(wanted)));
+    QCOMPARE(m_server->LimitNote().isEmpty(), limit.rlim_max >= rlim_t(wanted));
 }
 
 QTEST_GUILESS_MAIN(TstTPhoneServer)

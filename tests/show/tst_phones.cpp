@@ -4,6 +4,7 @@
 #include "buzzclock.h"
 #include "dialogrun.h"
 #include "fixturewindow.h"
+#include "loopbackroom.h"
 #include "stepbound.h"
 #include "testphone.h"
 #include "ttbitbtn.h"
@@ -97,7 +98,7 @@ void tst_Phones::withoutTeamsThePhonesAreTheAudience()
 {
     // Phones once needed teams; now a class without them votes as the audience.
     FixtureWindow w(QStringLiteral("audience.dat"));
-    w.form->PhoneOptions = {{QStringLiteral("127.0.0.1")}, 0};
+    w.form->PhoneOptions = LoopbackRoom();
     w.form->Silent = true;
     QTest::keyClick(w.form.data(), Qt::Key_M);
     QVERIFY(w.form->PhonesOn());

@@ -28,6 +28,8 @@
     konec: 'Hra skončila. Děkujeme!',
     plno: 'Hra je plná – další telefon se už nevejde.',
     limit: 'Příliš mnoho pokusů. Zkuste to za minutu.',
+    novy: 'Z tohoto zařízení se připojilo příliš mnoho nových telefonů. Zkuste to za minutu.',
+    brzy: 'Příliš brzy! Počkejte na otázku.',
     pristup: 'Kód nesouhlasí. Opište ho z plátna.',
     kod: 'Opište kód hry z plátna.',
     odpovedi: 'Vyberte odpověď',
@@ -67,6 +69,12 @@
   let retryTimer = 0;
   let heard = 0;
   let wakeLock = null;
+  // A press before the buzzers were armed keeps this phone out until then.
+  let earlyUntil = 0;
+  let earlyTimer = 0;
+  // Why the show did not count this phone's vote, until the next question.
+  let voteProblem = '';
+  let changingWager = false;
 
   const send = (message) => {
     if (socket && socket.readyState === WebSocket.OPEN) socket.send(JSON.stringify(message));
@@ -108,7 +116,11 @@
     else if (!connected) text = saved.token || saved.code ? (retries > 0 ? TEXTS.odpojeno : TEXTS.pripojuji) : TEXTS.kod;
     else if (!audience && (team < 0 || choosing)) text = TEXTS.vyber;
     else if (shown) {
-      if (shown.stav === 'druzi') {
+      if (Date.now() < earlyUntil && ['ceka', 'pripraveno'].includes(shown.stav)) {
+        text = TEXTS.brzy;
+      } else if (voteProblem && shown.stav === 'odpovedi') {
+        text = voteProblem;
+      } else if (shown.stav === 'druzi') {
         text = 'První jsou ' + shown.prvni;
         if (typeof shown.odstup === 'number') gap = gapText(shown.odstup);
       } else {
@@ -123,9 +135,12 @@
     const answering = inGame && QUESTION.includes(shown.stav);
     const wagering = inGame && ['sazka', 'vsazeno'].includes(shown.stav);
     const playing = inGame && !audience && !answering && !wagering;
-    renderMarkers(answering && shown.stav === 'odpovedi');
-    $('sazka').hidden = !(wagering && shown.stav === 'sazka');
-    if (wagering && shown.stav === 'sazka')
+    renderMarkers(answering && shown.stav === 'odpovedi' && !voteProblem);
+    const mayChange = wagering && shown.stav === 'vsazeno' && shown.otevreno === true;
+    const wagerForm = wagering && (shown.stav === 'sazka' || (mayChange && changingWager));
+    $('sazka').hidden = !wagerForm;
+    $('zmenitSazku').hidden = !mayChange || changingWager;
+    if (wagerForm)
       $('sazkaRozsah').textContent = 'Sázka od 0 do ' + Number(shown.do).toLocaleString('cs-CZ');
     vim.hidden = !playing;
     $('zmenit').hidden = !playing;
@@ -205,8 +220,19 @@
       case 'sazka':
         $('sazkaChyba').textContent = typeof message.chyba === 'string' ? message.chyba : '';
         break;
+      case 'brzy':
+        earlyUntil = Date.now() + Math.min(Number(message.ms) || 0, 5000);
+        clearTimeout(earlyTimer);
+        earlyTimer = setTimeout(render, earlyUntil - Date.now() + 10);
+        break;
+      case 'hlas':
+        voteProblem = typeof message.chyba === 'string' ? message.chyba : '';
+        break;
       case 'stav':
         if (message.stav !== 'sazka') $('sazkaChyba').textContent = '';
+        if (message.stav !== 'vsazeno' || !shown || shown.sazka !== message.sazka) changingWager = false;
+        const sameMarkers = shown && JSON.stringify(shown.znacky) === JSON.stringify(message.znacky);
+        if (message.stav !== 'odpovedi' || !sameMarkers) voteProblem = '';
         shown = message;
         if (message.stav === 'konec') problem = 'konec';
         if (message.stav === 'prvni' && navigator.vibrate) navigator.vibrate([60, 60, 120]);
@@ -302,6 +328,12 @@
     event.preventDefault();
     // Sent as typed: the show alone says whether it is a wager.
     send({ t: 'sazka', s: $('sazkaPole').value.slice(0, 32) });
+  });
+
+  $('zmenitSazku').addEventListener('click', () => {
+    changingWager = true;
+    render();
+    $('sazkaPole').focus();
   });
 
   $('zmenit').addEventListener('click', () => {

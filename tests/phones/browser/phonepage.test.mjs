@@ -145,6 +145,13 @@ try {
   await chooseTeam(red, 'Červení');
   await shows(red, 'Čekejte na otázku');
 
+  // Red touches before the question: the phone says it was too early, and
+  // is back once the quarter second has passed.
+  await touch(red, '#vim');
+  await shows(red, 'Příliš brzy! Počkejte na otázku.');
+  await picture(red, 'brzy');
+  await shows(red, 'Čekejte na otázku');
+
   // The question: both armed; blue touches first and is first.
   await tell('arm');
   await shows(blue, 'Víte? Stiskněte!');
@@ -213,6 +220,16 @@ try {
   await hostSays((line) => line === 'wager 0 1200', 'red wagered 1 200');
   await shows(red, 'Váš tým vsadil 1\u00a0200');
   await picture(red, 'vsazeno');
+  // Until the wagers close the team may change its mind.
+  await red.page.waitForSelector('#zmenitSazku', { visible: true, timeout: stepMs });
+  await touch(red, '#zmenitSazku');
+  await red.page.waitForSelector('#sazka', { visible: true, timeout: stepMs });
+  await red.page.$eval('#sazkaPole', (element) => { element.value = ''; });
+  await red.page.type('#sazkaPole', '1000');
+  await touch(red, '#sazka button');
+  await hostSays((line) => line === 'wager 0 1000', 'red changed its wager to 1 000');
+  await shows(red, 'Váš tým vsadil 1\u00a0000');
+  assert.ok(await red.page.$eval('#sazka', (element) => element.hidden), 'the wager form hidden again');
 
   // The show goes silent, as when the Wi-Fi drops: the phones say so, then
   // come back as they were.
@@ -223,7 +240,7 @@ try {
   } finally {
     process.kill(host.pid, 'SIGCONT');
   }
-  await shows(red, 'Váš tým vsadil 1\u00a0200');
+  await shows(red, 'Váš tým vsadil 1\u00a0000');
   await shows(blue, 'Kolik vsadíte?');
 
   // The phones turned off.
