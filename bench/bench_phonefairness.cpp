@@ -10,7 +10,11 @@
 // often the first thumb wins, beside ranking by arrival on the same runs, and
 // beside the same placement held to the arrival less the shortest round trip;
 // how often the show calls a race a near tie, and how often it is wrong
-// without saying so.
+// without saying so. Then a page that lies: it answers one timing exchange in
+// four 300 ms late (or none) and says each press was touched earlier than it was; its
+// best gain is the longest a press of it may come after an honest phone's and
+// still win half the races, placed as before the room's delays bounded it and
+// as now, on the Wi-Fi and on a network whose round trips are under 2 ms.
 
 #include "tbuzzround.h"
 #include "tphoneclock.h"
@@ -26,8 +30,20 @@
 namespace {
 
 constexpr int Runs = 20000;
+constexpr int LyingRuns = 1000;
 constexpr double ExchangeEveryMs = 2000;
 constexpr double GoalAt20Ms = 99.0;
+constexpr double LateAnswerMs = 300;
+constexpr int LateEvery = 4;
+
+struct TNetwork {
+    const char *Name;
+    double Low;
+    double High;
+};
+constexpr TNetwork WiFi{"Wi-Fi, 5-150 ms each way", 5, 150};
+constexpr TNetwork Wired{"round trips under 2 ms", 0.2, 0.9};
+TNetwork network = WiFi;
 
 std::mt19937_64 random(20261216);
 
@@ -38,7 +54,7 @@ double uniform(double low, double high)
 
 double delay()
 {
-    return uniform(5, 150);
+    return uniform(network.Low, network.High);
 }
 
 qint64 ns(double ms)
@@ -49,6 +65,10 @@ qint64 ns(double ms)
 struct TSimPhone {
     double OffsetMs = 0;
     double Drift = 0;
+    // A lying page: every LateEvery-th answer held back, and each press said to
+    // have been touched this much earlier.
+    bool AnswersLate = false;
+    double ClaimsEarlierMs = 0;
     // The phone's clock, as a page reads it: to a tenth of a millisecond.
     double Read(double showMs) const { return std::floor((showMs * (1 + Drift) + OffsetMs) * 10) / 10; }
 };
@@ -62,9 +82,11 @@ struct TSimExchange {
 std::vector<TSimExchange> exchanges(const TSimPhone &phone, double joined, double armed, double until)
 {
     std::vector<TSimExchange> made;
+    int answers = 0;
     const auto one = [&](double sent) {
         const double read = sent + delay();
-        made.push_back({sent, phone.Read(read), read + delay()});
+        const bool late = phone.AnswersLate && ++answers % LateEvery == 0;
+        made.push_back({sent, phone.Read(read), read + (late ? LateAnswerMs : 0) + delay()});
     };
     for (double sent = joined; sent < until; sent += ExchangeEveryMs)
         one(sent);
@@ -77,24 +99,52 @@ std::vector<TSimExchange> exchanges(const TSimPhone &phone, double joined, doubl
 struct TPlaced {
     qint64 Stamp = 0;
     qint64 Uncertainty = 0;
+    bool Doubtful = false;
     qint64 ShortestHeld = 0; // the same placement held to arrival less the shortest round trip
     double Arrival = 0;
 };
 
-TPlaced place(const TSimPhone &phone, double pressed, double armed, double joined)
+// A press on its way: the phone's clock as the server knows it at the arrival.
+struct TPress {
+    TPhoneClock Clock;
+    double PhoneMs = 0;
+    double Arrival = 0;
+};
+
+TPress press(const TSimPhone &phone, double pressed, double armed, double joined)
 {
-    const double arrival = pressed + delay();
-    TPhoneClock clock;
-    for (const TSimExchange &exchange : exchanges(phone, joined, armed, arrival)) {
-        if (exchange.Received <= arrival)
-            clock.Exchange(ns(exchange.Sent), exchange.PhoneMs, ns(exchange.Received));
+    TPress made;
+    made.Arrival = pressed + delay();
+    for (const TSimExchange &exchange : exchanges(phone, joined, armed, made.Arrival)) {
+        if (exchange.Received <= made.Arrival)
+            made.Clock.Exchange(ns(exchange.Sent), exchange.PhoneMs, ns(exchange.Received));
     }
-    const double phoneMs = phone.Read(pressed);
-    const std::optional<TPhonePlace> placed = clock.Place(phoneMs, ns(arrival), ns(armed));
+    made.PhoneMs = phone.Read(pressed - phone.ClaimsEarlierMs);
+    return made;
+}
+
+// The room's figure from the phones that race, as the server takes it from all of its phones.
+std::optional<qint64> roomOf(const TPress &a, const TPress &b)
+{
+    QList<qint64> backLegs;
+    for (const TPress *one : {&a, &b}) {
+        if (const std::optional<qint64> backLeg = one->Clock.BackLegNs())
+            backLegs.append(*backLeg);
+    }
+    return TPhoneClock::RoomBackLeg(backLegs);
+}
+
+TPlaced place(const TPress &made, double armed, std::optional<qint64> room)
+{
+    const TPhoneClock &clock = made.Clock;
+    const double arrival = made.Arrival;
+    const double phoneMs = made.PhoneMs;
+    const std::optional<TPhonePlace> placed = clock.Place(phoneMs, ns(arrival), ns(armed), room);
     TPlaced result;
     result.Arrival = arrival;
     result.Stamp = placed ? placed->Stamp : ns(arrival);
     result.Uncertainty = placed ? placed->UncertaintyNs : 0;
+    result.Doubtful = placed && placed->Doubtful;
     qint64 held = ns(arrival);
     if (const std::optional<double> offset = clock.OffsetMs())
         held = std::min(held, ns(phoneMs - *offset));
@@ -119,6 +169,54 @@ bool firstWins(qint64 first, qint64 second, bool firstArrivesFirst)
     return round.Winner() == 0;
 }
 
+// How often a lying page pressing `gap` after an honest phone wins, and how
+// often its wins are marked close.
+struct TLyingRaces {
+    double Won = 0;
+    double WonUnmarked = 0;
+};
+
+TLyingRaces lyingRaces(double gap, double claimsEarlierMs, bool answersLate, bool roomBound)
+{
+    int won = 0;
+    int unmarked = 0;
+    for (int run = 0; run < LyingRuns; ++run) {
+        const double armed = 100'000;
+        const double pressed = armed + uniform(300, 3000);
+        const TSimPhone honest{uniform(-3'600'000, 3'600'000), uniform(-50e-6, 50e-6)};
+        const TSimPhone liar{uniform(-3'600'000, 3'600'000), uniform(-50e-6, 50e-6), answersLate, claimsEarlierMs};
+        const TPress a = press(honest, pressed, armed, armed - uniform(20'000, 120'000));
+        const TPress b = press(liar, pressed + gap, armed, armed - uniform(20'000, 120'000));
+        const std::optional<qint64> room = roomBound ? roomOf(a, b) : std::nullopt;
+        const TPlaced first = place(a, armed, room);
+        const TPlaced second = place(b, armed, room);
+        if (!firstWins(first.Stamp, second.Stamp, first.Arrival <= second.Arrival)) {
+            ++won;
+            const bool close = TBuzzRound::NearTie({0, first.Stamp, first.Uncertainty}, {1, second.Stamp, second.Uncertainty})
+                || first.Doubtful || second.Doubtful;
+            unmarked += !close;
+        }
+    }
+    return {100.0 * won / LyingRuns, 100.0 * unmarked / LyingRuns};
+}
+
+// The longest a lying page may press after an honest phone and still win
+// half the races, over the lies it may tell.
+double bestGain(bool roomBound, double step, double limit)
+{
+    double best = 0;
+    for (const bool answersLate : {true, false}) {
+        for (const double claims : {50.0, 150.0, 300.0, 480.0}) {
+            for (double gap = step; gap <= limit; gap += step) {
+                if (lyingRaces(gap, claims, answersLate, roomBound).Won < 50)
+                    break;
+                best = std::max(best, gap);
+            }
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -126,7 +224,7 @@ int main(int argc, char **argv)
     QCoreApplication application(argc, argv);
     std::printf("Phones' fairness: %d races a gap, delays 5-150 ms each way, clocks up to an hour off, drift up to 50 ppm\n",
                 Runs);
-    std::printf("%8s %12s %12s %12s %14s %18s\n", "gap", "ranked right", "by arrival", "near tie",
+    std::printf("%8s %12s %12s %12s %14s %18s\n", "gap", "ranked right", "by arrival", "marked close",
                 "silently wrong", "by the shortest RTT");
     for (const double gap : {10.0, 20.0, 50.0}) {
         int right = 0;
@@ -139,13 +237,17 @@ int main(int argc, char **argv)
             const double pressed = armed + uniform(300, 3000);
             TSimPhone first{uniform(-3'600'000, 3'600'000), uniform(-50e-6, 50e-6)};
             TSimPhone second{uniform(-3'600'000, 3'600'000), uniform(-50e-6, 50e-6)};
-            const TPlaced a = place(first, pressed, armed, armed - uniform(20'000, 120'000));
-            const TPlaced b = place(second, pressed + gap, armed, armed - uniform(20'000, 120'000));
+            const TPress madeA = press(first, pressed, armed, armed - uniform(20'000, 120'000));
+            const TPress madeB = press(second, pressed + gap, armed, armed - uniform(20'000, 120'000));
+            const std::optional<qint64> room = roomOf(madeA, madeB);
+            const TPlaced a = place(madeA, armed, room);
+            const TPlaced b = place(madeB, armed, room);
             const bool won = firstWins(a.Stamp, b.Stamp, a.Arrival <= b.Arrival);
-            const bool nearTie = TBuzzRound::NearTie({0, a.Stamp, a.Uncertainty}, {1, b.Stamp, b.Uncertainty});
+            const bool marked = TBuzzRound::NearTie({0, a.Stamp, a.Uncertainty}, {1, b.Stamp, b.Uncertainty})
+                || a.Doubtful || b.Doubtful;
             right += won;
-            close += nearTie;
-            silentlyWrong += !won && !nearTie;
+            close += marked;
+            silentlyWrong += !won && !marked;
             byArrival += a.Arrival < b.Arrival;
             shortestRight += firstWins(a.ShortestHeld, b.ShortestHeld, a.Arrival <= b.Arrival);
         }
@@ -154,6 +256,22 @@ int main(int argc, char **argv)
                     share(close), share(silentlyWrong), share(shortestRight));
         if (gap == 20.0)
             std::printf("         goal at 20 ms: at least %.0f%% ranked right\n", GoalAt20Ms);
+    }
+
+    std::printf("\nA lying page (one timing answer in four %.0f ms late or none, each press said to be earlier), %d races a gap\n",
+                LateAnswerMs, LyingRuns);
+    for (const TNetwork &tried : {WiFi, Wired}) {
+        network = tried;
+        const double p95OneWay = tried.Low + 0.95 * (tried.High - tried.Low);
+        const double step = tried.High < 2 ? 0.25 : 5;
+        const double before = bestGain(false, step, 500);
+        const double after = bestGain(true, step, 500);
+        const TLyingRaces atHalf = lyingRaces(std::max(after, step), 480, false, true);
+        std::printf("  %-26s best gain before: %6.2f ms, now: %6.2f ms (goal: at most %s %.2f ms); of its wins "
+                    "%.0f%% unmarked\n",
+                    tried.Name, before, after, tried.High < 2 ? "5 ms, and the 95th-percentile one-way delay" : "the 95th-percentile one-way delay",
+                    tried.High < 2 ? std::min(5.0, p95OneWay) : p95OneWay,
+                    atHalf.Won > 0 ? 100.0 * atHalf.WonUnmarked / atHalf.Won : 0.0);
     }
     return 0;
 }

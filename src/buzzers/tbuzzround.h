@@ -15,6 +15,9 @@ struct TBuzzPress {
     // How far the stamp may be off the press, where it is estimated (a phone's,
     // mapped from its own clock); zero for a press stamped where it happened.
     qint64 UncertaintyNs = 0;
+    // Its place may have been bought (a phone's page that lies about its
+    // time): its race with the press beside it is shown as close.
+    bool Doubtful = false;
 };
 
 // A place in the order of one arming: the team and its gap to the first press.

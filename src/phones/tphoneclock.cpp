@@ -96,7 +96,28 @@ qint64 TPhoneClock::UncertaintyNs() const
     return std::llround((found->High - found->Low) / 2 * NanosecondsPerMs);
 }
 
-std::optional<TPhonePlace> TPhoneClock::Place(double phoneMs, qint64 arrival, qint64 armed) const
+std::optional<qint64> TPhoneClock::BackLegNs() const
+{
+    const std::optional<double> offset = OffsetMs();
+    if (!offset)
+        return std::nullopt;
+    qint64 longest = 0;
+    for (const TExchange &exchange : m_exchanges)
+        longest = std::max(longest, exchange.Received - std::llround((exchange.PhoneMs - *offset) * NanosecondsPerMs));
+    return longest;
+}
+
+std::optional<qint64> TPhoneClock::RoomBackLeg(QList<qint64> backLegs)
+{
+    if (backLegs.isEmpty())
+        return std::nullopt;
+    const auto middle = backLegs.begin() + (backLegs.size() - 1) / 2;
+    std::nth_element(backLegs.begin(), middle, backLegs.end());
+    return *middle;
+}
+
+std::optional<TPhonePlace> TPhoneClock::Place(double phoneMs, qint64 arrival, qint64 armed,
+                                              std::optional<qint64> roomBackLeg) const
 {
     const std::optional<qint64> roundTrip = ShortestRoundTrip();
     const qint64 uncertainty = UncertaintyNs();
@@ -116,7 +137,18 @@ std::optional<TPhonePlace> TPhoneClock::Place(double phoneMs, qint64 arrival, qi
     qint64 headStart = 0;
     if (const std::optional<qint64> longest = LongestRoundTrip())
         headStart = std::min(*longest, MaxHeadStartNs);
+    bool irregular = false;
+    if (roomBackLeg) {
+        const std::optional<qint64> own = BackLegNs();
+        irregular = own && *own > 2 * *roomBackLeg + IrregularMarginNs;
+        headStart = irregular ? 0 : std::min(headStart, *roomBackLeg);
+    }
+    const qint64 claimed = stamp;
     stamp = std::max(stamp, arrival - headStart);
     stamp = std::max(stamp, armed);
-    return TPhonePlace{stamp, uncertainty, headStart};
+    // Held back well past its head start: it says it was touched far earlier
+    // than the room's network lets a message take. An honest press beyond the
+    // room's 95th percentile is held back by a little, and not flagged.
+    const bool heldBack = roomBackLeg && claimed < arrival - headStart - std::max(HeldBackMarginNs, headStart / 2);
+    return TPhonePlace{stamp, uncertainty, headStart, irregular || heldBack};
 }

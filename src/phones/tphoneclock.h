@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QList>
 #include <QtGlobal>
 
 #include <deque>
@@ -17,6 +18,9 @@ struct TPhonePlace {
     // How far before its arrival the press was allowed to be placed: what a
     // page that lies about its time could gain at most.
     qint64 HeadStartNs = 0;
+    // Held back by that bound, or from a phone whose timing answers are far
+    // less regular than the room's: the presenter is told it was close.
+    bool Doubtful = false;
 };
 
 // A phone's clock against the show's, learnt from timing exchanges over the
@@ -63,7 +67,24 @@ public:
     // Bounding by the shortest round trip instead would hold back almost
     // every press on a Wi-Fi whose delays vary, and rank them by arrival.
     // Nothing when the press was plainly made before the arming.
-    std::optional<TPhonePlace> Place(double phoneMs, qint64 arrival, qint64 armed) const;
+    // `roomBackLeg` is what the room's network takes from a phone to the show
+    // (RoomBackLeg); a phone is given no more head start than that, and one
+    // whose own is far longer is placed by its arrival, as a page answering
+    // timing exchanges late on purpose would look.
+    std::optional<TPhonePlace> Place(double phoneMs, qint64 arrival, qint64 armed,
+                                     std::optional<qint64> roomBackLeg = std::nullopt) const;
+
+    // How long this phone's messages take to reach the show, by its clock
+    // as estimated: the longest way back of the exchanges kept, which over a
+    // window's fifteen or more is about the 95th percentile of the network's.
+    std::optional<qint64> BackLegNs() const;
+    // The room's figure from its phones' BackLegNs: their lower median, so
+    // that a minority of pages that answer late cannot lengthen it.
+    static std::optional<qint64> RoomBackLeg(QList<qint64> backLegs);
+    // A phone's back leg this much longer than the room's, and twice it, is irregular.
+    static constexpr qint64 IrregularMarginNs = 20'000'000;
+    // How far past its head start a press must claim to be held back as doubtful.
+    static constexpr qint64 HeldBackMarginNs = 5'000'000;
 
 private:
     struct TExchange {

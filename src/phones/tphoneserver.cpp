@@ -39,6 +39,8 @@ constexpr int ArmingExchanges = 5;
 constexpr int ArmingExchangeGapMs = 40;
 constexpr qint64 ArmingExchangesApartNs = 1'000'000'000;
 constexpr int ClosingGraceMs = 2000;
+// How often the room's network is measured again from its phones' clocks.
+constexpr qint64 RoomMeasuredEveryNs = 1'000'000'000;
 
 QByteArray compact(const QJsonObject &object)
 {
@@ -393,7 +395,7 @@ void TPhoneServer::press(QWebSocket *socket, TLink &link, const TPhoneBuzz &buzz
         sendState(socket, link);
         return;
     }
-    const std::optional<TPhonePlace> place = link.Clock.Place(buzz.PhoneMs, now, m_round.ArmedAt);
+    const std::optional<TPhonePlace> place = link.Clock.Place(buzz.PhoneMs, now, m_round.ArmedAt, m_roomBackLeg);
     if (!place) {
         pressedEarly(socket, *phone, link, buzz, now);
         return;
@@ -502,10 +504,24 @@ void TPhoneServer::exchangesAfterArming()
     }
 }
 
+void TPhoneServer::measureRoom(qint64 now)
+{
+    if (now - m_roomMeasuredAt < RoomMeasuredEveryNs)
+        return;
+    m_roomMeasuredAt = now;
+    QList<qint64> backLegs;
+    for (const TLink *link : std::as_const(m_links)) {
+        if (const std::optional<qint64> backLeg = link->Phone.isEmpty() ? std::nullopt : link->Clock.BackLegNs())
+            backLegs.append(*backLeg);
+    }
+    m_roomBackLeg = TPhoneClock::RoomBackLeg(backLegs);
+}
+
 void TPhoneServer::tick()
 {
     const qint64 now = BuzzClockNow();
     m_front->Tick(now);
+    measureRoom(now);
     QList<QWebSocket *> gone;
     for (auto it = m_links.begin(); it != m_links.end(); ++it) {
         TLink &link = *it.value();

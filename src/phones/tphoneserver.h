@@ -15,6 +15,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -83,6 +84,8 @@ private:
     void drop(QWebSocket *socket);
     TPhone &newPhone();
     void tick();
+    // What the room's network takes from a phone to the show, for placing presses.
+    void measureRoom(qint64 now);
     void exchange(QWebSocket *socket, TLink &link, qint64 now);
     void sendState(QWebSocket *socket, TLink &link);
     QString stateOf(const TPhone &phone) const;
@@ -120,6 +123,8 @@ private:
     TPhoneWagers m_wagers;
     int m_nextPhoneNumber = 1;
     std::optional<qint64> m_lastArmingExchanges;
+    std::optional<qint64> m_roomBackLeg;
+    qint64 m_roomMeasuredAt = std::numeric_limits<qint64>::min() / 2;
     QStringList m_addresses;
     bool m_everyAddress = false;
     QByteArray m_token;

@@ -198,7 +198,7 @@ void TTIFoHlavni::phonePressed(int team, const TPhonePlace &place)
     // As a key's press: on a cube's page only, and its team's first of the arming.
     if (!m_buzz || !IsCubePage(CurrentPage()))
         return;
-    if (m_buzz->Press({team, place.Stamp, place.UncertaintyNs}))
+    if (m_buzz->Press({team, place.Stamp, place.UncertaintyNs, place.Doubtful}))
         buzzChanged();
 }
 

@@ -25,7 +25,8 @@ QString orderText(const QList<TBuzzPlace> &order)
 
 // Plays the steps on the round: "open", "close", "award", "rearm", "penalise N",
 // and "T@MS", team T pressing at MS milliseconds (fractions allowed) on the
-// clock, or "T@MS~U" for a stamp uncertain by U milliseconds, as a phone's is.
+// clock, or "T@MS~U" for a stamp uncertain by U milliseconds, as a phone's is,
+// with "?" after it for a press whose place may have been bought.
 void play(TBuzzRound &round, const QStringList &steps)
 {
     for (const QString &step : steps) {
@@ -42,10 +43,12 @@ void play(TBuzzRound &round, const QStringList &steps)
         } else {
             const QStringList parts = step.split(u'@');
             QVERIFY2(parts.size() == 2, qPrintable(step));
-            const QString time = parts.at(1).section(u'~', 0, 0);
-            const QString uncertainty = parts.at(1).section(u'~', 1, 1);
+            const bool doubtful = parts.at(1).endsWith(u'?');
+            const QString stamp = doubtful ? parts.at(1).chopped(1) : parts.at(1);
+            const QString time = stamp.section(u'~', 0, 0);
+            const QString uncertainty = stamp.section(u'~', 1, 1);
             round.Press({parts.at(0).toInt(), qint64(std::llround(time.toDouble() * 1e6)),
-                         qint64(std::llround(uncertainty.toDouble() * 1e6))});
+                         qint64(std::llround(uncertainty.toDouble() * 1e6)), doubtful});
         }
     }
 }
@@ -82,6 +85,11 @@ private slots:
             << QStringList{"open", "1@1004~10", "0@1000"} << 0 << "0+0 1+4~" << "" << "0+0 1+4~" << true;
         QTest::newRow("phones further apart than their uncertainties: decided")
             << QStringList{"open", "0@1000~10", "1@1011~10"} << 0 << "0+0 1+11" << "" << "0+0 1+11" << true;
+        QTest::newRow("a winner whose place may be bought: its race with the second is close")
+            << QStringList{"open", "1@900~1?", "0@1000~1", "2@1200~1"} << 1 << "1+0 0+100~ 2+300" << ""
+            << "1+0 0+100~ 2+300" << true;
+        QTest::newRow("a second whose place may be bought: close too")
+            << QStringList{"open", "0@1000~1", "1@1050~1?"} << 0 << "0+0 1+50~" << "" << "0+0 1+50~" << true;
         QTest::newRow("a press before the page opens") << QStringList{"0@1000"} << -1 << "" << "" << "" << false;
         QTest::newRow("a press after the page is left")
             << QStringList{"open", "0@1000", "close", "1@1100"} << 0 << "0+0" << "" << "0+0" << false;

@@ -43,6 +43,10 @@ private slots:
     void estimate();
     void place_data();
     void place();
+    void placedWithinTheRoomsDelays_data();
+    void placedWithinTheRoomsDelays();
+    void theRoomsDelayIsItsPhonesLowerMedian_data();
+    void theRoomsDelayIsItsPhonesLowerMedian();
     void aSetClockDropsTheOlderExchanges();
     void oldExchangesAreForgotten();
 };
@@ -132,6 +136,64 @@ void TstTPhoneClock::place()
         QCOMPARE(place->UncertaintyNs, ns(uncertaintyMs));
         QCOMPARE(place->HeadStartNs, ns(headStartMs));
     }
+}
+
+void TstTPhoneClock::placedWithinTheRoomsDelays_data()
+{
+    QTest::addColumn<double>("roomMs"); // the room's way back; negative: not known
+    QTest::addColumn<double>("pressed");
+    QTest::addColumn<double>("stamp");
+    QTest::addColumn<double>("headStartMs");
+    QTest::addColumn<bool>("doubtful");
+
+    // Trips' ways back, by the estimated clock, are 9.5, 97.5 and 2.5 ms.
+    QTest::newRow("no room's figure: its longest round trip, as alone") << -1.0 << 4500.0 << 5000.0 << 100.0 << false;
+    QTest::newRow("touched within the room's way back: by its own time") << 50.0 << 5070.0 << 5070.5 << 50.0 << false;
+    QTest::newRow("says it was touched earlier than the room allows: held back, close")
+        << 50.0 << 4500.0 << 5050.0 << 50.0 << true;
+    QTest::newRow("a little beyond the room's way back: held back, not flagged") << 50.0 << 5040.0 << 5050.0 << 50.0
+                                                                                 << false;
+    QTest::newRow("its way back far longer than the room's: by its arrival, close") << 20.0 << 5070.0 << 5100.0 << 0.0
+                                                                                  << true;
+}
+
+void TstTPhoneClock::placedWithinTheRoomsDelays()
+{
+    QFETCH(double, roomMs);
+    QFETCH(double, pressed);
+    QFETCH(double, stamp);
+    QFETCH(double, headStartMs);
+    QFETCH(bool, doubtful);
+
+    TPhoneClock clock;
+    for (const TTrip &trip : Trips)
+        exchange(clock, trip);
+    QCOMPARE(clock.BackLegNs(), std::optional<qint64>(ns(97.5)));
+    const std::optional<TPhonePlace> place = clock.Place(pressed + Ahead, ns(5100), ns(4000),
+                                                         roomMs < 0 ? std::nullopt : std::optional<qint64>(ns(roomMs)));
+    QVERIFY(place);
+    QCOMPARE(place->Stamp, ns(stamp));
+    QCOMPARE(place->HeadStartNs, ns(headStartMs));
+    QCOMPARE(place->Doubtful, doubtful);
+}
+
+void TstTPhoneClock::theRoomsDelayIsItsPhonesLowerMedian_data()
+{
+    QTest::addColumn<QList<qint64>>("phones");
+    QTest::addColumn<qint64>("room"); // negative: none
+
+    QTest::newRow("no phone with a known clock") << QList<qint64>{} << qint64(-1);
+    QTest::newRow("one phone: its own") << QList<qint64>{40} << qint64(40);
+    QTest::newRow("an honest phone and a lying page: the honest one's") << QList<qint64>{40, 300} << qint64(40);
+    QTest::newRow("a lying page among three") << QList<qint64>{300, 40, 60} << qint64(60);
+    QTest::newRow("two lying pages among five") << QList<qint64>{300, 40, 60, 500, 55} << qint64(60);
+}
+
+void TstTPhoneClock::theRoomsDelayIsItsPhonesLowerMedian()
+{
+    QFETCH(QList<qint64>, phones);
+    QFETCH(qint64, room);
+    QCOMPARE(TPhoneClock::RoomBackLeg(phones), room < 0 ? std::nullopt : std::optional<qint64>(room));
 }
 
 void TstTPhoneClock::aSetClockDropsTheOlderExchanges()

@@ -111,6 +111,7 @@ private slots:
     void connectionsNotJoinedHaveAShareByAddress_data();
     void connectionsNotJoinedHaveAShareByAddress();
     void oneAddressHoldsOnlyItsShare();
+    void aPageAnsweringLateBuysNoHeadStart();
     void phonesFitTheOpenFiles_data();
     void phonesFitTheOpenFiles();
 
@@ -1070,6 +1071,42 @@ void TstTPhoneServer::oneAddressHoldsOnlyItsShare()
     halfSent.clear();
     silent.clear();
     QTRY_VERIFY(joined(1) != nullptr);
+}
+
+void TstTPhoneServer::aPageAnsweringLateBuysNoHeadStart()
+{
+    // A page that answers one timing exchange in four 300 ms late, which made
+    // its longest round trip, and so its head start, 300 ms long; it presses
+    // 200 ms after an honest phone and says it was touched 480 ms earlier.
+    m_server->SetTimeouts({10'000'000'000, 10'000'000'000, 20'000'000'000, 50'000'000});
+    QSignalSpy presses(m_server.get(), &TPhoneServer::Pressed);
+    const std::unique_ptr<TTestPhone> honest = joined(0);
+    const std::unique_ptr<TTestPhone> liar = joined(1);
+    QVERIFY(honest && liar);
+    liar->LateEvery = 4;
+    liar->LateMs = 300;
+    // Its late answers kept, and the room measured since.
+    QTest::qWait(2000);
+
+    // Armed a while ago, so that what the page says is not before the arming.
+    m_server->SetRound(armed(BuzzClockNow() - 1'000'000'000));
+    QTRY_COMPARE(liar->State(), QStringLiteral("pripraveno"));
+    QTRY_COMPARE(honest->State(), QStringLiteral("pripraveno"));
+    const qint64 honestTouched = BuzzClockNow();
+    honest->Press();
+    QVERIFY(QTest::qWaitFor([&] { return BuzzClockNow() >= honestTouched + 200'000'000; }, 5 * StepBoundMs()));
+    liar->Press(480);
+    QTRY_COMPARE(presses.size(), 2);
+    QCOMPARE(presses.at(0).at(0).toInt(), 0);
+    QCOMPARE(presses.at(1).at(0).toInt(), 1);
+    const auto honestPlace = presses.at(0).at(1).value<TPhonePlace>();
+    const auto liarPlace = presses.at(1).at(1).value<TPhonePlace>();
+    QVERIFY2(liarPlace.Stamp > honestPlace.Stamp,
+             qPrintable(QStringLiteral("the lying page placed %1 ms before the honest phone, with a head start of %2 ms")
+                            .arg(double(honestPlace.Stamp - liarPlace.Stamp) / 1e6)
+                            .arg(double(liarPlace.HeadStartNs) / 1e6)));
+    QVERIFY(liarPlace.Doubtful);
+    QVERIFY(!honestPlace.Doubtful);
 }
 
 void TstTPhoneServer::phonesFitTheOpenFiles_data()

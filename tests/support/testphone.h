@@ -81,6 +81,9 @@ public:
     bool AnswerExchanges = true;
     // How long the answers to timing exchanges take on their way back.
     int ReplyDelayMs = 0;
+    // A tampered page: every LateEvery-th answer held back LateMs more.
+    int LateEvery = 0;
+    int LateMs = 0;
 
 private:
     void received(const QString &text)
@@ -92,10 +95,12 @@ private:
             const QJsonObject reply{{QStringLiteral("t"), QStringLiteral("cas")},
                                     {QStringLiteral("n"), message.value(QStringLiteral("n"))},
                                     {QStringLiteral("c"), Now()}};
-            if (ReplyDelayMs <= 0)
+            const bool late = LateEvery > 0 && ++m_replies % LateEvery == 0;
+            const int delay = ReplyDelayMs + (late ? LateMs : 0);
+            if (delay <= 0)
                 Send(reply);
             else
-                QTimer::singleShot(ReplyDelayMs, this, [this, reply] { Send(reply); });
+                QTimer::singleShot(delay, this, [this, reply] { Send(reply); });
             return;
         }
         Messages.append(message);
@@ -104,5 +109,6 @@ private:
     QWebSocket m_socket;
     quint16 m_port = 0;
     double m_ahead = 0;
+    int m_replies = 0;
     QElapsedTimer m_clock;
 };
