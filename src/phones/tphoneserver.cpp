@@ -127,7 +127,12 @@ quint16 TPhoneServer::Port() const
 
 QString TPhoneServer::JoinAddress(const QString &address) const
 {
-    return QStringLiteral("http://%1:%2/#%3").arg(address).arg(Port()).arg(QString::fromLatin1(m_token));
+    return JoinAddressFor(address, Port(), m_token);
+}
+
+QString TPhoneServer::JoinAddressFor(const QString &address, quint16 port, const QByteArray &token)
+{
+    return QStringLiteral("http://%1:%2/#%3").arg(address).arg(port).arg(QString::fromLatin1(token));
 }
 
 bool TPhoneServer::Start(const TPhoneServerOptions &options, QString *problem)
@@ -444,13 +449,38 @@ void TPhoneServer::answer(QWebSocket *socket, TLink &link, const TPhoneAnswer &c
     if (may && audience && !mayVote(link.Peer)) {
         send(socket, {{QStringLiteral("t"), QStringLiteral("hlas")},
                       {QStringLiteral("chyba"), tr("Z tohoto zařízení už se v této otázce hlasovalo.")}});
-    } else if (may && OnAnswered && OnAnswered(audience ? -1 : phone->Team, phone->Number, choice.Answer) && audience) {
-        phone->Vote = choice.Answer;
-        phone->VotedIn = m_question.Id;
-        ++m_votesFrom[link.Peer];
+    } else if (may) {
+        // Counted when asked, so that votes on their way cannot pass the address's share.
+        if (audience)
+            ++m_votesFrom[link.Peer];
+        const TAsked asked{phone->Key, link.Peer, m_question.Id};
+        const int team = audience ? -1 : phone->Team;
+        if (AskAnswer)
+            AskAnswer(team, phone->Number, choice.Answer, asked);
+        else
+            AnswerHeard(asked, choice.Answer, OnAnswered && OnAnswered(team, phone->Number, choice.Answer));
+        return;
+    }
+    sendState(socket, link);
+}
+
+void TPhoneServer::AnswerHeard(const TAsked &asked, int answer, bool taken)
+{
+    TPhone *phone = m_phones.value(asked.Phone);
+    if (!phone)
+        return;
+    const bool audience = m_teams.isEmpty();
+    if (audience && asked.Question == m_votesIn) {
+        if (taken) {
+            phone->Vote = answer;
+            phone->VotedIn = asked.Question;
+        } else if (const auto counted = m_votesFrom.find(asked.Peer); counted != m_votesFrom.end() && --counted.value() <= 0) {
+            m_votesFrom.erase(counted);
+        }
     }
     // A team's answer reaches its phones through SetQuestion; this one hears at once.
-    sendState(socket, link);
+    if (TLink *link = phone->Link ? m_links.value(phone->Link) : nullptr)
+        sendState(phone->Link, *link);
 }
 
 void TPhoneServer::wager(QWebSocket *socket, TLink &link, const TPhoneWager &typed)
@@ -463,14 +493,26 @@ void TPhoneServer::wager(QWebSocket *socket, TLink &link, const TPhoneWager &typ
         return;
     }
     if (!phone || !m_wagers.Shown || !m_wagers.Open || phone->Team < 0 || phone->Team >= m_wagers.Highest.size()
-        || !OnWagered) {
+        || !(OnWagered || AskWager)) {
         sendState(socket, link);
         return;
     }
-    const QString refusal = OnWagered(phone->Team, typed.Typed);
+    const TAsked asked{phone->Key, link.Peer, 0};
+    if (AskWager)
+        AskWager(phone->Team, typed.Typed, asked);
+    else
+        WagerHeard(asked, OnWagered(phone->Team, typed.Typed));
+}
+
+void TPhoneServer::WagerHeard(const TAsked &asked, const QString &refusal)
+{
+    const TPhone *phone = m_phones.value(asked.Phone);
+    TLink *link = phone && phone->Link ? m_links.value(phone->Link) : nullptr;
+    if (!link)
+        return;
     if (!refusal.isEmpty())
-        send(socket, {{QStringLiteral("t"), QStringLiteral("sazka")}, {QStringLiteral("chyba"), refusal}});
-    sendState(socket, link);
+        send(phone->Link, {{QStringLiteral("t"), QStringLiteral("sazka")}, {QStringLiteral("chyba"), refusal}});
+    sendState(phone->Link, *link);
 }
 
 void TPhoneServer::exchange(QWebSocket *socket, TLink &link, qint64 now)

@@ -57,6 +57,24 @@ public:
     QList<int> PhonesPerTeam() const override;
     TQrMatrix QrCode(const QString &text) const override;
 
+    // What the server asks the show of an answer or a wager, and hands back
+    // with its verdict.
+    struct TAsked {
+        QByteArray Phone;
+        QString Peer;
+        int Question = 0;
+    };
+    // Set when the show is on another thread than the server: the server
+    // asks, and the verdict comes later through AnswerHeard and WagerHeard;
+    // unset, OnAnswered and OnWagered are asked at once.
+    std::function<void(int team, int phone, int answer, const TAsked &asked)> AskAnswer;
+    std::function<void(int team, const QString &typed, const TAsked &asked)> AskWager;
+    void AnswerHeard(const TAsked &asked, int answer, bool taken);
+    void WagerHeard(const TAsked &asked, const QString &refusal);
+
+    // What a phone opens: http://ADDRESS:PORT/#TOKEN.
+    static QString JoinAddressFor(const QString &address, quint16 port, const QByteArray &token);
+
 signals:
     // As OnPressed and OnPhonesChanged are told.
     void Pressed(int team, const TPhonePlace &place);

@@ -113,7 +113,7 @@ int main(int argc, char **argv)
     });
 
     QString problem;
-    TPhoneServerOptions options{{QStringLiteral("127.0.0.1")}, 0};
+    TPhoneServerOptions options{{QStringLiteral("127.0.0.1")}, 0, {}};
     if (!server.Start(options, &problem)) {
         say(QStringLiteral("problem %1").arg(problem));
         return 1;

@@ -11,12 +11,14 @@
 #include "websocketframe.h"
 #include "tphonefront.h"
 #include "tphoneserver.h"
+#include "tphonethread.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
+#include <QThread>
 
 #include <sys/resource.h>
 
@@ -112,6 +114,7 @@ private slots:
     void connectionsNotJoinedHaveAShareByAddress();
     void oneAddressHoldsOnlyItsShare();
     void aPageAnsweringLateBuysNoHeadStart();
+    void pressesKeepTheirPlacesWhileTheShowIsHeld();
     void phonesFitTheOpenFiles_data();
     void phonesFitTheOpenFiles();
 
@@ -609,12 +612,12 @@ void TstTPhoneServer::aTakenPortIsPassedOver()
 {
     TPhoneServer second;
     QString problem;
-    QVERIFY2(second.Start({{Loopback}, 0}, &problem), qPrintable(problem));
+    QVERIFY2(second.Start({{Loopback}, 0, {}}, &problem), qPrintable(problem));
     QVERIFY(second.Port() > m_port);
     QVERIFY(second.JoinAddress(Loopback).startsWith(QStringLiteral("http://127.0.0.1:%1/#").arg(second.Port())));
 
     TPhoneServer chosen;
-    QVERIFY(!chosen.Start({{Loopback}, m_port}, &problem));
+    QVERIFY(!chosen.Start({{Loopback}, m_port, {}}, &problem));
     QVERIFY2(problem.contains(QString::number(m_port)), qPrintable(problem));
     QVERIFY(!chosen.Listening());
 }
@@ -1107,6 +1110,91 @@ void TstTPhoneServer::aPageAnsweringLateBuysNoHeadStart()
                             .arg(double(liarPlace.HeadStartNs) / 1e6)));
     QVERIFY(liarPlace.Doubtful);
     QVERIFY(!honestPlace.Doubtful);
+}
+
+void TstTPhoneServer::pressesKeepTheirPlacesWhileTheShowIsHeld()
+{
+    // The show's server on its own thread, and two phones on another, as
+    // phones are devices of their own; this thread is the show's.
+    TPhoneThread service;
+    service.SetTeams(Teams);
+    QList<std::pair<int, TPhonePlace>> presses;
+    service.OnPressed = [&](int team, const TPhonePlace &place) { presses.append({team, place}); };
+    QString problem;
+    QVERIFY2(service.Start({{Loopback}, 0, {}}, &problem), qPrintable(problem));
+
+    QThread phonesThread;
+    phonesThread.start();
+    QObject phonesHome;
+    phonesHome.moveToThread(&phonesThread);
+    const auto onPhones = [&](const std::function<void()> &job) {
+        QMetaObject::invokeMethod(&phonesHome, job, Qt::BlockingQueuedConnection);
+    };
+    std::unique_ptr<TTestPhone> phones[2];
+    qint64 pressedAt[2] = {0, 0};
+    const auto cleanup = qScopeGuard([&] {
+        QThread *const home = thread();
+        onPhones([&] {
+            for (auto &phone : phones)
+                phone.reset();
+            phonesHome.moveToThread(home);
+        });
+        phonesThread.quit();
+        phonesThread.wait();
+    });
+    const auto allPhones = [&](const std::function<bool(TTestPhone &)> &test) {
+        bool all = true;
+        onPhones([&] {
+            for (auto &phone : phones)
+                all = all && test(*phone);
+        });
+        return all;
+    };
+    onPhones([&] {
+        for (auto &phone : phones) {
+            phone = std::make_unique<TTestPhone>(service.Port());
+            phone->Open();
+        }
+    });
+    QTRY_VERIFY(allPhones([](TTestPhone &phone) { return phone.Connected(); }));
+    onPhones([&] {
+        for (auto &phone : phones)
+            phone->Hello(QString::fromLatin1(service.Token()));
+    });
+    QTRY_VERIFY(allPhones([](TTestPhone &phone) { return !phone.Key().isEmpty(); }));
+    onPhones([&] {
+        for (int team = 0; team < 2; ++team)
+            phones[team]->ChooseTeam(team);
+    });
+    QTRY_COMPARE(service.PhonesPerTeam(), (QList<int>{1, 1}));
+    service.SetRound(armed(BuzzClockNow() - 1'000'000'000));
+    QTRY_VERIFY(allPhones([](TTestPhone &phone) { return phone.State() == QLatin1String("pripraveno"); }));
+    // The exchanges after the arming are over, and the next are seconds away:
+    // none is on its way while the show's thread is held.
+    QTest::qWait(400);
+
+    // Blue presses, red 50 ms later, while the show's thread is held for 200 ms.
+    onPhones([&] {
+        pressedAt[0] = BuzzClockNow();
+        phones[0]->Press();
+        QTimer::singleShot(50, phones[1].get(), [&] {
+            pressedAt[1] = BuzzClockNow();
+            phones[1]->Press();
+        });
+    });
+    QThread::msleep(200);
+    const qint64 released = BuzzClockNow();
+    QTRY_COMPARE(presses.size(), 2);
+    QCOMPARE(presses.at(0).first, 0);
+    QCOMPARE(presses.at(1).first, 1);
+    const qint64 gap = presses.at(1).second.Stamp - presses.at(0).second.Stamp;
+    const qint64 pressedGap = pressedAt[1] - pressedAt[0];
+    // Read after the hold, both would be placed at their arrival, together;
+    // a busy machine may still read one a few milliseconds late.
+    QVERIFY2(qAbs(gap - pressedGap) < pressedGap / 2, qPrintable(QStringLiteral("placed %1 ms apart, pressed %2 ms apart")
+                                                                     .arg(double(gap) / 1e6)
+                                                                     .arg(double(pressedGap) / 1e6)));
+    QVERIFY(presses.at(1).second.Stamp < released - 100'000'000);
 }
 
 void TstTPhoneServer::phonesFitTheOpenFiles_data()

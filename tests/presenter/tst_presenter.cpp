@@ -294,7 +294,7 @@ private slots:
     void phonesForThePresenter()
     {
         Show show;
-        show.form->PhoneOptions = {{QStringLiteral("127.0.0.1")}, 0};
+        show.form->PhoneOptions = {{QStringLiteral("127.0.0.1")}, 0, {}};
         TTIFoModerator *window = show.window();
         QCOMPARE(window->ILblTelefony->text(), QStringLiteral("Telefony: vypnuté."));
         QVERIFY(!window->IBtnVypnout->isEnabled());

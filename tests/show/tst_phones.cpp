@@ -32,7 +32,7 @@ struct Window : FixtureWindow {
     Window()
         : FixtureWindow(QStringLiteral("buzzers.dat"))
     {
-        form->PhoneOptions = {{QStringLiteral("127.0.0.1")}, 0};
+        form->PhoneOptions = {{QStringLiteral("127.0.0.1")}, 0, {}};
         // The show's first turns (the game's file, the controllers) are over
         // before the test clicks.
         QTRY_VERIFY(form->ControllerNumber);
