@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
-// 500 phones in the room, on the loopback: the teams demo's show with its
+// 2 000 phones in the room, on the loopback: the teams demo's show with its
 // phones on, and a second process of this program playing the phones' pages.
 // Printed: the time for all of them to join, a press to the show's repainted
-// mark, the show's memory a phone, and the processor the show takes while the
-// phones idle (answering their timing exchanges). Run it on the offscreen
-// platform (make bench does); nothing but 127.0.0.1 is used.
+// mark (at any time, during the timing burst after an arming, and while most
+// phones reconnect at once as after the Wi-Fi dropped), the show's memory a
+// phone, and the processor the show takes while the phones idle (answering
+// their timing exchanges). Run it on the offscreen platform (make bench
+// does); nothing but 127.0.0.1 is used.
 #include "buzzclock.h"
 #include "phoneservice.h"
 #include "tbutton.h"
@@ -15,6 +17,7 @@
 #include "ttlabel.h"
 
 #include "loopbackroom.h"
+#include "openfiles.h"
 #include "stdinlines.h"
 #include "testphone.h"
 
@@ -36,25 +39,45 @@
 
 namespace {
 
-constexpr int Phones = 500;
+constexpr int Phones = 2000;
 constexpr int Presses = 100;
+constexpr int BurstPresses = 20;
+constexpr int ReconnectPresses = 30;
+// The pressing phones are every fifth; the others are the ones that reconnect.
+constexpr int PressingEvery = 5;
 constexpr int IdleSeconds = 10;
 
 // The phones' side: every phone joins and chooses a team, then "press N"
-// on standard input has phone N touch "Vím!" and says when.
+// on standard input has phone N touch "Vím!" and says when, and "reconnect"
+// has every phone but the pressing ones drop its connection and come back
+// with its key.
 int playPhones(quint16 port, const QString &token)
 {
+    RaiseOpenFileLimit(Phones + FilesBesidePhones);
     std::vector<std::unique_ptr<TTestPhone>> phones;
     for (int i = 0; i < Phones; ++i) {
         phones.push_back(std::make_unique<TTestPhone>(port, nullptr, 3'600'000.0 + i));
         TTestPhone *phone = phones.back().get();
         QObject::connect(&phone->Socket(), &QWebSocket::connected, phone, [phone, token, i] {
+            if (!phone->Key().isEmpty()) {
+                phone->Hello(token, QString(), phone->Key());
+                return;
+            }
             phone->Hello(token);
             phone->ChooseTeam(i % 3);
         });
         phone->Open();
     }
     const TStdinLines input([&](const QString &line) {
+        if (line == QLatin1String("reconnect")) {
+            for (int i = 0; i < Phones; ++i) {
+                if (i % PressingEvery != 0) {
+                    phones.at(i)->Socket().abort();
+                    phones.at(i)->Open();
+                }
+            }
+            return;
+        }
         const int index = line.section(u' ', 1).toInt();
         const qint64 sent = BuzzClockNow();
         phones.at(index)->Press();
@@ -106,13 +129,22 @@ void idleFor(int ms)
     loop.exec();
 }
 
-// Polls, for timing: the show's loop spins while it waits.
+// Waits in the show's own event loop, looking every millisecond: a loop that
+// spun instead would take a core from the phones' thread and from the phones.
 bool waitFor(const std::function<bool()> &done, int ms)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer look;
+    look.setInterval(1);
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    look.start();
+    loop.exec();
     return done();
 }
 
@@ -171,35 +203,63 @@ int main(int argc, char **argv)
 
     MarkPaint mark;
     form->ILblBzucak->installEventFilter(&mark);
-    std::vector<double> ms;
-    for (int i = 0; i < Presses; ++i) {
+    int pressed = 0;
+    // One press of the pressing phones, timed to its mark; the buzzers re-armed after it.
+    const auto timePress = [&](std::vector<double> &ms) {
         mark.PaintedAt = 0;
-        phones.write(QStringLiteral("press %1\n").arg(i * 5 % Phones).toLatin1());
+        phones.write(QStringLiteral("press %1\n").arg(pressed++ * PressingEvery % Phones).toLatin1());
         if (!waitFor([&] { return phones.canReadLine(); }, 5000) || !waitFor([&] { return mark.PaintedAt != 0; }, 5000)) {
-            std::fprintf(stderr, "press %d was not marked: %d phones, %s, winner %d\n", i, server->Phones(),
+            std::fprintf(stderr, "press %d was not marked: %d phones, %s, winner %d\n", pressed, server->Phones(),
                          form->BuzzRound()->Armed() ? "armed" : "not armed", form->BuzzRound()->Winner().value_or(-1));
             phones.readAll();
             QTest::keyClick(form, Qt::Key_R);
-            continue;
+            return;
         }
         const qint64 sent = phones.readLine().trimmed().split(' ').value(1).toLongLong();
         ms.push_back((mark.PaintedAt - sent) / 1e6);
         QTest::keyClick(form, Qt::Key_R);
+    };
+    // The room at rest: the phones have heard the last round's end and the re-arming.
+    std::vector<double> any;
+    for (int i = 0; i < Presses; ++i) {
+        timePress(any);
+        idleFor(300);
+    }
+    // Armings a second apart each start the phones' timing burst; the press lands in it.
+    std::vector<double> burst;
+    for (int i = 0; i < BurstPresses; ++i) {
+        idleFor(1100);
+        QTest::keyClick(form, Qt::Key_R);
+        idleFor(20);
+        timePress(burst);
+    }
+    std::vector<double> reconnecting;
+    phones.write("reconnect\n");
+    for (int i = 0; i < ReconnectPresses; ++i) {
+        timePress(reconnecting);
         idleFor(20);
     }
+    const bool rejoined = waitFor(joined, 30'000);
     form->ILblBzucak->removeEventFilter(&mark);
     phones.write("quit\n");
     phones.waitForFinished(10'000);
 
-    std::sort(ms.begin(), ms.end());
     std::printf("%d phones on the loopback:\n", Phones);
     std::printf("  all joined with their teams in %.0f ms (goal: a room's phones at once, well under 10 s)\n", joinMs);
-    if (!ms.empty())
-        std::printf("  a press to the repainted mark: median %.2f ms, 9 in 10 within %.2f ms, slowest %.2f ms (%zu presses; goal 16.7 ms, one 60 Hz frame)\n",
-                    ms[ms.size() / 2], ms[ms.size() * 9 / 10], ms.back(), ms.size());
+    const auto printPresses = [](const char *when, std::vector<double> &ms) {
+        std::sort(ms.begin(), ms.end());
+        if (!ms.empty())
+            std::printf("  a press to the repainted mark%s: median %.2f ms, slowest %.2f ms (%zu presses; goal: median 2 ms, "
+                        "slowest 16.7 ms, one 60 Hz frame)\n",
+                        when, ms[ms.size() / 2], ms.back(), ms.size());
+    };
+    printPresses("", any);
+    printPresses(" in the timing burst after an arming", burst);
+    printPresses(" while the other phones reconnect", reconnecting);
+    std::printf("  the %d others all back with their teams: %s\n", Phones - Phones / PressingEvery, rejoined ? "yes" : "NO");
     std::printf("  the show's memory a phone: %.1f KiB (%.1f MB for all)\n", double(after - before) / Phones / 1024,
                 double(after - before) / 1e6);
-    std::printf("  the show's processor while they idle: %.1f %% of a core (goal: a few %%)\n", idleShare * 100);
+    std::printf("  the show's processor while they idle: %.1f %% of a core (goal: under 5 %%)\n", idleShare * 100);
     form->Free();
     return 0;
 }

@@ -47,12 +47,15 @@ void TPhoneFront::SetRequestTimeoutNs(qint64 timeout)
     m_webSockets->setHandshakeTimeout(std::chrono::milliseconds(timeout / 1'000'000));
 }
 
-bool TPhoneFront::admits(const QHostAddress &peer) const
+bool TPhoneFront::roomForAnother() const
 {
-    const TUnjoined elsewhere = UnjoinedElsewhere ? UnjoinedElsewhere(peer.toString()) : TUnjoined();
-    if (Sockets() + elsewhere.All >= m_limits.Unjoined)
-        return false;
-    int fromPeer = elsewhere.FromPeer;
+    const TUnjoined elsewhere = UnjoinedElsewhere ? UnjoinedElsewhere(QString()) : TUnjoined();
+    return Sockets() + elsewhere.All < m_limits.Unjoined;
+}
+
+bool TPhoneFront::roomFrom(const QHostAddress &peer) const
+{
+    int fromPeer = UnjoinedElsewhere ? UnjoinedElsewhere(peer.toString()).FromPeer : 0;
     for (const QHash<QTcpSocket *, qint64> *held : {&m_requests, &m_handedOver}) {
         for (auto it = held->cbegin(); it != held->cend(); ++it)
             fromPeer += it.key()->peerAddress() == peer ? 1 : 0;
@@ -133,13 +136,20 @@ void TPhoneFront::Tick(qint64 now)
             ++it;
         }
     }
+    Resume();
+}
+
+void TPhoneFront::Resume()
+{
+    for (QTcpServer *listener : std::as_const(m_listeners))
+        acceptConnections(listener);
 }
 
 void TPhoneFront::acceptConnections(QTcpServer *listener)
 {
-    while (listener->hasPendingConnections()) {
+    while (listener->hasPendingConnections() && roomForAnother()) {
         QTcpSocket *socket = listener->nextPendingConnection();
-        if (!admits(socket->peerAddress())) {
+        if (!roomFrom(socket->peerAddress())) {
             socket->abort();
             socket->deleteLater();
             continue;
@@ -149,9 +159,14 @@ void TPhoneFront::acceptConnections(QTcpServer *listener)
         m_requests.insert(socket, BuzzClockNow());
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-            if (m_requests.remove(socket))
+            if (m_requests.remove(socket)) {
                 socket->deleteLater();
+                Resume();
+            }
         });
+        // One that waited its turn may have sent its request meanwhile.
+        if (socket->bytesAvailable() > 0)
+            readRequest(socket);
     }
 }
 

@@ -52,8 +52,11 @@ public:
     };
     std::function<TUnjoined(const QString &peer)> UnjoinedElsewhere;
     int Sockets() const { return int(m_requests.size() + m_handedOver.size()); }
-    // Cuts off the requests that have taken too long.
+    // Cuts off the requests that have taken too long, and takes in any
+    // connection left waiting while every place for one was taken.
     void Tick(qint64 now);
+    // A connection has joined or gone: one waiting may take its place.
+    void Resume();
 
 signals:
     // A phone's WebSocket, its messages limited to MaxPhoneMessageBytes; the
@@ -68,8 +71,11 @@ private:
     void answerAndClose(QTcpSocket *socket, const QByteArray &response);
     void acceptWebSockets();
     void adoptConnection(QWebSocket *socket);
-    // Whether a new connection from the address fits the limits on those not joined.
-    bool admits(const QHostAddress &peer) const;
+    // Whether another connection not yet joined fits the limit for all; one
+    // that does not waits in the listening queue, as a join storm would.
+    bool roomForAnother() const;
+    // Whether one from the address fits its share; one that does not is cut off.
+    bool roomFrom(const QHostAddress &peer) const;
 
     QList<QTcpServer *> m_listeners;
     std::unique_ptr<QWebSocketServer> m_webSockets;

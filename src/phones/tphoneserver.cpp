@@ -248,6 +248,8 @@ void TPhoneServer::forgetUnjoined(const TLink &link)
     --m_unjoined;
     if (const auto found = m_unjoinedFrom.find(link.Peer); found != m_unjoinedFrom.end() && --found.value() <= 0)
         m_unjoinedFrom.erase(found);
+    // Once this turn is over: a join is still being answered.
+    QMetaObject::invokeMethod(m_front.get(), &TPhoneFront::Resume, Qt::QueuedConnection);
 }
 
 void TPhoneServer::phonesChanged()
@@ -523,7 +525,8 @@ void TPhoneServer::exchange(QWebSocket *socket, TLink &link, qint64 now)
     }
     const qint64 number = link.NextExchange++;
     link.LastExchange = now;
-    const QByteArray message = compact({{QStringLiteral("t"), QStringLiteral("cas")}, {QStringLiteral("n"), number}});
+    // Written out: a hall's phones are sent a thousand of these a second.
+    const QByteArray message = R"({"n":)" + QByteArray::number(number) + R"(,"t":"cas"})";
     link.Outstanding.insert(number, BuzzClockNow());
     socket->sendTextMessage(QString::fromLatin1(message));
 }
@@ -606,9 +609,10 @@ void TPhoneServer::SetWagers(const TPhoneWagers &wagers)
 
 void TPhoneServer::sendStates()
 {
+    QHash<QByteArray, QByteArray> encoded;
     for (auto it = m_links.begin(); it != m_links.end(); ++it) {
         if (!it.value()->Phone.isEmpty())
-            sendState(it.key(), *it.value());
+            sendState(it.key(), *it.value(), &encoded);
     }
 }
 
@@ -652,12 +656,35 @@ QString TPhoneServer::stateOf(const TPhone &phone) const
     return m_round.Armed ? QStringLiteral("pripraveno") : QStringLiteral("ceka");
 }
 
-void TPhoneServer::sendState(QWebSocket *socket, TLink &link)
+QByteArray TPhoneServer::shownKey(const TPhone &phone) const
+{
+    const std::optional<int> choice = choiceOf(phone);
+    return QByteArray::number(phone.Team) + ',' + (choice ? QByteArray::number(*choice) : QByteArray("-")) + ','
+        + (lateToTheQuestion(phone) ? '1' : '0') + (phone.PressedIn == m_round.ArmedAt ? '1' : '0');
+}
+
+void TPhoneServer::sendState(QWebSocket *socket, TLink &link, QHash<QByteArray, QByteArray> *encoded)
 {
     const TPhone *phone = phoneOf(link);
     if (!phone)
         return;
-    const QString state = stateOf(*phone);
+    QByteArray text;
+    if (encoded) {
+        const QByteArray key = shownKey(*phone);
+        const auto found = encoded->constFind(key);
+        text = found != encoded->cend() ? found.value() : *encoded->insert(key, encodedState(*phone));
+    } else {
+        text = encodedState(*phone);
+    }
+    if (text == link.LastState)
+        return;
+    link.LastState = text;
+    socket->sendTextMessage(QString::fromUtf8(text));
+}
+
+QByteArray TPhoneServer::encodedState(const TPhone &phone) const
+{
+    const QString state = stateOf(phone);
     QJsonObject message{{QStringLiteral("t"), QStringLiteral("stav")}, {QStringLiteral("stav"), state}};
     if (state == QLatin1StringView("odpovedi") || state == QLatin1StringView("odpovezeno")
         || state == QLatin1StringView("vysledek") || state == QLatin1StringView("uzavreno")) {
@@ -669,32 +696,28 @@ void TPhoneServer::sendState(QWebSocket *socket, TLink &link)
                                        {QStringLiteral("pismo"), marker.TextColour}});
         }
         message.insert(QStringLiteral("znacky"), markers);
-        if (const std::optional<int> chosen = choiceOf(*phone))
+        if (const std::optional<int> chosen = choiceOf(phone))
             message.insert(QStringLiteral("volba"), *chosen);
         if (m_question.Right)
             message.insert(QStringLiteral("spravna"), *m_question.Right);
     } else if (state == QLatin1StringView("sazka")) {
-        message.insert(QStringLiteral("do"), m_wagers.Highest.value(phone->Team));
+        message.insert(QStringLiteral("do"), m_wagers.Highest.value(phone.Team));
     } else if (state == QLatin1StringView("vsazeno")) {
-        message.insert(QStringLiteral("sazka"), m_wagers.Wagered.value(phone->Team).value_or(0));
+        message.insert(QStringLiteral("sazka"), m_wagers.Wagered.value(phone.Team).value_or(0));
         // Until the wagers close, the team may change its wager.
         if (m_wagers.Open) {
             message.insert(QStringLiteral("otevreno"), true);
-            message.insert(QStringLiteral("do"), m_wagers.Highest.value(phone->Team));
+            message.insert(QStringLiteral("do"), m_wagers.Highest.value(phone.Team));
         }
     } else if (state == QLatin1StringView("druzi")) {
         message.insert(QStringLiteral("prvni"), m_teams.value(*m_round.Winner).Name);
-        const bool pressed = phone->PressedIn == m_round.ArmedAt;
+        const bool pressed = phone.PressedIn == m_round.ArmedAt;
         for (const TBuzzPlace &place : std::as_const(m_round.Order)) {
-            if (pressed && place.Team == phone->Team)
+            if (pressed && place.Team == phone.Team)
                 message.insert(QStringLiteral("odstup"), place.GapMs);
         }
     }
-    QByteArray text = compact(message);
-    if (text == link.LastState)
-        return;
-    link.LastState = text;
-    socket->sendTextMessage(QString::fromUtf8(text));
+    return compact(message);
 }
 
 int TPhoneServer::Phones() const

@@ -105,7 +105,12 @@ private:
     // What the room's network takes from a phone to the show, for placing presses.
     void measureRoom(qint64 now);
     void exchange(QWebSocket *socket, TLink &link, qint64 now);
-    void sendState(QWebSocket *socket, TLink &link);
+    // What a phone is shown, encoded once for all the phones it is the same
+    // for when `encoded` keeps them (a state sent to every phone).
+    void sendState(QWebSocket *socket, TLink &link, QHash<QByteArray, QByteArray> *encoded = nullptr);
+    QByteArray encodedState(const TPhone &phone) const;
+    // Everything what the phone is shown depends on besides the show's state.
+    QByteArray shownKey(const TPhone &phone) const;
     QString stateOf(const TPhone &phone) const;
     QString questionStateOf(const TPhone &phone) const;
     // Whether the phone took its team during this question, and so does not answer it.

@@ -998,24 +998,23 @@ void TstTPhoneServer::aDeviceJoiningAgainAndAgainIsNotACrowd()
 void TstTPhoneServer::connectionsNotJoinedHaveAShareByAddress_data()
 {
     QTest::addColumn<QString>("elsewhere"); // the show's WebSockets not yet joined, "address=count ..."
-    QTest::addColumn<bool>("admitted");     // a new connection from the loopback
+    QTest::addColumn<QString>("outcome");   // of a new connection from the loopback: answered, cut off, waits
 
     const TPhoneLimits limits;
     const QString share = QString::number(limits.UnjoinedPerAddress);
-    QTest::newRow("nobody else waiting") << QString() << true;
-    QTest::newRow("another address holds its whole share") << QStringLiteral("10.0.0.7=") + share << true;
-    QTest::newRow("the loopback holds its whole share")
-        << QStringLiteral("127.0.0.1=") + share << false;
+    QTest::newRow("nobody else waiting") << QString() << "answered";
+    QTest::newRow("another address holds its whole share") << QStringLiteral("10.0.0.7=") + share << "answered";
+    QTest::newRow("the loopback holds its whole share") << QStringLiteral("127.0.0.1=") + share << "cut off";
     QTest::newRow("the loopback one short of its share")
-        << QStringLiteral("127.0.0.1=%1").arg(limits.UnjoinedPerAddress - 1) << true;
-    QTest::newRow("every place for those not joined taken by others")
-        << QStringLiteral("10.0.0.7=%1").arg(limits.Unjoined) << false;
+        << QStringLiteral("127.0.0.1=%1").arg(limits.UnjoinedPerAddress - 1) << "answered";
+    QTest::newRow("every place taken by others: it waits its turn, as in a join storm")
+        << QStringLiteral("10.0.0.7=%1").arg(limits.Unjoined) << "waits";
 }
 
 void TstTPhoneServer::connectionsNotJoinedHaveAShareByAddress()
 {
     QFETCH(QString, elsewhere);
-    QFETCH(bool, admitted);
+    QFETCH(QString, outcome);
     QHash<QString, int> held;
     int all = 0;
     for (const QString &pair : elsewhere.split(u' ', Qt::SkipEmptyParts)) {
@@ -1027,10 +1026,23 @@ void TstTPhoneServer::connectionsNotJoinedHaveAShareByAddress()
     QString error;
     QVERIFY2(front.Listen({Loopback}, TPhoneServer::DefaultPort, TPhoneServer::PortsTried, &error), qPrintable(error));
     front.SetServed({Loopback}, false);
-    const QByteArray response = answer(front.Port(), "GET / HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(front.Port())
-                                                         + "\r\n\r\n");
-    QCOMPARE(response.startsWith("HTTP/1.1 200"), admitted);
-    if (!admitted)
+
+    QTcpSocket socket;
+    QByteArray response;
+    connect(&socket, &QTcpSocket::readyRead, this, [&] { response += socket.readAll(); });
+    socket.connectToHost(QHostAddress(Loopback), front.Port());
+    socket.write("GET / HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(front.Port()) + "\r\n\r\n");
+    const auto over = [&] { return socket.state() == QAbstractSocket::UnconnectedState; };
+    if (outcome == QLatin1String("waits")) {
+        // Long enough for an answer on the loopback, as the first rows measure.
+        QVERIFY(!QTest::qWaitFor(over, StepBoundMs()));
+        QVERIFY(response.isEmpty());
+        all = 0;
+        front.Resume();
+    }
+    QTRY_VERIFY(over());
+    QCOMPARE(response.startsWith("HTTP/1.1 200"), outcome != QLatin1String("cut off"));
+    if (outcome == QLatin1String("cut off"))
         QCOMPARE(response, QByteArray());
 }
 
