@@ -7,13 +7,17 @@
 // mark (at any time, during the timing burst after an arming, and while most
 // phones reconnect at once as after the Wi-Fi dropped), the show's memory a
 // phone, and the processor the show takes while the phones idle (answering
-// their timing exchanges). Run it on the offscreen platform (make bench
-// does); nothing but 127.0.0.1 is used.
+// their timing exchanges). With --audience, a quiz without teams instead: the
+// 2 000 phones vote in one second, and printed are whether every vote was
+// counted and how soon, and the reveal's shares to their first paint. Run it
+// on the offscreen platform (make bench does); nothing but 127.0.0.1 is used.
 #include "buzzclock.h"
 #include "phoneservice.h"
 #include "tbutton.h"
 #include "teamsshow.h"
 #include "tifohlavni.h"
+#include "ttanswertally.h"
+#include "ttbitbtn.h"
 #include "ttlabel.h"
 
 #include "loopbackroom.h"
@@ -50,25 +54,36 @@ constexpr int IdleSeconds = 10;
 // The phones' side: every phone joins and chooses a team, then "press N"
 // on standard input has phone N touch "Vím!" and says when, and "reconnect"
 // has every phone but the pressing ones drop its connection and come back
-// with its key.
-int playPhones(quint16 port, const QString &token)
+// with its key. In an audience, no phone chooses a team, and "vote" has
+// every phone vote within one second.
+int playPhones(quint16 port, const QString &token, bool audience)
 {
     RaiseOpenFileLimit(Phones + FilesBesidePhones);
     std::vector<std::unique_ptr<TTestPhone>> phones;
     for (int i = 0; i < Phones; ++i) {
         phones.push_back(std::make_unique<TTestPhone>(port, nullptr, 3'600'000.0 + i));
         TTestPhone *phone = phones.back().get();
-        QObject::connect(&phone->Socket(), &QWebSocket::connected, phone, [phone, token, i] {
+        QObject::connect(&phone->Socket(), &QWebSocket::connected, phone, [phone, token, i, audience] {
             if (!phone->Key().isEmpty()) {
                 phone->Hello(token, QString(), phone->Key());
                 return;
             }
             phone->Hello(token);
-            phone->ChooseTeam(i % 3);
+            if (!audience)
+                phone->ChooseTeam(i % 3);
         });
         phone->Open();
     }
     const TStdinLines input([&](const QString &line) {
+        if (line == QLatin1String("vote")) {
+            for (int i = 0; i < Phones; ++i) {
+                TTestPhone *phone = phones.at(i).get();
+                QTimer::singleShot(i * 1000 / Phones, phone, [phone, i] {
+                    phone->Send({{QStringLiteral("t"), QStringLiteral("odp")}, {QStringLiteral("o"), i % 4}});
+                });
+            }
+            return;
+        }
         if (line == QLatin1String("reconnect")) {
             for (int i = 0; i < Phones; ++i) {
                 if (i % PressingEvery != 0) {
@@ -150,11 +165,69 @@ bool waitFor(const std::function<bool()> &done, int ms)
 
 } // namespace
 
+// The audience's vote: the room's phones join a quiz without teams and vote
+// in one second on its question.
+int audienceVotes(QPointer<TTIFoHlavni> form)
+{
+    form->PhoneOptions = LoopbackRoom(Phones);
+    form->PhonesKey();
+    if (!form->PhonesOn()) {
+        std::fprintf(stderr, "the phones could not be turned on\n");
+        return 1;
+    }
+    const TPhoneService *server = form->Phones();
+    QProcess phones;
+    phones.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    phones.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--phones"), QString::number(server->Port()),
+                                                           QString::fromLatin1(server->Token()), QStringLiteral("audience")});
+    if (!waitFor([&] { return server->Phones() == Phones; }, 60'000)) {
+        std::fprintf(stderr, "only %d phones joined\n", server->Phones());
+        return 1;
+    }
+    form->PhonesKey();
+    qobject_cast<TButton *>(form->TopicButtons->Item(0))->Click();
+    qobject_cast<TButton *>(form->CubeButtons->Item(0))->Click();
+    idleFor(1000);
+
+    const auto counted = [&] {
+        const QList<int> votes = form->AudienceVotes();
+        return std::accumulate(votes.cbegin(), votes.cend(), 0);
+    };
+    const qint64 voting = BuzzClockNow();
+    phones.write("vote\n");
+    const bool all = waitFor([&] { return counted() == Phones; }, 30'000);
+    const double countedMs = (BuzzClockNow() - voting) / 1e6;
+    const int votes = counted();
+    idleFor(500);
+
+    MarkPaint tally;
+    form->AnswerTallies.at(0)->installEventFilter(&tally);
+    const qint64 revealed = BuzzClockNow();
+    form->IBtnOdpoved->Click();
+    waitFor([&] { return tally.PaintedAt != 0; }, 5000);
+    form->AnswerTallies.at(0)->removeEventFilter(&tally);
+    phones.write("quit\n");
+    phones.waitForFinished(10'000);
+
+    std::printf("An audience of %d phones voting in one second:\n", Phones);
+    std::printf("  votes counted: %d of %d%s, the last %.0f ms after the first was sent (goal: every vote, within the second)\n",
+                votes, Phones, all ? "" : " (NOT ALL)", countedMs);
+    std::printf("  \"?\" to the shares painted: %.2f ms (goal: 16.7 ms, one 60 Hz frame)\n",
+                tally.PaintedAt ? (tally.PaintedAt - revealed) / 1e6 : -1.0);
+    form->Free();
+    return all ? 0 : 1;
+}
+
 int main(int argc, char **argv)
 {
-    if (argc == 4 && QByteArray(argv[1]) == "--phones") {
+    if ((argc == 4 || argc == 5) && QByteArray(argv[1]) == "--phones") {
         QCoreApplication application(argc, argv);
-        return playPhones(quint16(QByteArray(argv[2]).toUInt()), QString::fromLatin1(argv[3]));
+        return playPhones(quint16(QByteArray(argv[2]).toUInt()), QString::fromLatin1(argv[3]), argc == 5);
+    }
+    if (argc == 2 && QByteArray(argv[1]) == "--audience") {
+        TBenchHome home;
+        QApplication application(argc, argv);
+        return audienceVotes(home.Show(QStringLiteral(AUDIENCE_QUIZ)));
     }
 
     TBenchHome home;

@@ -185,6 +185,13 @@ bool TTIFoHlavni::phoneAnswered(int team, int phone, int answer)
         if (Game || !m_answers->IsOpen() || answer < 0 || answer >= m_answers->Answers() || m_votes.contains(phone))
             return false;
         m_votes.insert(phone, answer);
+        // A hall votes at once: a vote changes the count alone, painted with
+        // the next frame, and the phone that cast it hears from the server.
+        ILblOdpovedelo->SetCaption(VotedText(int(m_votes.size())));
+        ILblOdpovedelo->Invalidate();
+        if (OnAnswersChanged)
+            OnAnswersChanged();
+        return true;
     }
     answersChanged();
     return true;
