@@ -228,7 +228,7 @@
       case 'hlas':
         voteProblem = typeof message.chyba === 'string' ? message.chyba : '';
         break;
-      case 'stav':
+      case 'stav': {
         if (message.stav !== 'sazka') $('sazkaChyba').textContent = '';
         if (message.stav !== 'vsazeno' || !shown || shown.sazka !== message.sazka) changingWager = false;
         const sameMarkers = shown && JSON.stringify(shown.znacky) === JSON.stringify(message.znacky);
@@ -237,6 +237,7 @@
         if (message.stav === 'konec') problem = 'konec';
         if (message.stav === 'prvni' && navigator.vibrate) navigator.vibrate([60, 60, 120]);
         break;
+      }
       case 'chyba':
         problem = TEXTS[message.duvod] ? message.duvod : 'pristup';
         if (problem === 'pristup') saved = {};
