@@ -149,7 +149,6 @@ try {
   // is back once the quarter second has passed.
   await touch(red, '#vim');
   await shows(red, 'Příliš brzy! Počkejte na otázku.');
-  await picture(red, 'brzy');
   await shows(red, 'Čekejte na otázku');
 
   // The question: both armed; blue touches first and is first.
