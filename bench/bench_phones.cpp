@@ -163,23 +163,38 @@ bool waitFor(const std::function<bool()> &done, int ms)
     return done();
 }
 
+// The show's phones turned on for the room's phones on the loopback; null,
+// said, when they cannot be.
+const TPhoneService *phonesOn(TTIFoHlavni &form)
+{
+    form.PhoneOptions = LoopbackRoom(Phones);
+    form.PhonesKey();
+    if (!form.PhonesOn())
+        std::fprintf(stderr, "the phones could not be turned on\n");
+    return form.PhonesOn() ? form.Phones() : nullptr;
+}
+
+// A second process of this program playing the room's phones against the show's server.
+void startPhones(QProcess &phones, const TPhoneService &server, bool audience)
+{
+    QStringList arguments{QStringLiteral("--phones"), QString::number(server.Port()), QString::fromLatin1(server.Token())};
+    if (audience)
+        arguments.append(QStringLiteral("audience"));
+    phones.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    phones.start(QCoreApplication::applicationFilePath(), arguments);
+}
+
 } // namespace
 
 // The audience's vote: the room's phones join a quiz without teams and vote
 // in one second on its question.
 int audienceVotes(QPointer<TTIFoHlavni> form)
 {
-    form->PhoneOptions = LoopbackRoom(Phones);
-    form->PhonesKey();
-    if (!form->PhonesOn()) {
-        std::fprintf(stderr, "the phones could not be turned on\n");
+    const TPhoneService *server = phonesOn(*form);
+    if (!server)
         return 1;
-    }
-    const TPhoneService *server = form->Phones();
     QProcess phones;
-    phones.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    phones.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--phones"), QString::number(server->Port()),
-                                                           QString::fromLatin1(server->Token()), QStringLiteral("audience")});
+    startPhones(phones, *server, true);
     if (!waitFor([&] { return server->Phones() == Phones; }, 60'000)) {
         std::fprintf(stderr, "only %d phones joined\n", server->Phones());
         return 1;
@@ -235,22 +250,16 @@ int main(int argc, char **argv)
     QPointer<TTIFoHlavni> form = home.Show(QStringLiteral(TEAMS_QUIZ));
     waitFor([&] { return bool(form->ControllerNumber); }, 5000);
 
-    form->PhoneOptions = LoopbackRoom(Phones);
-    form->PhonesKey();
-    if (!form->PhonesOn()) {
-        std::fprintf(stderr, "the phones could not be turned on\n");
+    const TPhoneService *server = phonesOn(*form);
+    if (!server)
         return 1;
-    }
-    const TPhoneService *server = form->Phones();
     idleFor(200);
     const qint64 before = residentBytes();
 
     QProcess phones;
-    phones.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer joining;
     joining.start();
-    phones.start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--phones"), QString::number(server->Port()), QString::fromLatin1(server->Token())});
+    startPhones(phones, *server, false);
     const auto joined = [&] {
         const QList<int> teams = server->PhonesPerTeam();
         return std::accumulate(teams.cbegin(), teams.cend(), 0) == Phones;

@@ -24,11 +24,15 @@ long RaiseOpenFileLimit(long wanted)
     return limit.rlim_cur == RLIM_INFINITY ? LONG_MAX : long(std::min<rlim_t>(limit.rlim_cur, LONG_MAX));
 }
 
+long FilesFor(const TPhoneLimits &limits)
+{
+    return long(limits.Phones) + limits.Unjoined + FilesBesidePhones;
+}
+
 TPhoneLimits LimitsWithinFiles(const TPhoneLimits &asked, long files, QString *note)
 {
     note->clear();
-    const long wanted = long(asked.Phones) + asked.Unjoined + FilesBesidePhones;
-    if (files >= wanted)
+    if (files >= FilesFor(asked))
         return asked;
     TPhoneLimits held = asked;
     held.Phones = int(std::clamp<long>(files - asked.Unjoined - FilesBesidePhones, 0, asked.Phones));

@@ -11,6 +11,10 @@
 // the sound, the display, the listening ports.
 inline constexpr long FilesBesidePhones = 256;
 
+// The open files the limits need: a socket a phone and a connection not yet
+// joined, and the process's own.
+long FilesFor(const TPhoneLimits &limits);
+
 // Every phone holds a socket, and a socket is an open file: raises the
 // process's soft limit of open files towards `wanted`, as far as its hard
 // limit allows, and returns the soft limit it has then.

@@ -170,8 +170,7 @@ bool TPhoneServer::Start(const TPhoneServerOptions &options, QString *problem)
 
 void TPhoneServer::applyLimits(const TPhoneLimits &limits)
 {
-    const long wanted = long(limits.Phones) + limits.Unjoined + FilesBesidePhones;
-    m_limits = LimitsWithinFiles(limits, RaiseOpenFileLimit(wanted), &m_limitNote);
+    m_limits = LimitsWithinFiles(limits, RaiseOpenFileLimit(FilesFor(limits)), &m_limitNote);
     m_newPhones.SetAttempts(m_limits.NewPhonesPerAddressPerMinute);
     m_front->SetLimits(m_limits);
 }

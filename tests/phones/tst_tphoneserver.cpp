@@ -1003,12 +1003,12 @@ void TstTPhoneServer::connectionsNotJoinedHaveAShareByAddress_data()
     const TPhoneLimits limits;
     const QString share = QString::number(limits.UnjoinedPerAddress);
     QTest::newRow("nobody else waiting") << QString() << "answered";
-    QTest::newRow("another address holds its whole share") << QStringLiteral("10.0.0.7=") + share << "answered";
+    QTest::newRow("another address holds its whole share") << QStringLiteral("192.0.2.7=") + share << "answered";
     QTest::newRow("the loopback holds its whole share") << QStringLiteral("127.0.0.1=") + share << "cut off";
     QTest::newRow("the loopback one short of its share")
         << QStringLiteral("127.0.0.1=%1").arg(limits.UnjoinedPerAddress - 1) << "answered";
     QTest::newRow("every place taken by others: it waits its turn, as in a join storm")
-        << QStringLiteral("10.0.0.7=%1").arg(limits.Unjoined) << "waits";
+        << QStringLiteral("192.0.2.7=%1").arg(limits.Unjoined) << "waits";
 }
 
 void TstTPhoneServer::connectionsNotJoinedHaveAShareByAddress()
@@ -1216,7 +1216,7 @@ void TstTPhoneServer::phonesFitTheOpenFiles_data()
     QTest::addColumn<bool>("said");
 
     const TPhoneLimits asked;
-    const long wanted = long(asked.Phones) + asked.Unjoined + FilesBesidePhones;
+    const long wanted = FilesFor(asked);
     QTest::newRow("as many files as the phones need") << wanted << asked.Phones << false;
     QTest::newRow("a file short: one phone fewer") << wanted - 1 << asked.Phones - 1 << true;
     QTest::newRow("Debian's default soft limit of 1024")
@@ -1241,7 +1241,7 @@ void TstTPhoneServer::phonesFitTheOpenFiles()
     // The server raised its own limit when it started, as far as the system let it.
     rlimit limit{};
     QCOMPARE(getrlimit(RLIMIT_NOFILE, &limit), 0);
-    const long wanted = long(asked.Phones) + asked.Unjoined + FilesBesidePhones;
+    const long wanted = FilesFor(asked);
     QVERIFY(limit.rlim_cur >= std::min<rlim_t>(limit.rlim_max, rlim_t(wanted)));
     QCOMPARE(m_server->LimitNote().isEmpty(), limit.rlim_max >= rlim_t(wanted));
 }
