@@ -37,6 +37,10 @@ constexpr double MessagesPerSecond = 20;
 // players are still reading the question when they are answered.
 constexpr int ArmingExchanges = 5;
 constexpr int ArmingExchangeGapMs = 40;
+// Each round goes out in slices this far apart, so a hall's answers come back
+// spread over the gap and a press never queues behind all of them at once.
+constexpr int ArmingSliceMs = 5;
+constexpr int ArmingSlicesPerRound = ArmingExchangeGapMs / ArmingSliceMs;
 constexpr qint64 ArmingExchangesApartNs = 1'000'000'000;
 constexpr int ClosingGraceMs = 2000;
 // How often the room's network is measured again from its phones' clocks.
@@ -94,6 +98,9 @@ TPhoneServer::TPhoneServer(QObject *parent)
     };
     connect(m_front.get(), &TPhoneFront::Arrived, this, &TPhoneServer::accept);
     connect(&m_ticker, &QTimer::timeout, this, &TPhoneServer::tick);
+    m_armingPacer.setTimerType(Qt::PreciseTimer);
+    m_armingPacer.setInterval(ArmingSliceMs);
+    connect(&m_armingPacer, &QTimer::timeout, this, &TPhoneServer::armingSlice);
     SetTimeouts(m_timeouts);
 }
 
@@ -180,6 +187,8 @@ void TPhoneServer::Stop()
     if (!Listening())
         return;
     m_ticker.stop();
+    m_armingPacer.stop();
+    m_armingPhones.clear();
     m_front->Close();
     const QList<QWebSocket *> sockets = m_links.keys();
     for (QWebSocket *socket : sockets) {
@@ -537,15 +546,31 @@ void TPhoneServer::exchangesAfterArming()
     if (m_lastArmingExchanges && now - *m_lastArmingExchanges < ArmingExchangesApartNs)
         return;
     m_lastArmingExchanges = now;
-    for (int i = 0; i < ArmingExchanges; ++i) {
-        QTimer::singleShot(i * ArmingExchangeGapMs, this, [this] {
-            const qint64 now = BuzzClockNow();
-            for (auto it = m_links.begin(); it != m_links.end(); ++it) {
-                if (!it.value()->Phone.isEmpty())
-                    exchange(it.key(), *it.value(), now);
-            }
-        });
+    m_armingPhones.clear();
+    for (auto it = m_links.cbegin(); it != m_links.cend(); ++it) {
+        if (!it.value()->Phone.isEmpty())
+            m_armingPhones.append(it.key());
     }
+    m_armingSlice = 0;
+    armingSlice();
+    m_armingPacer.start();
+}
+
+void TPhoneServer::armingSlice()
+{
+    if (m_armingSlice >= ArmingExchanges * ArmingSlicesPerRound) {
+        m_armingPacer.stop();
+        m_armingPhones.clear();
+        return;
+    }
+    const qint64 now = BuzzClockNow();
+    for (qsizetype i = m_armingSlice % ArmingSlicesPerRound; i < m_armingPhones.size(); i += ArmingSlicesPerRound) {
+        // A phone gone since the arming is not in the links any more.
+        QWebSocket *socket = m_armingPhones.at(i);
+        if (TLink *link = m_links.value(socket); link && !link->Phone.isEmpty())
+            exchange(socket, *link, now);
+    }
+    ++m_armingSlice;
 }
 
 void TPhoneServer::measureRoom(qint64 now)

@@ -119,6 +119,7 @@ private:
     std::optional<int> choiceOf(const TPhone &phone) const;
     TPhone *phoneOf(const TLink &link) const;
     void exchangesAfterArming();
+    void armingSlice();
     void phonesChanged();
     // Holds to the limits asked for, as far as the process may open files.
     void applyLimits(const TPhoneLimits &limits);
@@ -140,6 +141,9 @@ private:
     int m_votesIn = 0;
     TPhoneTimeouts m_timeouts;
     QTimer m_ticker;
+    QTimer m_armingPacer;
+    QList<QWebSocket *> m_armingPhones;
+    int m_armingSlice = 0;
     QList<TPhoneTeam> m_teams;
     TPhoneRound m_round;
     TPhoneQuestion m_question;

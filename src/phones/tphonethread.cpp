@@ -4,12 +4,15 @@
 #include "tphonethread.h"
 
 #include "qrmatrix.h"
+#include "tepolldispatcher.h"
 #include "tphoneserver.h"
 
 TPhoneThread::TPhoneThread(QObject *parent)
     : QObject(parent)
 {
     m_thread.setObjectName(QStringLiteral("vortena phones"));
+    if (std::unique_ptr<TEpollDispatcher> dispatcher = TEpollDispatcher::Make())
+        m_thread.setEventDispatcher(dispatcher.release());
     m_thread.start();
     m_home = new QObject;
     m_home->moveToThread(&m_thread);

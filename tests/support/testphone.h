@@ -39,6 +39,8 @@ public:
     void Send(const QJsonObject &message)
     {
         m_socket.sendTextMessage(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+        // A browser's page sends at once; Qt would wait for its event loop's next turn.
+        m_socket.flush();
     }
     void Hello(const QString &token, const QString &code = QString(), const QString &key = QString())
     {

@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
+#include "tepolldispatcher.h"
+
+#include <QMutex>
+#include <QSocketNotifier>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace {
+
+// A thread running the epoll loop, and what happened on it, in order.
+class TLoopThread
+{
+public:
+    TLoopThread()
+    {
+        std::unique_ptr<TEpollDispatcher> dispatcher = TEpollDispatcher::Make();
+        Q_ASSERT(dispatcher);
+        m_thread.setEventDispatcher(dispatcher.release());
+        m_thread.start();
+        m_home.moveToThread(&m_thread);
+    }
+    ~TLoopThread()
+    {
+        Run([this] { m_home.moveToThread(QCoreApplication::instance()->thread()); }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait(10'000);
+    }
+    void Run(std::function<void()> job, Qt::ConnectionType type = Qt::QueuedConnection)
+    {
+        QMetaObject::invokeMethod(&m_home, std::move(job), type);
+    }
+    QObject *Home() { return &m_home; }
+    void Note(const QString &what)
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_seen.append(what);
+    }
+    QStringList Seen()
+    {
+        const QMutexLocker lock(&m_mutex);
+        return m_seen;
+    }
+
+private:
+    QThread m_thread;
+    QObject m_home;
+    QMutex m_mutex;
+    QStringList m_seen;
+};
+
+// Both ends of a local stream socket, closed when it goes.
+struct TSocketPair {
+    int Ends[2] = {-1, -1};
+    explicit TSocketPair(bool open = true)
+    {
+        if (open)
+            Open();
+    }
+    void Open() { socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, Ends); }
+    ~TSocketPair()
+    {
+        for (const int end : Ends) {
+            if (end >= 0)
+                close(end);
+        }
+    }
+};
+
+} // namespace
+
+class tst_TEpollDispatcher : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void timersFireInTheOrderOfTheirTimes();
+    void aRepeatingTimerFiresUntilStopped();
+    void aCallFromAnotherThreadWakesTheWaitingLoop();
+    void aNotifierRemovedByTheOneBeforeItIsNotActivated();
+    void aClosedPeerReachesTheReader();
+    void aSocketNumberReusedAtOnceIsWatchedAfresh();
+    void tcpOnTheLoopbackEchoes();
+};
+
+void tst_TEpollDispatcher::timersFireInTheOrderOfTheirTimes()
+{
+    TLoopThread loop;
+    loop.Run([&] {
+        for (const int ms : {30, 0, 10, 20})
+            QTimer::singleShot(ms, loop.Home(), [&loop, ms] { loop.Note(QString::number(ms)); });
+    });
+    QTRY_COMPARE(loop.Seen(), QStringList({"0", "10", "20", "30"}));
+}
+
+void tst_TEpollDispatcher::aRepeatingTimerFiresUntilStopped()
+{
+    TLoopThread loop;
+    int fired = 0;
+    loop.Run([&] {
+        auto *timer = new QTimer(loop.Home());
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, loop.Home(), [&, timer] {
+            if (++fired == 3) {
+                timer->stop();
+                QTimer::singleShot(50, loop.Home(), [&loop, &fired] { loop.Note(QString::number(fired)); });
+            }
+        });
+        timer->start();
+    });
+    QTRY_COMPARE(loop.Seen(), QStringList({"3"}));
+}
+
+void tst_TEpollDispatcher::aCallFromAnotherThreadWakesTheWaitingLoop()
+{
+    TLoopThread loop;
+    // Nothing else is due on the thread: only the call can end its wait.
+    loop.Run([] {}, Qt::BlockingQueuedConnection);
+    QTest::qWait(20);
+    loop.Run([&] { loop.Note(QStringLiteral("called")); });
+    QTRY_COMPARE(loop.Seen(), QStringList({"called"}));
+}
+
+void tst_TEpollDispatcher::aNotifierRemovedByTheOneBeforeItIsNotActivated()
+{
+    TLoopThread loop;
+    TSocketPair first;
+    TSocketPair second;
+    QSocketNotifier *firstReader = nullptr;
+    QSocketNotifier *secondReader = nullptr;
+    qsizetype written = 0;
+    loop.Run(
+        [&] {
+            firstReader = new QSocketNotifier(first.Ends[0], QSocketNotifier::Read, loop.Home());
+            secondReader = new QSocketNotifier(second.Ends[0], QSocketNotifier::Read, loop.Home());
+            // Whichever is told first takes the other away.
+            QObject::connect(firstReader, &QSocketNotifier::activated, loop.Home(), [&] {
+                loop.Note(QStringLiteral("read"));
+                delete secondReader;
+                secondReader = nullptr;
+                firstReader->setEnabled(false);
+            });
+            QObject::connect(secondReader, &QSocketNotifier::activated, loop.Home(), [&] {
+                loop.Note(QStringLiteral("read"));
+                delete firstReader;
+                firstReader = nullptr;
+                secondReader->setEnabled(false);
+            });
+            // Both ready before the loop next waits, so one turn reports both.
+            written = write(first.Ends[1], "x", 1) + write(second.Ends[1], "x", 1);
+        },
+        Qt::BlockingQueuedConnection);
+    QCOMPARE(written, 2);
+    QTRY_COMPARE(loop.Seen(), QStringList({"read"}));
+    QTest::qWait(50);
+    QCOMPARE(loop.Seen(), QStringList({"read"}));
+    loop.Run([&] {
+        delete firstReader;
+        delete secondReader;
+    }, Qt::BlockingQueuedConnection);
+}
+
+void tst_TEpollDispatcher::aClosedPeerReachesTheReader()
+{
+    TLoopThread loop;
+    TSocketPair pair;
+    loop.Run(
+        [&] {
+            auto *reader = new QSocketNotifier(pair.Ends[0], QSocketNotifier::Read, loop.Home());
+            QObject::connect(reader, &QSocketNotifier::activated, loop.Home(), [&, reader] {
+                char byte = 0;
+                if (read(pair.Ends[0], &byte, 1) == 0) {
+                    loop.Note(QStringLiteral("closed"));
+                    delete reader;
+                }
+            });
+        },
+        Qt::BlockingQueuedConnection);
+    close(pair.Ends[1]);
+    pair.Ends[1] = -1;
+    QTRY_COMPARE(loop.Seen(), QStringList({"closed"}));
+}
+
+void tst_TEpollDispatcher::aSocketNumberReusedAtOnceIsWatchedAfresh()
+{
+    TLoopThread loop;
+    auto gone = std::make_unique<TSocketPair>();
+    TSocketPair reused(false);
+    int goneNumber = -1;
+    QSocketNotifier *goneReader = nullptr;
+    loop.Run([&] { goneReader = new QSocketNotifier(gone->Ends[0], QSocketNotifier::Read); },
+             Qt::BlockingQueuedConnection);
+    // The loop has waited on it since.
+    loop.Run([] {}, Qt::BlockingQueuedConnection);
+    loop.Run(
+        [&] {
+            // As when a phone leaves and the next one is accepted in the same turn.
+            delete goneReader;
+            goneNumber = gone->Ends[0];
+            gone.reset();
+            reused.Open();
+            auto *reader = new QSocketNotifier(reused.Ends[0], QSocketNotifier::Read, loop.Home());
+            QObject::connect(reader, &QSocketNotifier::activated, loop.Home(), [&, reader] {
+                loop.Note(QStringLiteral("read"));
+                delete reader;
+            });
+        },
+        Qt::BlockingQueuedConnection);
+    QCOMPARE(reused.Ends[0], goneNumber);
+    QCOMPARE(write(reused.Ends[1], "x", 1), 1);
+    QTRY_COMPARE(loop.Seen(), QStringList({"read"}));
+}
+
+void tst_TEpollDispatcher::tcpOnTheLoopbackEchoes()
+{
+    TLoopThread loop;
+    QTcpServer *server = nullptr;
+    quint16 port = 0;
+    loop.Run(
+        [&] {
+            server = new QTcpServer(loop.Home());
+            if (server->listen(QHostAddress::LocalHost))
+                port = server->serverPort();
+            QObject::connect(server, &QTcpServer::newConnection, loop.Home(), [&] {
+                QTcpSocket *peer = server->nextPendingConnection();
+                QObject::connect(peer, &QTcpSocket::readyRead, peer, [peer] { peer->write(peer->readAll()); });
+            });
+        },
+        Qt::BlockingQueuedConnection);
+    QVERIFY(port != 0);
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(client.waitForConnected(5000));
+    const QByteArray sent(256 * 1024, 'v');
+    client.write(sent);
+    QByteArray echoed;
+    QTRY_VERIFY_WITH_TIMEOUT((echoed += client.readAll()).size() == sent.size(), 10'000);
+    QCOMPARE(echoed, sent);
+    loop.Run([&] { delete server; }, Qt::BlockingQueuedConnection);
+}
+
+QTEST_GUILESS_MAIN(tst_TEpollDispatcher)
+#include "tst_tepolldispatcher.moc"
