@@ -15,6 +15,7 @@
 #include "phoneservice.h"
 #include "tbutton.h"
 #include "teamsshow.h"
+#include "tepolldispatcher.h"
 #include "tifohlavni.h"
 #include "ttanswertally.h"
 #include "ttbitbtn.h"
@@ -236,6 +237,8 @@ int audienceVotes(QPointer<TTIFoHlavni> form)
 int main(int argc, char **argv)
 {
     if ((argc == 4 || argc == 5) && QByteArray(argv[1]) == "--phones") {
+        // 2 000 sockets in one loop: the phones' own loop serves them as the show's does.
+        QCoreApplication::setEventDispatcher(TEpollDispatcher::Make().release());
         QCoreApplication application(argc, argv);
         return playPhones(quint16(QByteArray(argv[2]).toUInt()), QString::fromLatin1(argv[3]), argc == 5);
     }

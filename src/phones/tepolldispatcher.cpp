@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int EventsPerTurn = 256;
+constexpr int DeferredPerTurn = 8;
 
 qint64 nowNs()
 {
@@ -32,23 +33,27 @@ qint64 nowNs()
 std::unique_ptr<TEpollDispatcher> TEpollDispatcher::Make()
 {
     const int epoll = epoll_create1(EPOLL_CLOEXEC);
-    if (epoll < 0)
-        return nullptr;
+    const int deferred = epoll_create1(EPOLL_CLOEXEC);
     const int wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    epoll_event event{};
-    event.events = EPOLLIN;
-    event.data.fd = wake;
-    if (wake < 0 || epoll_ctl(epoll, EPOLL_CTL_ADD, wake, &event) != 0) {
-        if (wake >= 0)
-            close(wake);
-        close(epoll);
+    const auto watch = [epoll](int fd) {
+        epoll_event event{};
+        event.events = EPOLLIN;
+        event.data.fd = fd;
+        return epoll_ctl(epoll, EPOLL_CTL_ADD, fd, &event) == 0;
+    };
+    if (epoll < 0 || deferred < 0 || wake < 0 || !watch(wake) || !watch(deferred)) {
+        for (const int fd : {epoll, deferred, wake}) {
+            if (fd >= 0)
+                close(fd);
+        }
         return nullptr;
     }
-    return std::unique_ptr<TEpollDispatcher>(new TEpollDispatcher(epoll, wake));
+    return std::unique_ptr<TEpollDispatcher>(new TEpollDispatcher(epoll, deferred, wake));
 }
 
-TEpollDispatcher::TEpollDispatcher(int epoll, int wake)
+TEpollDispatcher::TEpollDispatcher(int epoll, int deferred, int wake)
     : m_epoll(epoll)
+    , m_deferred(deferred)
     , m_wake(wake)
 {
 }
@@ -56,7 +61,20 @@ TEpollDispatcher::TEpollDispatcher(int epoll, int wake)
 TEpollDispatcher::~TEpollDispatcher()
 {
     close(m_wake);
+    close(m_deferred);
     close(m_epoll);
+}
+
+void TEpollDispatcher::SetDeferred(qintptr socket, bool deferred)
+{
+    auto *loop = qobject_cast<TEpollDispatcher *>(QAbstractEventDispatcher::instance());
+    if (!loop)
+        return;
+    const auto found = loop->m_watched.find(int(socket));
+    if (found == loop->m_watched.end() || found->Deferred == deferred)
+        return;
+    found->Deferred = deferred;
+    loop->changed(int(socket), found.value());
 }
 
 bool TEpollDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags)
@@ -74,31 +92,28 @@ bool TEpollDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags)
         emit aboutToBlock();
 
     applyChanges();
-    epoll_event events[EventsPerTurn];
+    epoll_event events[EventsPerTurn + DeferredPerTurn];
     int count = epoll_wait(m_epoll, events, EventsPerTurn, timeout);
     if (count < 0)
         count = 0;
     if (timeout != 0)
         emit awake();
-
-    bool handled = false;
-    if (!flags.testFlag(QEventLoop::ExcludeSocketNotifiers))
-        handled = activateSockets(events, count);
-    else {
-        for (int i = 0; i < count; ++i) {
-            if (events[i].data.fd == m_wake) {
-                eventfd_t ignored = 0;
-                eventfd_read(m_wake, &ignored);
-                handled = true;
-            }
-        }
+    // The deferred set's own place in the turn is taken by a few of its sockets, last.
+    const auto deferredReady = std::find_if(events, events + count, [this](const epoll_event &event) {
+        return event.data.fd == m_deferred;
+    });
+    if (deferredReady != events + count) {
+        std::rotate(deferredReady, deferredReady + 1, events + count);
+        count += std::max(0, epoll_wait(m_deferred, events + count - 1, DeferredPerTurn, 0)) - 1;
     }
+
+    bool handled = activateSockets(events, count, !flags.testFlag(QEventLoop::ExcludeSocketNotifiers));
     if (!flags.testFlag(QEventLoop::X11ExcludeTimers))
         handled = activateTimers() || handled;
     return handled;
 }
 
-bool TEpollDispatcher::activateSockets(const epoll_event *events, int count)
+bool TEpollDispatcher::activateSockets(const epoll_event *events, int count, bool notify)
 {
     bool handled = false;
     for (int i = 0; i < count; ++i) {
@@ -110,6 +125,8 @@ bool TEpollDispatcher::activateSockets(const epoll_event *events, int count)
             handled = true;
             continue;
         }
+        if (!notify)
+            continue;
         // Each notifier is looked up afresh: the one before may have removed it.
         const auto activate = [&](QSocketNotifier *TWatched::*which) {
             const auto found = m_watched.constFind(fd);
@@ -202,23 +219,29 @@ void TEpollDispatcher::applyChanges()
         watched.Changed = false;
         const quint32 wanted = (watched.Read ? EPOLLIN | EPOLLRDHUP : 0u) | (watched.Write ? EPOLLOUT : 0u)
                                | (watched.Exception ? EPOLLPRI : 0u);
+        if (watched.Applied && watched.AppliedDeferred != watched.Deferred) {
+            epoll_ctl(setOf(watched.AppliedDeferred), EPOLL_CTL_DEL, fd, nullptr);
+            watched.Applied = 0;
+        }
         if (wanted == watched.Applied)
             continue;
+        const int set = setOf(watched.Deferred);
         epoll_event event{};
         event.events = wanted;
         event.data.fd = fd;
-        int done = epoll_ctl(m_epoll, watched.Applied ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, fd, &event);
+        int done = epoll_ctl(set, watched.Applied ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, fd, &event);
         // A number reused after a close the set heard of by itself, or the other way round.
         if (done != 0 && errno == ENOENT)
-            done = epoll_ctl(m_epoll, EPOLL_CTL_ADD, fd, &event);
+            done = epoll_ctl(set, EPOLL_CTL_ADD, fd, &event);
         else if (done != 0 && errno == EEXIST)
-            done = epoll_ctl(m_epoll, EPOLL_CTL_MOD, fd, &event);
+            done = epoll_ctl(set, EPOLL_CTL_MOD, fd, &event);
         if (done != 0) {
             qWarning("TEpollDispatcher: cannot watch socket %d (%s)", fd, strerror(errno));
             m_watched.erase(found);
             continue;
         }
         watched.Applied = wanted;
+        watched.AppliedDeferred = watched.Deferred;
     }
 }
 
@@ -260,7 +283,7 @@ void TEpollDispatcher::unregisterSocketNotifier(QSocketNotifier *notifier)
     // Forgotten at once: the socket is likely closed next, and its number given
     // to a new one before the loop waits again.
     if (watching.Applied)
-        epoll_ctl(m_epoll, EPOLL_CTL_DEL, fd, nullptr);
+        epoll_ctl(setOf(watching.AppliedDeferred), EPOLL_CTL_DEL, fd, nullptr);
     m_watched.erase(found);
 }
 

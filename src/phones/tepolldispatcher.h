@@ -33,6 +33,11 @@ public:
     static std::unique_ptr<TEpollDispatcher> Make();
     ~TEpollDispatcher() override;
 
+    // A deferred socket is served after all the others, a few a turn, so a
+    // storm of new connections cannot hold up the phones already playing.
+    // Does nothing on a thread with another loop or for a socket not watched.
+    static void SetDeferred(qintptr socket, bool deferred);
+
     bool processEvents(QEventLoop::ProcessEventsFlags flags) override;
     void registerSocketNotifier(QSocketNotifier *notifier) override;
     void unregisterSocketNotifier(QSocketNotifier *notifier) override;
@@ -51,6 +56,8 @@ private:
         QSocketNotifier *Exception = nullptr;
         // What the kernel was last told to watch for; none while not told at all.
         quint32 Applied = 0;
+        bool AppliedDeferred = false;
+        bool Deferred = false;
         bool Changed = false;
     };
     struct TTimer {
@@ -62,16 +69,19 @@ private:
         bool Firing = false;
     };
 
-    TEpollDispatcher(int epoll, int wake);
+    TEpollDispatcher(int epoll, int deferred, int wake);
+    int setOf(bool deferred) const { return deferred ? m_deferred : m_epoll; }
     void changed(int fd, TWatched &watched);
     // Tells the kernel what changed since the last wait.
     void applyChanges();
-    bool activateSockets(const epoll_event *events, int count);
+    bool activateSockets(const epoll_event *events, int count, bool notify);
     bool activateTimers();
     void schedule(int timerId, qint64 dueNs);
     int waitMs(qint64 now) const;
 
     const int m_epoll;
+    // Itself watched by m_epoll, and read from only as far as a turn allows.
+    const int m_deferred;
     const int m_wake;
     QHash<int, TWatched> m_watched;
     std::vector<int> m_changed;

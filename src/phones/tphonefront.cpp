@@ -8,6 +8,7 @@
 #include "ipv4address.h"
 #include "phonemessage.h"
 #include "phonepage.h"
+#include "tepolldispatcher.h"
 #include "tframewatch.h"
 
 #include <QTcpServer>
@@ -149,6 +150,8 @@ void TPhoneFront::acceptConnections(QTcpServer *listener)
 {
     while (listener->hasPendingConnections() && roomForAnother()) {
         QTcpSocket *socket = listener->nextPendingConnection();
+        // Served after the playing phones until it joins.
+        TEpollDispatcher::SetDeferred(socket->socketDescriptor(), true);
         if (!roomFrom(socket->peerAddress())) {
             socket->abort();
             socket->deleteLater();

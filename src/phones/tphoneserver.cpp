@@ -8,11 +8,13 @@
 #include "qrmatrix.h"
 #include "phonesecrets.h"
 #include "servedaddresses.h"
+#include "tepolldispatcher.h"
 #include "tphonefront.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTcpSocket>
 #include <QWebSocket>
 
 #include <algorithm>
@@ -36,12 +38,15 @@ constexpr double MessagesPerSecond = 20;
 // The exchanges sent again just after an arming, and how far apart: the
 // players are still reading the question when they are answered.
 constexpr int ArmingExchanges = 5;
-constexpr int ArmingExchangeGapMs = 40;
+constexpr int ArmingExchangeGapMs = 100;
 // Each round goes out in slices this far apart, so a hall's answers come back
 // spread over the gap and a press never queues behind all of them at once.
 constexpr int ArmingSliceMs = 5;
 constexpr int ArmingSlicesPerRound = ArmingExchangeGapMs / ArmingSliceMs;
 constexpr qint64 ArmingExchangesApartNs = 1'000'000'000;
+// A state for every phone goes out this many phones a turn of the loop, so a
+// press that comes meanwhile waits for a slice and not for the whole hall.
+constexpr qsizetype StatesPerTurn = 200;
 constexpr int ClosingGraceMs = 2000;
 // How often the room's network is measured again from its phones' clocks.
 constexpr qint64 RoomMeasuredEveryNs = 1'000'000'000;
@@ -101,6 +106,8 @@ TPhoneServer::TPhoneServer(QObject *parent)
     m_armingPacer.setTimerType(Qt::PreciseTimer);
     m_armingPacer.setInterval(ArmingSliceMs);
     connect(&m_armingPacer, &QTimer::timeout, this, &TPhoneServer::armingSlice);
+    m_statePacer.setInterval(0);
+    connect(&m_statePacer, &QTimer::timeout, this, &TPhoneServer::stateSlice);
     SetTimeouts(m_timeouts);
 }
 
@@ -189,6 +196,8 @@ void TPhoneServer::Stop()
     m_ticker.stop();
     m_armingPacer.stop();
     m_armingPhones.clear();
+    m_statePacer.stop();
+    m_statePhones.clear();
     m_front->Close();
     const QList<QWebSocket *> sockets = m_links.keys();
     for (QWebSocket *socket : sockets) {
@@ -384,6 +393,8 @@ void TPhoneServer::hello(QWebSocket *socket, TLink &link, const TPhoneHello &gre
     phone->Link = socket;
     forgetUnjoined(link);
     link.Phone = phone->Key;
+    if (const auto *connection = socket->findChild<QTcpSocket *>())
+        TEpollDispatcher::SetDeferred(connection->socketDescriptor(), false);
 
     QJsonArray teams;
     for (const TPhoneTeam &team : std::as_const(m_teams)) {
@@ -633,11 +644,33 @@ void TPhoneServer::SetWagers(const TPhoneWagers &wagers)
 
 void TPhoneServer::sendStates()
 {
-    QHash<QByteArray, QByteArray> encoded;
-    for (auto it = m_links.begin(); it != m_links.end(); ++it) {
+    // A state still going out is overtaken: every phone is sent the newest.
+    m_statePhones.clear();
+    m_stateSent = 0;
+    m_statesEncoded.clear();
+    for (auto it = m_links.cbegin(); it != m_links.cend(); ++it) {
         if (!it.value()->Phone.isEmpty())
-            sendState(it.key(), *it.value(), &encoded);
+            m_statePhones.append(it.key());
     }
+    stateSlice();
+    if (!m_statePhones.isEmpty())
+        m_statePacer.start();
+}
+
+void TPhoneServer::stateSlice()
+{
+    const qsizetype end = std::min(m_statePhones.size(), m_stateSent + StatesPerTurn);
+    for (; m_stateSent < end; ++m_stateSent) {
+        // A phone gone since is not in the links any more.
+        QWebSocket *socket = m_statePhones.at(m_stateSent);
+        if (TLink *link = m_links.value(socket); link && !link->Phone.isEmpty())
+            sendState(socket, *link, &m_statesEncoded);
+    }
+    if (m_stateSent < m_statePhones.size())
+        return;
+    m_statePacer.stop();
+    m_statePhones.clear();
+    m_statesEncoded.clear();
 }
 
 std::optional<int> TPhoneServer::choiceOf(const TPhone &phone) const

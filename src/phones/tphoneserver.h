@@ -120,6 +120,7 @@ private:
     TPhone *phoneOf(const TLink &link) const;
     void exchangesAfterArming();
     void armingSlice();
+    void stateSlice();
     void phonesChanged();
     // Holds to the limits asked for, as far as the process may open files.
     void applyLimits(const TPhoneLimits &limits);
@@ -144,6 +145,10 @@ private:
     QTimer m_armingPacer;
     QList<QWebSocket *> m_armingPhones;
     int m_armingSlice = 0;
+    QTimer m_statePacer;
+    QList<QWebSocket *> m_statePhones;
+    qsizetype m_stateSent = 0;
+    QHash<QByteArray, QByteArray> m_statesEncoded;
     QList<TPhoneTeam> m_teams;
     TPhoneRound m_round;
     TPhoneQuestion m_question;

@@ -7,6 +7,8 @@
 #include "tepolldispatcher.h"
 #include "tphoneserver.h"
 
+#include <utility>
+
 TPhoneThread::TPhoneThread(QObject *parent)
     : QObject(parent)
 {
@@ -58,10 +60,23 @@ void TPhoneThread::wire()
                 OnPressed(team, place);
         });
     };
+    // A hall joining at once is told as one change: the show takes the
+    // newest counts when it comes to them, and nothing more is queued meanwhile.
     m_server->OnPhonesChanged = [this] {
-        tell([this, phones = m_server->Phones(), perTeam = m_server->PhonesPerTeam()] {
-            m_phones = phones;
-            m_phonesPerTeam = perTeam;
+        {
+            const QMutexLocker lock(&m_countsLock);
+            m_newestPhones = m_server->Phones();
+            m_newestPerTeam = m_server->PhonesPerTeam();
+            if (std::exchange(m_countsTold, true))
+                return;
+        }
+        tell([this] {
+            {
+                const QMutexLocker lock(&m_countsLock);
+                m_countsTold = false;
+                m_phones = m_newestPhones;
+                m_phonesPerTeam = m_newestPerTeam;
+            }
             if (OnPhonesChanged)
                 OnPhonesChanged();
         });

@@ -6,6 +6,7 @@
 #include "phoneservice.h"
 
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QThread>
 
@@ -69,4 +70,9 @@ private:
     QString m_limitNote;
     int m_phones = 0;
     QList<int> m_phonesPerTeam;
+    // The counts the server's thread has, for the show's thread to take.
+    QMutex m_countsLock;
+    int m_newestPhones = 0;
+    QList<int> m_newestPerTeam;
+    bool m_countsTold = false;
 };

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -91,6 +92,7 @@ private slots:
     void aClosedPeerReachesTheReader();
     void aSocketNumberReusedAtOnceIsWatchedAfresh();
     void tcpOnTheLoopbackEchoes();
+    void deferredSocketsWaitForTheOthers();
 };
 
 void tst_TEpollDispatcher::timersFireInTheOrderOfTheirTimes()
@@ -247,6 +249,37 @@ void tst_TEpollDispatcher::tcpOnTheLoopbackEchoes()
     QTRY_VERIFY_WITH_TIMEOUT((echoed += client.readAll()).size() == sent.size(), 10'000);
     QCOMPARE(echoed, sent);
     loop.Run([&] { delete server; }, Qt::BlockingQueuedConnection);
+}
+
+void tst_TEpollDispatcher::deferredSocketsWaitForTheOthers()
+{
+    // As a storm of new connections beside a playing phone that presses.
+    static constexpr int Arriving = 40;
+    TLoopThread loop;
+    std::vector<std::unique_ptr<TSocketPair>> pairs;
+    for (int i = 0; i <= Arriving; ++i)
+        pairs.push_back(std::make_unique<TSocketPair>());
+    loop.Run(
+        [&] {
+            for (int i = 0; i <= Arriving; ++i) {
+                const int end = pairs.at(i)->Ends[0];
+                auto *reader = new QSocketNotifier(end, QSocketNotifier::Read, loop.Home());
+                QObject::connect(reader, &QSocketNotifier::activated, loop.Home(), [&loop, reader, end, i] {
+                    char byte = 0;
+                    if (read(end, &byte, 1) == 1)
+                        loop.Note(i == Arriving ? QStringLiteral("playing") : QStringLiteral("arriving"));
+                    delete reader;
+                });
+                if (i < Arriving)
+                    TEpollDispatcher::SetDeferred(end, true);
+            }
+            // All ready before the loop next waits, the arriving ones first.
+            for (int i = 0; i <= Arriving; ++i)
+                Q_UNUSED(write(pairs.at(i)->Ends[1], "x", 1));
+        },
+        Qt::BlockingQueuedConnection);
+    QTRY_COMPARE(loop.Seen().size(), Arriving + 1);
+    QCOMPARE(loop.Seen().indexOf(QStringLiteral("playing")), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_TEpollDispatcher)

@@ -13,6 +13,7 @@
 #include "tphoneserver.h"
 #include "tphonethread.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -115,6 +116,7 @@ private slots:
     void oneAddressHoldsOnlyItsShare();
     void aPageAnsweringLateBuysNoHeadStart();
     void pressesKeepTheirPlacesWhileTheShowIsHeld();
+    void aHallJoiningWhileTheShowIsHeldIsToldAtOnce();
     void phonesFitTheOpenFiles_data();
     void phonesFitTheOpenFiles();
 
@@ -1124,6 +1126,60 @@ void TstTPhoneServer::aPageAnsweringLateBuysNoHeadStart()
     QVERIFY(!honestPlace.Doubtful);
 }
 
+void TstTPhoneServer::aHallJoiningWhileTheShowIsHeldIsToldAtOnce()
+{
+    // Every join told on its own kept a held show busy for seconds after a
+    // mass reconnect, one repaint of the counts a phone.
+    constexpr int Hall = 50;
+    TPhoneThread service;
+    int told = 0;
+    service.OnPhonesChanged = [&] { ++told; };
+    QString problem;
+    QVERIFY2(service.Start(LoopbackRoom(Hall), &problem), qPrintable(problem));
+
+    QThread phonesThread;
+    phonesThread.start();
+    QObject phonesHome;
+    phonesHome.moveToThread(&phonesThread);
+    const auto onPhones = [&](const std::function<void()> &job) {
+        QMetaObject::invokeMethod(&phonesHome, job, Qt::BlockingQueuedConnection);
+    };
+    std::vector<std::unique_ptr<TTestPhone>> phones;
+    const auto cleanup = qScopeGuard([&] {
+        QThread *const home = thread();
+        onPhones([&] {
+            phones.clear();
+            phonesHome.moveToThread(home);
+        });
+        phonesThread.quit();
+        phonesThread.wait();
+    });
+    const QString token = QString::fromLatin1(service.Token());
+    onPhones([&] {
+        for (int i = 0; i < Hall; ++i) {
+            phones.push_back(std::make_unique<TTestPhone>(service.Port()));
+            TTestPhone *phone = phones.back().get();
+            QObject::connect(&phone->Socket(), &QWebSocket::connected, phone, [phone, token] { phone->Hello(token); });
+            phone->Open();
+        }
+    });
+    // The show's thread is held, its loop not run, until every phone is welcome.
+    const auto welcomed = [&] {
+        bool all = true;
+        onPhones([&] {
+            for (const auto &phone : phones)
+                all = all && !phone->Key().isEmpty();
+        });
+        return all;
+    };
+    QDeadlineTimer deadline(30'000);
+    while (!welcomed() && !deadline.hasExpired())
+        QThread::msleep(10);
+    QVERIFY(welcomed());
+    QTRY_COMPARE(service.Phones(), Hall);
+    QVERIFY2(told <= 2, qPrintable(QStringLiteral("told %1 times").arg(told)));
+}
+
 void TstTPhoneServer::pressesKeepTheirPlacesWhileTheShowIsHeld()
 {
     // The show's server on its own thread, and two phones on another, as
@@ -1183,7 +1239,7 @@ void TstTPhoneServer::pressesKeepTheirPlacesWhileTheShowIsHeld()
     QTRY_VERIFY(allPhones([](TTestPhone &phone) { return phone.State() == QLatin1String("pripraveno"); }));
     // The exchanges after the arming are over, and the next are seconds away:
     // none is on its way while the show's thread is held.
-    QTest::qWait(400);
+    QTest::qWait(600);
 
     // Blue presses, red 50 ms later, while the show's thread is held for 200 ms.
     onPhones([&] {

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
-#include <QTextStream>
 
 #include <functional>
 #include <unistd.h>
@@ -19,17 +18,31 @@ public:
     explicit TStdinLines(std::function<void(const QString &)> step)
         : m_step(std::move(step))
     {
+        // Every line that came is stepped at once: lines written together
+        // arrive together, and a buffered reader would hold the later ones
+        // back until more input came.
         QObject::connect(&m_notifier, &QSocketNotifier::activated, [this] {
-            const QString line = m_lines.readLine();
-            if (line.isNull() || line == QLatin1String("quit"))
+            char chunk[4096];
+            const ssize_t got = read(STDIN_FILENO, chunk, sizeof chunk);
+            if (got <= 0) {
                 QCoreApplication::quit();
-            else
+                return;
+            }
+            m_pending.append(chunk, got);
+            for (qsizetype end = m_pending.indexOf('\n'); end >= 0; end = m_pending.indexOf('\n')) {
+                const QString line = QString::fromUtf8(m_pending.left(end));
+                m_pending.remove(0, end + 1);
+                if (line == QLatin1String("quit")) {
+                    QCoreApplication::quit();
+                    return;
+                }
                 m_step(line);
+            }
         });
     }
 
 private:
     std::function<void(const QString &)> m_step;
     QSocketNotifier m_notifier{STDIN_FILENO, QSocketNotifier::Read};
-    QTextStream m_lines{stdin};
+    QByteArray m_pending;
 };
