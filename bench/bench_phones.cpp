@@ -9,8 +9,13 @@
 // phone, and the processor the show takes while the phones idle (answering
 // their timing exchanges). With --audience, a quiz without teams instead: the
 // 2 000 phones vote in one second, and printed are whether every vote was
-// counted and how soon, and the reveal's shares to their first paint. Run it
-// on the offscreen platform (make bench does); nothing but 127.0.0.1 is used.
+// counted and how soon, and the reveal's shares to their first paint. With
+// --hostile, every phone is hostile: all of them join and ping at the most the
+// show lets a connection, with the largest pings, never reading the answers,
+// beside silent connections holding every place for those not joined; printed
+// are the show's memory at its peak beside its bound, and how soon a hall of
+// honest phones joins once the attack stops. Run it on the offscreen platform
+// (make bench does); nothing but 127.0.0.1 is used.
 #include "buzzclock.h"
 #include "phoneservice.h"
 #include "tbutton.h"
@@ -21,16 +26,21 @@
 #include "ttbitbtn.h"
 #include "ttlabel.h"
 
+#include "httprequesthead.h"
 #include "loopbackroom.h"
 #include "openfiles.h"
+#include "phonemessage.h"
 #include "stdinlines.h"
 #include "testphone.h"
+#include "tframewatch.h"
+#include "websocketframe.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
+#include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
 
@@ -51,6 +61,9 @@ constexpr int ReconnectPresses = 30;
 // The pressing phones are every fifth; the others are the ones that reconnect.
 constexpr int PressingEvery = 5;
 constexpr int IdleSeconds = 10;
+constexpr int AttackSeconds = 20;
+// Just under what the show lets a connection send: pings of the largest size.
+constexpr int PingEveryMs = 20;
 
 // The phones' side: every phone joins and chooses a team, then "press N"
 // on standard input has phone N touch "Vím!" and says when, and "reconnect"
@@ -100,6 +113,48 @@ int playPhones(quint16 port, const QString &token, bool audience)
         std::printf("sent %lld\n", static_cast<long long>(sent));
         std::fflush(stdout);
     });
+    return QCoreApplication::exec();
+}
+
+// The attacker's side: every place the show has, joined and pinging without
+// reading, and every place for connections not joined held by silent ones,
+// each opened again when the show cuts it off.
+int attackShow(quint16 port, const QString &token, int unjoined)
+{
+    RaiseOpenFileLimit(Phones + unjoined + FilesBesidePhones);
+    const QByteArray upgrade = WebSocketUpgradeRequest(port);
+    const QByteArray hello = WebSocketFrame(TextFrame, R"({"t":"ahoj","token":")" + token.toLatin1() + R"("})");
+    const QByteArray ping = WebSocketFrame(PingFrame, QByteArray(125, 'p'));
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    const std::function<void(QTcpSocket *, bool)> open = [&](QTcpSocket *socket, bool joins) {
+        // Never read: what the show sends stays in the show and the kernel.
+        socket->setReadBufferSize(1);
+        QObject::connect(socket, &QTcpSocket::connected, socket, [socket, joins, &upgrade, &hello] {
+            socket->write(upgrade);
+            if (joins)
+                QTimer::singleShot(500, socket, [socket, &hello] { socket->write(hello); });
+        });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, [socket, joins, &open] {
+            QTimer::singleShot(100, socket, [socket, joins, &open] {
+                socket->disconnect();
+                open(socket, joins);
+            });
+        });
+        socket->connectToHost(QHostAddress::LocalHost, port);
+    };
+    for (int i = 0; i < Phones + unjoined; ++i) {
+        sockets.push_back(std::make_unique<QTcpSocket>());
+        open(sockets.back().get(), i < Phones);
+    }
+    QTimer pinger;
+    QObject::connect(&pinger, &QTimer::timeout, [&] {
+        for (int i = 0; i < Phones; ++i) {
+            if (sockets.at(i)->state() == QAbstractSocket::ConnectedState)
+                sockets.at(i)->write(ping);
+        }
+    });
+    QTimer::singleShot(1000, &pinger, [&pinger] { pinger.start(PingEveryMs); });
+    const TStdinLines input([](const QString &) {});
     return QCoreApplication::exec();
 }
 
@@ -234,6 +289,71 @@ int audienceVotes(QPointer<TTIFoHlavni> form)
     return all ? 0 : 1;
 }
 
+// Every phone hostile: the show's memory under the attack beside its bound,
+// and the honest hall joining after it.
+int hostilePhones(QPointer<TTIFoHlavni> form)
+{
+    const TPhoneService *server = phonesOn(*form);
+    if (!server)
+        return 1;
+    idleFor(200);
+    const qint64 before = residentBytes();
+    const int unjoined = server->Limits().Unjoined;
+    QProcess attacker;
+    attacker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    attacker.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--attack"), QString::number(server->Port()), QString::fromLatin1(server->Token()),
+                    QString::number(unjoined)});
+    qint64 peak = before;
+    int mostJoined = 0;
+    QElapsedTimer attack;
+    attack.start();
+    while (attack.elapsed() < AttackSeconds * 1000) {
+        idleFor(100);
+        peak = std::max(peak, residentBytes());
+        mostJoined = std::max(mostJoined, server->Phones());
+    }
+    const int joinedAtTheEnd = server->Phones();
+    attacker.write("quit\n");
+    attacker.waitForFinished(10'000);
+    waitFor([&] { return server->Phones() == 0; }, 30'000);
+    idleFor(3000);
+    const qint64 after = residentBytes();
+
+    QProcess phones;
+    QElapsedTimer joining;
+    joining.start();
+    startPhones(phones, *server, false);
+    const bool all = waitFor(
+        [&] {
+            const QList<int> teams = server->PhonesPerTeam();
+            return std::accumulate(teams.cbegin(), teams.cend(), 0) == Phones;
+        },
+        60'000);
+    const double joinMs = joining.nsecsElapsed() / 1e6;
+    phones.write("quit\n");
+    phones.waitForFinished(10'000);
+
+    // What a connection may hold in the show: what waits to be sent to it,
+    // the frames it may send in a burst, and what a joined phone costs.
+    const qint64 perConnection = TFrameWatch::MostQueuedBytes + qint64(TFrameWatch::FrameBurst) * MaxPhoneMessageBytes
+                                 + MaxRequestHeadBytes + 32 * 1024;
+    const qint64 bound = qint64(Phones + unjoined) * perConnection;
+    std::printf("Every phone hostile (%d joined, pinging every %d ms with 125-byte pings and never reading, and %d silent "
+                "connections), %d s:\n",
+                Phones, PingEveryMs, unjoined, AttackSeconds);
+    std::printf("  phones joined at most %d, at the end %d (cut off when what waits for them passes %lld KiB)\n", mostJoined,
+                joinedAtTheEnd, static_cast<long long>(TFrameWatch::MostQueuedBytes / 1024));
+    std::printf("  the show's memory: %.1f MB more at its peak (bound: %.0f MB, %lld KiB a connection), %.1f MB more once "
+                "they were gone\n",
+                double(peak - before) / 1e6, double(bound) / 1e6, static_cast<long long>(perConnection / 1024),
+                double(after - before) / 1e6);
+    std::printf("  after the attack, %d honest phones joined with their teams in %.0f ms%s (goal: 3 s)\n", Phones, joinMs,
+                all ? "" : " (NOT ALL)");
+    form->Free();
+    return all ? 0 : 1;
+}
+
 int main(int argc, char **argv)
 {
     if ((argc == 4 || argc == 5) && QByteArray(argv[1]) == "--phones") {
@@ -241,6 +361,16 @@ int main(int argc, char **argv)
         QCoreApplication::setEventDispatcher(TEpollDispatcher::Make().release());
         QCoreApplication application(argc, argv);
         return playPhones(quint16(QByteArray(argv[2]).toUInt()), QString::fromLatin1(argv[3]), argc == 5);
+    }
+    if (argc == 5 && QByteArray(argv[1]) == "--attack") {
+        QCoreApplication::setEventDispatcher(TEpollDispatcher::Make().release());
+        QCoreApplication application(argc, argv);
+        return attackShow(quint16(QByteArray(argv[2]).toUInt()), QString::fromLatin1(argv[3]), QByteArray(argv[4]).toInt());
+    }
+    if (argc == 2 && QByteArray(argv[1]) == "--hostile") {
+        TBenchHome home;
+        QApplication application(argc, argv);
+        return hostilePhones(home.Show(QStringLiteral(TEAMS_QUIZ)));
     }
     if (argc == 2 && QByteArray(argv[1]) == "--audience") {
         TBenchHome home;

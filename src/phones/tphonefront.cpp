@@ -105,14 +105,15 @@ bool TPhoneFront::Listen(const QStringList &binds, quint16 first, int tries, QSt
 
 void TPhoneFront::Close()
 {
-    qDeleteAll(m_listeners);
-    m_listeners.clear();
+    // The requests go first: their sockets are their listener's children.
     for (auto it = m_requests.cbegin(); it != m_requests.cend(); ++it) {
         it.key()->disconnect(this);
         it.key()->abort();
         it.key()->deleteLater();
     }
     m_requests.clear();
+    qDeleteAll(m_listeners);
+    m_listeners.clear();
 }
 
 void TPhoneFront::Tick(qint64 now)

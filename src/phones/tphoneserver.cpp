@@ -189,6 +189,11 @@ void TPhoneServer::applyLimits(const TPhoneLimits &limits)
     m_front->SetLimits(m_limits);
 }
 
+int TPhoneServer::Connections() const
+{
+    return int(m_links.size()) + m_front->Sockets();
+}
+
 void TPhoneServer::Stop()
 {
     if (!Listening())

@@ -54,6 +54,8 @@ public:
     void SetWagers(const TPhoneWagers &wagers) override;
 
     int Phones() const override;
+    // Every connection the server holds, joined, not yet joined or still asking.
+    int Connections() const;
     QList<int> PhonesPerTeam() const override;
     TQrMatrix QrCode(const QString &text) const override;
 

@@ -47,14 +47,6 @@ QByteArray answer(quint16 port, const QByteArray &request)
     return response + socket.readAll();
 }
 
-// What a browser sends to open the phone's WebSocket, as a raw client writes it.
-QByteArray upgradeRequest(quint16 port)
-{
-    const QByteArray address = "127.0.0.1:" + QByteArray::number(port);
-    return "GET /ws HTTP/1.1\r\nHost: " + address + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nOrigin: http://"
-        + address + "\r\nSec-WebSocket-Version: 13\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n";
-}
-
 QList<TPhoneMarker> markers()
 {
     return {{QStringLiteral("A"), QStringLiteral("Labe"), QStringLiteral("#ffd700"), QStringLiteral("#000000")},
@@ -440,7 +432,14 @@ void TstTPhoneServer::turnedOffThePhonesAreTold()
 {
     const std::unique_ptr<TTestPhone> phone = joined(0);
     QVERIFY(phone);
+    // A request not finished yet was freed with its listener, then closed:
+    // turning the phones off crashed the show.
+    QTcpSocket asking;
+    asking.connectToHost(QHostAddress(Loopback), m_port);
+    asking.write("GET / HTTP/1.1\r\n");
+    QTRY_COMPARE(m_server->Connections(), 2);
     m_server->Stop();
+    QTRY_COMPARE(asking.state(), QAbstractSocket::UnconnectedState);
     QTRY_COMPARE(phone->State(), QStringLiteral("konec"));
     QTRY_VERIFY(phone->Disconnects > 0);
     QVERIFY(!m_server->Listening());
@@ -514,7 +513,7 @@ void TstTPhoneServer::framesMustBeMasked()
 {
     QFETCH(bool, masked);
     QFETCH(bool, withTheHead);
-    const QByteArray request = upgradeRequest(m_port);
+    const QByteArray request = WebSocketUpgradeRequest(m_port);
     const QByteArray hello = WebSocketFrame(
         TextFrame, R"({"t":"ahoj","token":")" + m_server->Token() + R"("})", masked);
     QTcpSocket socket;
@@ -543,7 +542,7 @@ void TstTPhoneServer::pingsWithoutReadingAreCutOff()
 {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress(Loopback), m_port);
-    socket.write(upgradeRequest(m_port));
+    socket.write(WebSocketUpgradeRequest(m_port));
     QTRY_VERIFY_WITH_TIMEOUT(socket.bytesAvailable() > 0, 5 * StepBoundMs());
     // Joined, so no wait for a hello cuts it off.
     socket.write(WebSocketFrame(TextFrame, R"({"t":"ahoj","token":")" + m_server->Token() + R"("})"));

@@ -34,3 +34,11 @@ inline QByteArray WebSocketFrame(quint8 opcode, const QByteArray &payload, bool 
 
 inline constexpr quint8 TextFrame = 0x1;
 inline constexpr quint8 PingFrame = 0x9;
+
+// What a browser sends to open the phone's WebSocket, as a raw client writes it.
+inline QByteArray WebSocketUpgradeRequest(quint16 port)
+{
+    const QByteArray address = "127.0.0.1:" + QByteArray::number(port);
+    return "GET /ws HTTP/1.1\r\nHost: " + address + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nOrigin: http://"
+        + address + "\r\nSec-WebSocket-Version: 13\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n";
+}
