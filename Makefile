@@ -81,6 +81,7 @@ bench: build
 	@$(BUILD_DIR)/bench/bench_phonefairness
 	@$(OFFSCREEN) scripts/with-sound-server $(BUILD_DIR)/bench/bench_phones
 	@$(OFFSCREEN) scripts/with-sound-server $(BUILD_DIR)/bench/bench_phones --audience
+	@$(OFFSCREEN) scripts/with-sound-server $(BUILD_DIR)/bench/bench_phones --hostile
 
 # Runs the settings reader's fuzz target for FUZZ_SECONDS, then the player's
 # for FUZZ_PLAYER_SECONDS, then the table import's, the saved game's and the
