@@ -151,6 +151,11 @@ void TPhoneFront::acceptConnections(QTcpServer *listener)
 {
     while (listener->hasPendingConnections() && roomForAnother()) {
         QTcpSocket *socket = listener->nextPendingConnection();
+        // One that left while it waited has said so already, and would never say it again.
+        if (socket->state() != QAbstractSocket::ConnectedState) {
+            socket->deleteLater();
+            continue;
+        }
         // Served after the playing phones until it joins.
         TEpollDispatcher::SetDeferred(socket->socketDescriptor(), true);
         if (!roomFrom(socket->peerAddress())) {
@@ -224,6 +229,13 @@ void TPhoneFront::readRequest(QTcpSocket *socket)
         // WebSocket when it comes, and cut off when the handshake never ends.
         m_handedOver.insert(socket, BuzzClockNow());
         connect(socket, &QObject::destroyed, this, [this, socket] { m_handedOver.remove(socket); });
+        // Nobody frees a connection that goes before its WebSocket is made.
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            if (m_handedOver.remove(socket)) {
+                socket->deleteLater();
+                Resume();
+            }
+        });
         new TFrameWatch(socket, *end);
         m_webSockets->handleConnection(socket);
         return;

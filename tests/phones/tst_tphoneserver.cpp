@@ -23,6 +23,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -106,6 +107,8 @@ private slots:
     void connectionsNotJoinedHaveAShareByAddress_data();
     void connectionsNotJoinedHaveAShareByAddress();
     void oneAddressHoldsOnlyItsShare();
+    void connectionsGoneBeforeTheirWebSocketFreeTheirPlaces_data();
+    void connectionsGoneBeforeTheirWebSocketFreeTheirPlaces();
     void aPageAnsweringLateBuysNoHeadStart();
     void pressesKeepTheirPlacesWhileTheShowIsHeld();
     void aHallJoiningWhileTheShowIsHeldIsToldAtOnce();
@@ -1087,6 +1090,42 @@ void TstTPhoneServer::oneAddressHoldsOnlyItsShare()
     halfSent.clear();
     silent.clear();
     QTRY_VERIFY(joined(1) != nullptr);
+}
+
+void TstTPhoneServer::connectionsGoneBeforeTheirWebSocketFreeTheirPlaces_data()
+{
+    QTest::addColumn<int>("pings");
+    QTest::addColumn<bool>("leave");
+    QTest::newRow("left while they waited to be let in") << 0 << true;
+    QTest::newRow("cut off for a flood while their WebSocket was being made") << 200 << false;
+}
+
+// Such connections kept their places until the request's timeout or twice
+// that: after an attacker left, what it had waiting in the listening queue
+// kept every new phone out for minutes.
+void TstTPhoneServer::connectionsGoneBeforeTheirWebSocketFreeTheirPlaces()
+{
+    QFETCH(int, pings);
+    QFETCH(bool, leave);
+    TPhoneLimits limits;
+    limits.Unjoined = limits.UnjoinedPerAddress = 16;
+    start(limits);
+    QByteArray sent = WebSocketUpgradeRequest(m_port) + WebSocketFrame(TextFrame, R"({"t":"ahoj"})");
+    for (int i = 0; i < pings; ++i)
+        sent += WebSocketFrame(PingFrame, QByteArray(100, 'p'));
+    std::vector<std::unique_ptr<QTcpSocket>> attackers;
+    for (int i = 0; i < limits.Unjoined * 3; ++i) {
+        attackers.push_back(std::make_unique<QTcpSocket>());
+        attackers.back()->connectToHost(QHostAddress(Loopback), m_port);
+        attackers.back()->write(sent);
+    }
+    QTRY_VERIFY(std::all_of(attackers.cbegin(), attackers.cend(), [](const auto &socket) {
+        return socket->bytesToWrite() == 0 || socket->state() == QAbstractSocket::UnconnectedState;
+    }));
+    if (leave)
+        attackers.clear();
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->Connections(), 0, 5 * StepBoundMs());
+    QVERIFY(joined(0) != nullptr);
 }
 
 void TstTPhoneServer::aPageAnsweringLateBuysNoHeadStart()
