@@ -204,9 +204,12 @@ void TPhoneServer::Stop()
     m_statePacer.stop();
     m_statePhones.clear();
     m_front->Close();
+    TPhoneShown ended;
+    ended.Screen = TPhoneScreen::Ended;
+    const QString endedMessage = QString::fromUtf8(EncodePhoneShown(ended));
     const QList<QWebSocket *> sockets = m_links.keys();
     for (QWebSocket *socket : sockets) {
-        send(socket, {{QStringLiteral("t"), QStringLiteral("stav")}, {QStringLiteral("stav"), QStringLiteral("konec")}});
+        socket->sendTextMessage(endedMessage);
         socket->flush();
         drop(socket);
     }
@@ -690,32 +693,32 @@ bool TPhoneServer::lateToTheQuestion(const TPhone &phone) const
     return !m_teams.isEmpty() && phone.TeamTakenInQuestion != 0 && phone.TeamTakenInQuestion == m_question.Id;
 }
 
-QString TPhoneServer::questionStateOf(const TPhone &phone) const
+TPhoneScreen TPhoneServer::questionScreenOf(const TPhone &phone) const
 {
     if (m_question.Right)
-        return QStringLiteral("vysledek");
+        return TPhoneScreen::Result;
     if (choiceOf(phone))
-        return QStringLiteral("odpovezeno");
-    return m_question.Open && !lateToTheQuestion(phone) ? QStringLiteral("odpovedi") : QStringLiteral("uzavreno");
+        return TPhoneScreen::Answered;
+    return m_question.Open && !lateToTheQuestion(phone) ? TPhoneScreen::Answers : TPhoneScreen::AnswersShut;
 }
 
-QString TPhoneServer::stateOf(const TPhone &phone) const
+TPhoneScreen TPhoneServer::screenOf(const TPhone &phone) const
 {
     if (m_teams.isEmpty())
-        return m_question.Shown ? questionStateOf(phone) : QStringLiteral("ceka");
+        return m_question.Shown ? questionScreenOf(phone) : TPhoneScreen::Waiting;
     if (phone.Team < 0 || phone.Team >= m_teams.size())
-        return QStringLiteral("vyber");
+        return TPhoneScreen::ChooseTeam;
     if (m_wagers.Shown) {
         const std::optional<qint64> wagered = m_wagers.Wagered.value(phone.Team);
-        return wagered || !m_wagers.Open ? QStringLiteral("vsazeno") : QStringLiteral("sazka");
+        return wagered || !m_wagers.Open ? TPhoneScreen::Wagered : TPhoneScreen::Wager;
     }
     if (m_question.Shown)
-        return questionStateOf(phone);
+        return questionScreenOf(phone);
     if (m_round.LockedOut.value(phone.Team))
-        return QStringLiteral("odpovidal");
+        return TPhoneScreen::AnsweredOnce;
     if (m_round.Winner)
-        return *m_round.Winner == phone.Team ? QStringLiteral("prvni") : QStringLiteral("druzi");
-    return m_round.Armed ? QStringLiteral("pripraveno") : QStringLiteral("ceka");
+        return *m_round.Winner == phone.Team ? TPhoneScreen::First : TPhoneScreen::Beaten;
+    return m_round.Armed ? TPhoneScreen::Ready : TPhoneScreen::Waiting;
 }
 
 QByteArray TPhoneServer::shownKey(const TPhone &phone) const
@@ -746,40 +749,36 @@ void TPhoneServer::sendState(QWebSocket *socket, TLink &link, QHash<QByteArray, 
 
 QByteArray TPhoneServer::encodedState(const TPhone &phone) const
 {
-    const QString state = stateOf(phone);
-    QJsonObject message{{QStringLiteral("t"), QStringLiteral("stav")}, {QStringLiteral("stav"), state}};
-    if (state == QLatin1StringView("odpovedi") || state == QLatin1StringView("odpovezeno")
-        || state == QLatin1StringView("vysledek") || state == QLatin1StringView("uzavreno")) {
-        QJsonArray markers;
-        for (const TPhoneMarker &marker : std::as_const(m_question.Markers)) {
-            markers.append(QJsonObject{{QStringLiteral("z"), marker.Caption},
-                                       {QStringLiteral("text"), marker.Text},
-                                       {QStringLiteral("barva"), marker.Colour},
-                                       {QStringLiteral("pismo"), marker.TextColour}});
+    TPhoneShown shown;
+    shown.Screen = screenOf(phone);
+    switch (shown.Screen) {
+    case TPhoneScreen::Answers:
+    case TPhoneScreen::Answered:
+    case TPhoneScreen::AnswersShut:
+    case TPhoneScreen::Result:
+        shown.Markers = m_question.Markers;
+        shown.Chosen = choiceOf(phone);
+        shown.Right = m_question.Right;
+        break;
+    case TPhoneScreen::Wager:
+    case TPhoneScreen::Wagered:
+        shown.Highest = m_wagers.Highest.value(phone.Team);
+        shown.Wager = m_wagers.Wagered.value(phone.Team).value_or(0);
+        shown.WagerOpen = m_wagers.Open;
+        break;
+    case TPhoneScreen::Beaten:
+        shown.Winner = m_teams.value(*m_round.Winner).Name;
+        if (phone.PressedIn == m_round.ArmedAt) {
+            for (const TBuzzPlace &place : std::as_const(m_round.Order)) {
+                if (place.Team == phone.Team)
+                    shown.GapMs = place.GapMs;
+            }
         }
-        message.insert(QStringLiteral("znacky"), markers);
-        if (const std::optional<int> chosen = choiceOf(phone))
-            message.insert(QStringLiteral("volba"), *chosen);
-        if (m_question.Right)
-            message.insert(QStringLiteral("spravna"), *m_question.Right);
-    } else if (state == QLatin1StringView("sazka")) {
-        message.insert(QStringLiteral("do"), m_wagers.Highest.value(phone.Team));
-    } else if (state == QLatin1StringView("vsazeno")) {
-        message.insert(QStringLiteral("sazka"), m_wagers.Wagered.value(phone.Team).value_or(0));
-        // Until the wagers close, the team may change its wager.
-        if (m_wagers.Open) {
-            message.insert(QStringLiteral("otevreno"), true);
-            message.insert(QStringLiteral("do"), m_wagers.Highest.value(phone.Team));
-        }
-    } else if (state == QLatin1StringView("druzi")) {
-        message.insert(QStringLiteral("prvni"), m_teams.value(*m_round.Winner).Name);
-        const bool pressed = phone.PressedIn == m_round.ArmedAt;
-        for (const TBuzzPlace &place : std::as_const(m_round.Order)) {
-            if (pressed && place.Team == phone.Team)
-                message.insert(QStringLiteral("odstup"), place.GapMs);
-        }
+        break;
+    default:
+        break;
     }
-    return compact(message);
+    return EncodePhoneShown(shown);
 }
 
 int TPhoneServer::Phones() const

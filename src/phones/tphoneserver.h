@@ -5,6 +5,7 @@
 
 #include "phonemessage.h"
 #include "phoneservice.h"
+#include "phoneshown.h"
 #include "tattemptlimiter.h"
 #include "tphoneclock.h"
 
@@ -113,8 +114,8 @@ private:
     QByteArray encodedState(const TPhone &phone) const;
     // Everything what the phone is shown depends on besides the show's state.
     QByteArray shownKey(const TPhone &phone) const;
-    QString stateOf(const TPhone &phone) const;
-    QString questionStateOf(const TPhone &phone) const;
+    TPhoneScreen screenOf(const TPhone &phone) const;
+    TPhoneScreen questionScreenOf(const TPhone &phone) const;
     // Whether the phone took its team during this question, and so does not answer it.
     bool lateToTheQuestion(const TPhone &phone) const;
     // The answer the phone's team (or, without teams, the phone) chose in this question.

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
+#include "phoneshown.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+QString screenName(TPhoneScreen screen)
+{
+    switch (screen) {
+    case TPhoneScreen::Waiting:
+        return QStringLiteral("ceka");
+    case TPhoneScreen::ChooseTeam:
+        return QStringLiteral("vyber");
+    case TPhoneScreen::Ready:
+        return QStringLiteral("pripraveno");
+    case TPhoneScreen::First:
+        return QStringLiteral("prvni");
+    case TPhoneScreen::Beaten:
+        return QStringLiteral("druzi");
+    case TPhoneScreen::AnsweredOnce:
+        return QStringLiteral("odpovidal");
+    case TPhoneScreen::Answers:
+        return QStringLiteral("odpovedi");
+    case TPhoneScreen::Answered:
+        return QStringLiteral("odpovezeno");
+    case TPhoneScreen::AnswersShut:
+        return QStringLiteral("uzavreno");
+    case TPhoneScreen::Result:
+        return QStringLiteral("vysledek");
+    case TPhoneScreen::Wager:
+        return QStringLiteral("sazka");
+    case TPhoneScreen::Wagered:
+        return QStringLiteral("vsazeno");
+    case TPhoneScreen::Ended:
+        return QStringLiteral("konec");
+    }
+    return QStringLiteral("ceka");
+}
+
+} // namespace
+
+QByteArray EncodePhoneShown(const TPhoneShown &shown)
+{
+    QJsonObject message{{QStringLiteral("t"), QStringLiteral("stav")}, {QStringLiteral("stav"), screenName(shown.Screen)}};
+    switch (shown.Screen) {
+    case TPhoneScreen::Answers:
+    case TPhoneScreen::Answered:
+    case TPhoneScreen::AnswersShut:
+    case TPhoneScreen::Result: {
+        QJsonArray markers;
+        for (const TPhoneMarker &marker : shown.Markers) {
+            markers.append(QJsonObject{{QStringLiteral("z"), marker.Caption},
+                                       {QStringLiteral("text"), marker.Text},
+                                       {QStringLiteral("barva"), marker.Colour},
+                                       {QStringLiteral("pismo"), marker.TextColour}});
+        }
+        message.insert(QStringLiteral("znacky"), markers);
+        if (shown.Chosen)
+            message.insert(QStringLiteral("volba"), *shown.Chosen);
+        if (shown.Right)
+            message.insert(QStringLiteral("spravna"), *shown.Right);
+        break;
+    }
+    case TPhoneScreen::Wager:
+        message.insert(QStringLiteral("do"), shown.Highest.value_or(0));
+        break;
+    case TPhoneScreen::Wagered:
+        message.insert(QStringLiteral("sazka"), shown.Wager);
+        // Until the wagers close, the team may change its wager.
+        if (shown.WagerOpen) {
+            message.insert(QStringLiteral("otevreno"), true);
+            message.insert(QStringLiteral("do"), shown.Highest.value_or(0));
+        }
+        break;
+    case TPhoneScreen::Beaten:
+        message.insert(QStringLiteral("prvni"), shown.Winner);
+        if (shown.GapMs)
+            message.insert(QStringLiteral("odstup"), *shown.GapMs);
+        break;
+    default:
+        break;
+    }
+    return QJsonDocument(message).toJson(QJsonDocument::Compact);
+}
