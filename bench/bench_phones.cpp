@@ -230,6 +230,13 @@ const TPhoneService *phonesOn(TTIFoHlavni &form)
     return form.PhonesOn() ? form.Phones() : nullptr;
 }
 
+// Whether every phone of the room has joined and chosen its team.
+bool hallJoined(const TPhoneService &server)
+{
+    const QList<int> teams = server.PhonesPerTeam();
+    return std::accumulate(teams.cbegin(), teams.cend(), 0) == Phones;
+}
+
 // A second process of this program playing the room's phones against the show's server.
 void startPhones(QProcess &phones, const TPhoneService &server, bool audience)
 {
@@ -324,12 +331,7 @@ int hostilePhones(QPointer<TTIFoHlavni> form)
     QElapsedTimer joining;
     joining.start();
     startPhones(phones, *server, false);
-    const bool all = waitFor(
-        [&] {
-            const QList<int> teams = server->PhonesPerTeam();
-            return std::accumulate(teams.cbegin(), teams.cend(), 0) == Phones;
-        },
-        15'000);
+    const bool all = waitFor([&] { return hallJoined(*server); }, 15'000);
     const double joinMs = joining.nsecsElapsed() / 1e6;
     phones.write("quit\n");
     phones.waitForFinished(10'000);
@@ -393,10 +395,7 @@ int main(int argc, char **argv)
     QElapsedTimer joining;
     joining.start();
     startPhones(phones, *server, false);
-    const auto joined = [&] {
-        const QList<int> teams = server->PhonesPerTeam();
-        return std::accumulate(teams.cbegin(), teams.cend(), 0) == Phones;
-    };
+    const auto joined = [&] { return hallJoined(*server); };
     if (!waitFor(joined, 60'000)) {
         std::fprintf(stderr, "only %d phones joined\n", server->Phones());
         return 1;

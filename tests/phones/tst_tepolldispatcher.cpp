@@ -3,12 +3,13 @@
 
 #include "tepolldispatcher.h"
 
+#include "jobthread.h"
+
 #include <QMutex>
 #include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 
 #include <sys/socket.h>
@@ -20,28 +21,13 @@
 namespace {
 
 // A thread running the epoll loop, and what happened on it, in order.
-class TLoopThread
+class TLoopThread : public TJobThread
 {
 public:
     TLoopThread()
+        : TJobThread(TEpollDispatcher::Make().release())
     {
-        std::unique_ptr<TEpollDispatcher> dispatcher = TEpollDispatcher::Make();
-        Q_ASSERT(dispatcher);
-        m_thread.setEventDispatcher(dispatcher.release());
-        m_thread.start();
-        m_home.moveToThread(&m_thread);
     }
-    ~TLoopThread()
-    {
-        Run([this] { m_home.moveToThread(QCoreApplication::instance()->thread()); }, Qt::BlockingQueuedConnection);
-        m_thread.quit();
-        m_thread.wait(10'000);
-    }
-    void Run(std::function<void()> job, Qt::ConnectionType type = Qt::QueuedConnection)
-    {
-        QMetaObject::invokeMethod(&m_home, std::move(job), type);
-    }
-    QObject *Home() { return &m_home; }
     void Note(const QString &what)
     {
         const QMutexLocker lock(&m_mutex);
@@ -54,8 +40,6 @@ public:
     }
 
 private:
-    QThread m_thread;
-    QObject m_home;
     QMutex m_mutex;
     QStringList m_seen;
 };
@@ -98,7 +82,7 @@ private slots:
 void tst_TEpollDispatcher::timersFireInTheOrderOfTheirTimes()
 {
     TLoopThread loop;
-    loop.Run([&] {
+    loop.Post([&] {
         for (const int ms : {30, 0, 10, 20})
             QTimer::singleShot(ms, loop.Home(), [&loop, ms] { loop.Note(QString::number(ms)); });
     });
@@ -109,7 +93,7 @@ void tst_TEpollDispatcher::aRepeatingTimerFiresUntilStopped()
 {
     TLoopThread loop;
     int fired = 0;
-    loop.Run([&] {
+    loop.Post([&] {
         auto *timer = new QTimer(loop.Home());
         timer->setInterval(5);
         QObject::connect(timer, &QTimer::timeout, loop.Home(), [&, timer] {
@@ -127,9 +111,9 @@ void tst_TEpollDispatcher::aCallFromAnotherThreadWakesTheWaitingLoop()
 {
     TLoopThread loop;
     // Nothing else is due on the thread: only the call can end its wait.
-    loop.Run([] {}, Qt::BlockingQueuedConnection);
+    loop.Run([] {});
     QTest::qWait(20);
-    loop.Run([&] { loop.Note(QStringLiteral("called")); });
+    loop.Post([&] { loop.Note(QStringLiteral("called")); });
     QTRY_COMPARE(loop.Seen(), QStringList({"called"}));
 }
 
@@ -160,8 +144,7 @@ void tst_TEpollDispatcher::aNotifierRemovedByTheOneBeforeItIsNotActivated()
             });
             // Both ready before the loop next waits, so one turn reports both.
             written = write(first.Ends[1], "x", 1) + write(second.Ends[1], "x", 1);
-        },
-        Qt::BlockingQueuedConnection);
+        });
     QCOMPARE(written, 2);
     QTRY_COMPARE(loop.Seen(), QStringList({"read"}));
     QTest::qWait(50);
@@ -169,7 +152,7 @@ void tst_TEpollDispatcher::aNotifierRemovedByTheOneBeforeItIsNotActivated()
     loop.Run([&] {
         delete firstReader;
         delete secondReader;
-    }, Qt::BlockingQueuedConnection);
+    });
 }
 
 void tst_TEpollDispatcher::aClosedPeerReachesTheReader()
@@ -186,8 +169,7 @@ void tst_TEpollDispatcher::aClosedPeerReachesTheReader()
                     delete reader;
                 }
             });
-        },
-        Qt::BlockingQueuedConnection);
+        });
     close(pair.Ends[1]);
     pair.Ends[1] = -1;
     QTRY_COMPARE(loop.Seen(), QStringList({"closed"}));
@@ -200,10 +182,9 @@ void tst_TEpollDispatcher::aSocketNumberReusedAtOnceIsWatchedAfresh()
     TSocketPair reused(false);
     int goneNumber = -1;
     QSocketNotifier *goneReader = nullptr;
-    loop.Run([&] { goneReader = new QSocketNotifier(gone->Ends[0], QSocketNotifier::Read); },
-             Qt::BlockingQueuedConnection);
+    loop.Run([&] { goneReader = new QSocketNotifier(gone->Ends[0], QSocketNotifier::Read); });
     // The loop has waited on it since.
-    loop.Run([] {}, Qt::BlockingQueuedConnection);
+    loop.Run([] {});
     loop.Run(
         [&] {
             // As when a phone leaves and the next one is accepted in the same turn.
@@ -216,8 +197,7 @@ void tst_TEpollDispatcher::aSocketNumberReusedAtOnceIsWatchedAfresh()
                 loop.Note(QStringLiteral("read"));
                 delete reader;
             });
-        },
-        Qt::BlockingQueuedConnection);
+        });
     QCOMPARE(reused.Ends[0], goneNumber);
     QCOMPARE(write(reused.Ends[1], "x", 1), 1);
     QTRY_COMPARE(loop.Seen(), QStringList({"read"}));
@@ -237,8 +217,7 @@ void tst_TEpollDispatcher::tcpOnTheLoopbackEchoes()
                 QTcpSocket *peer = server->nextPendingConnection();
                 QObject::connect(peer, &QTcpSocket::readyRead, peer, [peer] { peer->write(peer->readAll()); });
             });
-        },
-        Qt::BlockingQueuedConnection);
+        });
     QVERIFY(port != 0);
     QTcpSocket client;
     client.connectToHost(QHostAddress::LocalHost, port);
@@ -248,7 +227,7 @@ void tst_TEpollDispatcher::tcpOnTheLoopbackEchoes()
     QByteArray echoed;
     QTRY_VERIFY_WITH_TIMEOUT((echoed += client.readAll()).size() == sent.size(), 10'000);
     QCOMPARE(echoed, sent);
-    loop.Run([&] { delete server; }, Qt::BlockingQueuedConnection);
+    loop.Run([&] { delete server; });
 }
 
 void tst_TEpollDispatcher::deferredSocketsWaitForTheOthers()
@@ -276,8 +255,7 @@ void tst_TEpollDispatcher::deferredSocketsWaitForTheOthers()
             // All ready before the loop next waits, the arriving ones first.
             for (int i = 0; i <= Arriving; ++i)
                 Q_UNUSED(write(pairs.at(i)->Ends[1], "x", 1));
-        },
-        Qt::BlockingQueuedConnection);
+        });
     QTRY_COMPARE(loop.Seen().size(), Arriving + 1);
     QCOMPARE(loop.Seen().indexOf(QStringLiteral("playing")), 0);
 }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "buzzclock.h"
+#include "jobthread.h"
 #include "loopbackroom.h"
 #include "openfiles.h"
 #include "stepbound.h"
@@ -1175,23 +1176,10 @@ void TstTPhoneServer::aHallJoiningWhileTheShowIsHeldIsToldAtOnce()
     QString problem;
     QVERIFY2(service.Start(LoopbackRoom(Hall), &problem), qPrintable(problem));
 
-    QThread phonesThread;
-    phonesThread.start();
-    QObject phonesHome;
-    phonesHome.moveToThread(&phonesThread);
-    const auto onPhones = [&](const std::function<void()> &job) {
-        QMetaObject::invokeMethod(&phonesHome, job, Qt::BlockingQueuedConnection);
-    };
+    TJobThread phonesThread;
+    const auto onPhones = [&](const std::function<void()> &job) { phonesThread.Run(job); };
     std::vector<std::unique_ptr<TTestPhone>> phones;
-    const auto cleanup = qScopeGuard([&] {
-        QThread *const home = thread();
-        onPhones([&] {
-            phones.clear();
-            phonesHome.moveToThread(home);
-        });
-        phonesThread.quit();
-        phonesThread.wait();
-    });
+    const auto cleanup = qScopeGuard([&] { onPhones([&] { phones.clear(); }); });
     const QString token = QString::fromLatin1(service.Token());
     onPhones([&] {
         for (int i = 0; i < Hall; ++i) {
@@ -1229,24 +1217,15 @@ void TstTPhoneServer::pressesKeepTheirPlacesWhileTheShowIsHeld()
     QString problem;
     QVERIFY2(service.Start({{Loopback}, 0, {}}, &problem), qPrintable(problem));
 
-    QThread phonesThread;
-    phonesThread.start();
-    QObject phonesHome;
-    phonesHome.moveToThread(&phonesThread);
-    const auto onPhones = [&](const std::function<void()> &job) {
-        QMetaObject::invokeMethod(&phonesHome, job, Qt::BlockingQueuedConnection);
-    };
+    TJobThread phonesThread;
+    const auto onPhones = [&](const std::function<void()> &job) { phonesThread.Run(job); };
     std::unique_ptr<TTestPhone> phones[2];
     qint64 pressedAt[2] = {0, 0};
     const auto cleanup = qScopeGuard([&] {
-        QThread *const home = thread();
         onPhones([&] {
             for (auto &phone : phones)
                 phone.reset();
-            phonesHome.moveToThread(home);
         });
-        phonesThread.quit();
-        phonesThread.wait();
     });
     const auto allPhones = [&](const std::function<bool(TTestPhone &)> &test) {
         bool all = true;
@@ -1300,7 +1279,8 @@ void TstTPhoneServer::pressesKeepTheirPlacesWhileTheShowIsHeld()
     QVERIFY2(qAbs(gap - pressedGap) < pressedGap / 2, qPrintable(QStringLiteral("placed %1 ms apart, pressed %2 ms apart")
                                                                      .arg(double(gap) / 1e6)
                                                                      .arg(double(pressedGap) / 1e6)));
-    QVERIFY(presses.at(1).second.Stamp < released - 100'000'000);
+    // Nearer its press than the hold's end, wherever the machine put the press in the hold.
+    QVERIFY(presses.at(1).second.Stamp < pressedAt[1] + (released - pressedAt[1]) / 2);
 }
 
 void TstTPhoneServer::phonesFitTheOpenFiles_data()
