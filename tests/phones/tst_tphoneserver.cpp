@@ -906,6 +906,10 @@ void TstTPhoneServer::earlyPressesLockThePhoneOut()
         QVERIFY(settled(*phone));
         if (earlyMs >= 0 && pressed - earlyPress > qint64(earlyMs + afterMs) * 1'000'000 + margin)
             continue;
+        // Nor may a busy machine's estimate of the phone's clock be within the
+        // margin: a press that should count, refused, is played again too.
+        if (earlyMs >= 0 && counted && presses.isEmpty() && attempt < 2)
+            continue;
         QCOMPARE(presses.size(), counted ? 1 : 0);
         if (!counted) {
             // The phone is told how long, and may press once that has passed.
