@@ -109,7 +109,7 @@ int main(int argc, char *argv[])
             if (form->Settings->ReadString(topic + QStringLiteral(";DATA"), QString::number(cube), QString()).isEmpty())
                 continue;
             form->CurrentTopic = topic;
-            form->ShowPage(pgOtazka);
+            form->ShowPage(TShowPage::Question);
             form->FillQuestion(topic, cube);
             const double ms = medianRefitMs(form);
             if (ms > worstMs) {
@@ -126,7 +126,7 @@ int main(int argc, char *argv[])
         for (const QSize &size : sizes) {
             form->SetClientSize(size.width(), size.height());
             form->CurrentTopic = c.topic;
-            form->ShowPage(pgOtazka);
+            form->ShowPage(TShowPage::Question);
             QElapsedTimer timer;
             timer.start();
             form->FillQuestion(c.topic, c.cube);

@@ -66,7 +66,7 @@ void cubeOpen(const QString &quiz, bool fullScreen)
     qobject_cast<TButton *>(form->TopicButtons->Item(0))->Click();
     QCoreApplication::processEvents();
     PaintWatch watch;
-    TTImage *picture = form->PagePicture(pgOtazka);
+    TTImage *picture = form->PagePicture(TShowPage::Question);
     picture->installEventFilter(&watch);
     std::vector<double> ms;
     std::vector<double> addedMb;

@@ -72,7 +72,7 @@ int main(int argc, char *argv[])
     QPointer<TTIFoHlavni> show = Application()->CreateForm<TTIFoHlavni>(path);
     show->Silent = true;
     show->Show();
-    TPresenter *presenter = AttachPresenter(show, false);
+    TPresenter *presenter = AttachPresenter(show, show->Model(), false);
     presenter->Open();
     if (!QTest::qWaitForWindowExposed(show) || !QTest::qWaitForWindowExposed(presenter->Window()))
         std::fprintf(stderr, "the windows were not shown; the figures below mean nothing\n");

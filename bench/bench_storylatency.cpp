@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
     std::vector<double> times;
     for (int run = 0; run < 9; ++run) {
         form->CurrentTopic = topic;
-        form->ShowPage(pgPribeh);
+        form->ShowPage(TShowPage::Story);
         form->FillStory(topic, 1 + run % 4);
         // What the last reveal left in the server plays out first: wait for
         // silence, so only the new recording can end the wait.

@@ -154,7 +154,7 @@ int main(int argc, char *argv[])
     return finish(RunPlayer(QCoreApplication::applicationDirPath(), {}, commandLine.ContentFile,
                             commandLine.FullScreen && !commandLine.Presenter, commandLine.Choose,
                             [&commandLine](TTIFoHlavni *show) {
-                                AttachPresenter(show, commandLine.Presenter);
+                                AttachPresenter(show, show->Model(), commandLine.Presenter);
                                 show->PhoneOptions = commandLine.PhoneOptions;
                                 // Once the window is up, so a problem is said over it.
                                 if (commandLine.Phones)

@@ -184,7 +184,7 @@ TRenderResult RenderShow(const QString &contentPath, const QString &folder, cons
                                   caption, blinking);
             };
             switch (form->CurrentPage()) {
-            case pgOtazka:
+            case TShowPage::Question:
                 if (!shoot("question", QStringLiteral("otázka")))
                     return false;
                 TShowWalk::Press(form->IBtnOdpoved);
@@ -192,9 +192,9 @@ TRenderResult RenderShow(const QString &contentPath, const QString &folder, cons
                     return false;
                 TShowWalk::Press(form->IBtnOdpoved);
                 return shoot("justification", QStringLiteral("zdůvodnění"));
-            case pgTema:
+            case TShowPage::Theme:
                 return shoot("theme", QStringLiteral("téma"));
-            case pgPribeh:
+            case TShowPage::Story:
                 if (!shoot("story", QStringLiteral("příběh")))
                     return false;
                 TShowWalk::Press(form->IBtnOdpoved);

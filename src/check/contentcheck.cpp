@@ -558,15 +558,15 @@ private:
                 shrunk.append(QStringLiteral("%1 na %2 pt").arg(what, QString::number(size)));
         };
         switch (m_form->CurrentPage()) {
-        case pgOtazka:
+        case TShowPage::Question:
             look(m_form->ILblOtazkaText, QStringLiteral("otázka"), m_form->FontSizeSetting(topic.Name, QStringLiteral("OTAZKA_VELIKOST"), 26));
             look(m_form->ILblOdpovedA, QStringLiteral("odpovědi"),
                  m_form->FontSizeSetting(topic.Name, QStringLiteral("ODPOVEDI_VELIKOST"), 24));
             break;
-        case pgTema:
+        case TShowPage::Theme:
             look(m_form->ILblTemaText, QStringLiteral("téma"), m_form->FontSizeSetting(topic.Name, QStringLiteral("TEMA_VELIKOST"), 26));
             break;
-        case pgPribeh:
+        case TShowPage::Story:
             m_form->ILblPribehText->SetVisible(true);
             look(m_form->ILblPribehText, QStringLiteral("příběh"), m_form->FontSizeSetting(topic.Name, QStringLiteral("TEXT_VELIKOST"), 24));
             m_form->ILblPribehText->SetVisible(false);

@@ -6,8 +6,9 @@
 // team without phones, changes or clears until the reveal.
 #include "tifomoderator.h"
 
-#include "tifohlavni.h"
-#include "ttlabel.h"
+#include "showactions.h"
+#include "tanswerround.h"
+#include "tshowmodel.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,7 +33,7 @@ void TTIFoModerator::buildAnswers(QVBoxLayout *column)
     layout->addLayout(mode);
     m_answerGrid = new QGridLayout;
     layout->addLayout(m_answerGrid);
-    connect(IBtnOdpovidaji, &QPushButton::clicked, this, [this] { act([this] { m_show->ShowKey('H', {}); }); });
+    connect(IBtnOdpovidaji, &QPushButton::clicked, this, [this] { act([this] { typeKey(Qt::Key_H); }); });
     column->addWidget(IPanOdpovedi);
 }
 
@@ -45,7 +46,7 @@ void TTIFoModerator::rebuildAnswerGrid(int teams, int answers)
     m_clearButtons.clear();
     for (int team = 0; team < teams; ++team) {
         auto *name = textLabel(IPanOdpovedi, QStringLiteral("ILblOdpovedTymu%1").arg(team + 1), 12, true);
-        name->setText(m_show->Teams.at(team).Name);
+        name->setText(m_model->Teams().at(team).Name);
         m_answerGrid->addWidget(name, team, 0);
         m_answerWidgets.append(name);
         QList<QPushButton *> row;
@@ -54,7 +55,7 @@ void TTIFoModerator::rebuildAnswerGrid(int teams, int answers)
             choice->setCheckable(true);
             choice->setMinimumSize(44, 36);
             connect(choice, &QPushButton::clicked, this, [this, team, answer] {
-                act([this, team, answer] { m_show->AnswerFor(team, answer); });
+                act([this, team, answer] { m_model->AnswerFor(team, answer); });
                 // A click the show refused must not leave the button checked.
                 scheduleRefresh();
             });
@@ -65,7 +66,7 @@ void TTIFoModerator::rebuildAnswerGrid(int teams, int answers)
         m_answerButtons.append(row);
         QPushButton *clear = button(QStringLiteral("Smazat"), IPanOdpovedi);
         clear->setMinimumHeight(36);
-        connect(clear, &QPushButton::clicked, this, [this, team] { act([this, team] { m_show->ClearAnswer(team); }); });
+        connect(clear, &QPushButton::clicked, this, [this, team] { act([this, team] { m_model->ClearAnswer(team); }); });
         m_answerGrid->addWidget(clear, team, answers + 1);
         m_answerWidgets.append(clear);
         m_clearButtons.append(clear);
@@ -74,13 +75,13 @@ void TTIFoModerator::rebuildAnswerGrid(int teams, int answers)
 
 void TTIFoModerator::refreshAnswers()
 {
-    IPanOdpovedi->setVisible(m_show->Game != nullptr);
-    if (!m_show->Game)
+    IPanOdpovedi->setVisible(m_model->Game() != nullptr);
+    if (!m_model->Game())
         return;
-    const bool everyone = m_show->AnswerMode() == TAnswerMode::Everyone;
+    const bool everyone = m_model->AnswerMode() == TAnswerMode::Everyone;
     ILblOdpovidaji->setText(everyone ? QStringLiteral("Odpovídají všechny týmy najednou.")
                                      : QStringLiteral("Odpovídá tým, který bzučel první."));
-    const TAnswerRound *round = m_show->AnswerRound();
+    const TAnswerRound *round = m_model->AnswerRound();
     const int teams = round ? round->Teams() : 0;
     const int answers = round ? round->Answers() : 0;
     if (m_answerButtons.size() != teams || (teams > 0 && m_answerButtons.constFirst().size() != answers))
@@ -89,8 +90,8 @@ void TTIFoModerator::refreshAnswers()
         const std::optional<int> chosen = round->AnswerOf(team);
         for (int answer = 0; answer < answers; ++answer) {
             QPushButton *choice = m_answerButtons.at(team).at(answer);
-            const auto *marker = qobject_cast<const TTLabel *>(m_show->MarkerLabels.at(answer));
-            choice->setText(marker ? marker->Caption() : QString(QChar(u'A' + answer)));
+            const QList<TShownAnswer> &shown = m_model->Content().Answers;
+            choice->setText(answer < shown.size() ? shown.at(answer).Marker : QString(QChar(u'A' + answer)));
             choice->setChecked(chosen == answer);
             choice->setEnabled(!round->Revealed());
         }

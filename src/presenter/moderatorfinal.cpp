@@ -7,7 +7,7 @@
 #include "tifomoderator.h"
 
 #include "tfinalround.h"
-#include "tifohlavni.h"
+#include "tshowmodel.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -27,10 +27,10 @@ void TTIFoModerator::buildFinal(QVBoxLayout *column)
     layout->addWidget(ILblFinale);
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
-    for (int team = 0; team < m_show->Teams.size(); ++team) {
+    for (int team = 0; team < m_model->Teams().size(); ++team) {
         TFinalControls row;
         auto *name = textLabel(IPanFinale, QStringLiteral("ILblFinaleTym%1").arg(team + 1), 12, true);
-        name->setText(m_show->Teams.at(team).Name);
+        name->setText(m_model->Teams().at(team).Name);
         row.Amount = new QLineEdit(IPanFinale);
         row.Amount->setObjectName(QStringLiteral("IEdtSazka%1").arg(team + 1));
         row.Amount->setMaxLength(20);
@@ -47,7 +47,7 @@ void TTIFoModerator::buildFinal(QVBoxLayout *column)
         auto wager = [this, team] {
             const TFinalControls &controls = m_finalRows.at(team);
             QString refusal;
-            act([&] { refusal = m_show->WagerFor(team, controls.Amount->text()); });
+            act([&] { refusal = m_model->WagerFor(team, controls.Amount->text()); });
             m_finalRefusals[team] = refusal;
             if (refusal.isEmpty())
                 controls.Amount->clear();
@@ -55,37 +55,37 @@ void TTIFoModerator::buildFinal(QVBoxLayout *column)
         };
         connect(row.Wager, &QPushButton::clicked, this, wager);
         connect(row.Amount, &QLineEdit::returnPressed, this, wager);
-        connect(row.Right, &QPushButton::clicked, this, [this, team] { act([this, team] { m_show->JudgeFinal(team, true); }); });
-        connect(row.Wrong, &QPushButton::clicked, this, [this, team] { act([this, team] { m_show->JudgeFinal(team, false); }); });
+        connect(row.Right, &QPushButton::clicked, this, [this, team] { act([this, team] { m_model->JudgeFinal(team, true); }); });
+        connect(row.Wrong, &QPushButton::clicked, this, [this, team] { act([this, team] { m_model->JudgeFinal(team, false); }); });
         m_finalRows.append(row);
         m_finalRefusals.append(QString());
     }
     IBtnUzavritSazky = button(QStringLiteral("Uzavřít sázky (?)"), IPanFinale);
     IBtnUzavritSazky->setObjectName(QStringLiteral("IBtnUzavritSazky"));
     IBtnUzavritSazky->setMinimumHeight(40);
-    connect(IBtnUzavritSazky, &QPushButton::clicked, this, [this] { act([this] { m_show->CloseWagers(); }); });
+    connect(IBtnUzavritSazky, &QPushButton::clicked, this, [this] { act([this] { m_model->CloseWagers(); }); });
     layout->addWidget(IBtnUzavritSazky);
     column->addWidget(IPanFinale);
 }
 
 void TTIFoModerator::refreshFinal()
 {
-    const TFinalRound *final = m_show->FinalRound();
-    const int page = m_show->CurrentPage();
-    const bool shown = final && (page == pgFinale || page == pgOtazka || page == pgTema) && !final->AllRevealed();
+    const TFinalRound *final = m_model->FinalRound();
+    const TShowPage page = m_model->Page();
+    const bool shown = final && (page == TShowPage::Final || page == TShowPage::Question || page == TShowPage::Theme) && !final->AllRevealed();
     IPanFinale->setVisible(shown);
     if (!shown)
         return;
     static const QLocale czech(QLocale::Czech);
     const TWagers &wagers = final->Wagers();
     const bool wagering = !wagers.Shown();
-    const bool judging = !wagering && !final->Revealing() && page == pgTema;
+    const bool judging = !wagering && !final->Revealing() && page == TShowPage::Theme;
     int wagered = 0;
     for (int team = 0; team < final->Teams(); ++team)
         wagered += wagers.Wagered(team) ? 1 : 0;
     QStringList missing;
     for (const int team : wagers.Missing())
-        missing.append(m_show->Teams.value(team).Name);
+        missing.append(m_model->Teams().value(team).Name);
     QString text = wagering ? QStringLiteral("Finále – sázky: vsadilo %1 z %2.").arg(wagered).arg(final->Teams())
         : final->Revealing() ? QStringLiteral("Finále – odhaleno %1 z %2.").arg(final->Revealed()).arg(final->Teams())
                              : QStringLiteral("Finále – sázky uzavřeny.");

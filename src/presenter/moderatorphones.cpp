@@ -6,7 +6,8 @@
 // machine's addresses the QR code shows, the join page and turning them off.
 #include "tifomoderator.h"
 
-#include "tifohlavni.h"
+#include "showactions.h"
+#include "tshowmodel.h"
 #include "phoneservice.h"
 
 #include <QComboBox>
@@ -40,24 +41,25 @@ void TTIFoModerator::buildPhones(QVBoxLayout *column)
         buttons->addWidget(one);
     }
     layout->addLayout(buttons);
-    connect(IBtnPripojeni, &QPushButton::clicked, this, [this] { act([this] { m_show->ShowKey('M', {}); }); });
-    connect(IBtnVypnout, &QPushButton::clicked, this, [this] { act([this] { m_show->StopPhones(); }); });
-    connect(ICbxAdresa, &QComboBox::activated, this, [this](int index) { act([this, index] { m_show->SetQrAddress(index); }); });
+    connect(IBtnPripojeni, &QPushButton::clicked, this, [this] { act([this] { typeKey(Qt::Key_M); }); });
+    connect(IBtnVypnout, &QPushButton::clicked, this, [this] { act([this] { m_model->StopPhones(); }); });
+    connect(ICbxAdresa, &QComboBox::activated, this, [this](int index) { act([this, index] { m_model->AskQrAddress(index); }); });
     column->addWidget(IPanTelefony);
 }
 
 void TTIFoModerator::refreshPhones()
 {
-    const bool on = m_show->PhonesOn();
+    const TPhoneService *phones = m_model->Phones();
+    const bool on = phones && phones->Listening();
+    const QList<TTeamSetup> teamSetups = m_model->Teams();
     QString text = QStringLiteral("Telefony: vypnuté.");
     QStringList addresses;
     if (on) {
-        const TPhoneService *phones = m_show->Phones();
         const QList<int> perTeam = phones->PhonesPerTeam();
         QStringList teams;
-        for (int team = 0; team < m_show->Teams.size(); ++team)
-            teams.append(QStringLiteral("%1 %2").arg(m_show->Teams.at(team).Name).arg(perTeam.value(team)));
-        if (m_show->Teams.isEmpty())
+        for (int team = 0; team < teamSetups.size(); ++team)
+            teams.append(QStringLiteral("%1 %2").arg(teamSetups.at(team).Name).arg(perTeam.value(team)));
+        if (teamSetups.isEmpty())
             teams.append(QStringLiteral("publikum"));
         text = QStringLiteral("Telefony: %1 (%2), kód %3")
                    .arg(phones->Phones())
@@ -73,9 +75,9 @@ void TTIFoModerator::refreshPhones()
         ICbxAdresa->clear();
         ICbxAdresa->addItems(addresses);
     }
-    ICbxAdresa->setCurrentIndex(m_show->QrAddress());
+    ICbxAdresa->setCurrentIndex(m_model->QrAddress());
     ICbxAdresa->setVisible(addresses.size() > 1);
-    IBtnPripojeni->setText(m_show->CurrentPage() == pgTelefony ? QStringLiteral("Skrýt připojení (M)")
+    IBtnPripojeni->setText(m_model->Page() == TShowPage::Join ? QStringLiteral("Skrýt připojení (M)")
                                                                : QStringLiteral("Připojení telefonů (M)"));
     IBtnVypnout->setEnabled(on);
 }

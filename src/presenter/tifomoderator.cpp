@@ -4,22 +4,13 @@
 #include "tifomoderator.h"
 
 #include "buzzorder.h"
+#include "showactions.h"
 #include "tapplication.h"
+#include "tbuzzround.h"
 #include "tcolor.h"
 #include "tgame.h"
-#include "tifohlavni.h"
-#include "tkeys.h"
 #include "tminiature.h"
-#include "tstringlist.h"
-#include "ttbitbtn.h"
-#include "ttstandings.h"
-#include "ttimage.h"
-#include "ttlabel.h"
-#include "ttmediaplayer.h"
-#include "ttnotebook.h"
-#include "ttpanel.h"
-#include "ttscorebox.h"
-#include "tttimer.h"
+#include "tshowmodel.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -64,8 +55,9 @@ QLabel *TTIFoModerator::textLabel(QWidget *parent, const QString &name, int poin
     return label;
 }
 
-TTIFoModerator::TTIFoModerator(TTIFoHlavni *show)
-    : m_show(show)
+TTIFoModerator::TTIFoModerator(std::shared_ptr<TShowModel> model, QWidget *mirrored)
+    : m_model(std::move(model))
+    , m_mirrored(mirrored)
 {
     SetName(QStringLiteral("IFoModerator"));
     SetCaption(QStringLiteral("vortena – moderátor"));
@@ -81,14 +73,13 @@ TTIFoModerator::TTIFoModerator(TTIFoHlavni *show)
     connect(m_ticker, &QTimer::timeout, this, [this] { refreshTimes(); });
     m_ticker->start();
     qApp->installEventFilter(this);
-    // A press that changes no winner repaints nothing on the show. The hook may
-    // outlive this window, which goes with the show's children, not before them.
-    m_show->OnBuzzChanged = [window = QPointer<TTIFoModerator>(this)] {
-        if (window)
-            window->scheduleRefresh();
-    };
-    m_show->OnPhonesChanged = m_show->OnBuzzChanged;
-    m_show->OnAnswersChanged = m_show->OnBuzzChanged;
+    // A press that changes no winner repaints nothing on the show: the model says it all the same.
+    for (auto signal : {&TShowModel::pageChanged, &TShowModel::topicsChanged, &TShowModel::cubesChanged,
+                        &TShowModel::openCubeChanged, &TShowModel::contentChanged, &TShowModel::controlsChanged,
+                        &TShowModel::timerChanged, &TShowModel::recordingChanged, &TShowModel::teamsChanged,
+                        &TShowModel::scoresChanged, &TShowModel::buzzChanged, &TShowModel::answersChanged,
+                        &TShowModel::finalChanged, &TShowModel::phonesChanged})
+        connect(m_model.get(), signal, this, &TTIFoModerator::scheduleRefresh);
     Refresh();
 }
 
@@ -113,7 +104,7 @@ void TTIFoModerator::build()
     columns->addLayout(left, 4);
     columns->addLayout(right, 5);
 
-    IMiniatura = new TMiniature(this);
+    IMiniatura = new TMiniature(m_model->DesignedSize(), this);
     IMiniatura->setObjectName(QStringLiteral("IMiniatura"));
     left->addWidget(IMiniatura);
 
@@ -146,20 +137,10 @@ void TTIFoModerator::build()
         b->setMinimumHeight(40);
         controls->addWidget(b);
     }
-    connect(IBtnOdpoved, &QPushButton::clicked, this, [this] {
-        act([this] {
-            if (m_show->IBtnOdpoved->Visible())
-                m_show->IBtnOdpoved->Click();
-        });
-    });
-    connect(IBtnZpet, &QPushButton::clicked, this, [this] {
-        act([this] {
-            if (m_show->IBtnZpet->Visible())
-                m_show->IBtnZpet->Click();
-        });
-    });
-    connect(IBtnTemata, &QPushButton::clicked, this, [this] { act([this] { m_show->PAZpet_Click(m_show->IDImLogo); }); });
-    connect(IBtnZatemnit, &QPushButton::clicked, this, [this] { act([this] { m_show->ShowKey('B', {}); }); });
+    connect(IBtnOdpoved, &QPushButton::clicked, this, [this] { act([this] { m_model->PressAnswer(); }); });
+    connect(IBtnZpet, &QPushButton::clicked, this, [this] { act([this] { m_model->PressBack(); }); });
+    connect(IBtnTemata, &QPushButton::clicked, this, [this] { act([this] { m_model->PressTopics(); }); });
+    connect(IBtnZatemnit, &QPushButton::clicked, this, [this] { act([this] { typeKey(Qt::Key_B); }); });
     left->addLayout(controls);
 
     IPanTymy = new QWidget(this);
@@ -178,7 +159,7 @@ void TTIFoModerator::build()
     IBtnZnovu->setMinimumHeight(40);
     buzzers->addWidget(ILblBzucaky, 1);
     buzzers->addWidget(IBtnZnovu, 0, Qt::AlignTop);
-    connect(IBtnZnovu, &QPushButton::clicked, this, [this] { act([this] { m_show->RearmBuzzers(); }); });
+    connect(IBtnZnovu, &QPushButton::clicked, this, [this] { act([this] { m_model->RearmBuzzers(); }); });
     left->addWidget(IPanBzucaky);
     buildAnswers(left);
     buildFinal(left);
@@ -215,21 +196,23 @@ void TTIFoModerator::build()
 
 void TTIFoModerator::act(const std::function<void()> &action)
 {
-    if (!m_show)
-        return;
     Application()->Guard(action);
     Refresh();
+}
+
+void TTIFoModerator::typeKey(int key)
+{
+    const QString text = QString(QChar(key)).toLower();
+    for (const bool press : {true, false})
+        m_model->TypeKey({press, key, 0, 0, 0, 0, text, false, 1});
 }
 
 void TTIFoModerator::forwardKey(QKeyEvent *event)
 {
     event->accept();
-    if (!m_show)
-        return;
-    QWidget *target = m_show->focusWidget() ? m_show->focusWidget() : m_show.data();
-    QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->nativeScanCode(), event->nativeVirtualKey(),
-                   event->nativeModifiers(), event->text(), event->isAutoRepeat(), event->count());
-    QCoreApplication::sendEvent(target, &copy);
+    m_model->TypeKey({event->type() == QEvent::KeyPress, event->key(), int(event->modifiers()), event->nativeScanCode(),
+                      event->nativeVirtualKey(), event->nativeModifiers(), event->text(), event->isAutoRepeat(),
+                      event->count()});
     if (event->type() == QEvent::KeyPress)
         Refresh();
 }
@@ -247,8 +230,8 @@ void TTIFoModerator::keyReleaseEvent(QKeyEvent *event)
 bool TTIFoModerator::eventFilter(QObject *watched, QEvent *event)
 {
     // Every repaint of the show is followed here once its events are done.
-    if (event->type() == QEvent::Paint && !m_grabbing && m_show && watched->isWidgetType()
-        && static_cast<QWidget *>(watched)->window() == m_show)
+    if (event->type() == QEvent::Paint && !m_grabbing && m_mirrored && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->window() == m_mirrored)
         scheduleRefresh();
     return TForm::eventFilter(watched, event);
 }
@@ -266,8 +249,6 @@ void TTIFoModerator::scheduleRefresh()
 
 void TTIFoModerator::Refresh()
 {
-    if (!m_show)
-        return;
     refreshContent();
     refreshTopics();
     refreshCubes();
@@ -282,10 +263,10 @@ void TTIFoModerator::Refresh()
 
 void TTIFoModerator::refreshMiniature()
 {
-    if (!isVisible() || !m_show->isVisible())
+    if (!isVisible() || !m_mirrored || !m_mirrored->isVisible())
         return;
     m_grabbing = true;
-    const QImage picture = m_show->grab().toImage();
+    const QImage picture = m_mirrored->grab().toImage();
     m_grabbing = false;
     const QSize shown = picture.size().scaled(IMiniatura->size(), Qt::KeepAspectRatio);
     IMiniatura->SetPicture(shown.isEmpty() ? picture : picture.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
@@ -293,118 +274,93 @@ void TTIFoModerator::refreshMiniature()
 
 QString TTIFoModerator::NextAnswerAction() const
 {
-    if (!m_show || !m_show->IBtnOdpoved->Visible())
-        return QString();
-    switch (m_show->CurrentPage()) {
-    case pgOtazka:
-        return m_show->ISTmSpravna->Enabled() ? QStringLiteral("Ukázat zdůvodnění") : QStringLiteral("Odhalit správnou odpověď");
-    case pgPribeh: return QStringLiteral("Odhalit příběh");
-    default: return QString();
+    switch (m_model->Controls().Next) {
+    case TRevealStep::Answer: return QStringLiteral("Odhalit správnou odpověď");
+    case TRevealStep::Justification: return QStringLiteral("Ukázat zdůvodnění");
+    case TRevealStep::Story: return QStringLiteral("Odhalit příběh");
+    case TRevealStep::None: break;
     }
+    return QString();
 }
 
 QString TTIFoModerator::questionHtml() const
 {
+    const TShownContent &content = m_model->Content();
     QString html = QStringLiteral("<p><b>%1 %2</b></p><table cellspacing=\"4\">")
-                       .arg(escaped(m_show->ILblOtazkaCislo->Caption()), escaped(m_show->ILblOtazkaText->Caption()));
-    for (int i = 0; i < m_show->AnswerLabels.size(); ++i) {
-        const auto *answer = qobject_cast<TTLabel *>(m_show->AnswerLabels.at(i));
-        const auto *marker = qobject_cast<TTLabel *>(m_show->MarkerLabels.at(i));
-        if (!answer || !answer->Visible())
+                       .arg(escaped(content.QuestionNumber), escaped(content.QuestionText));
+    for (int i = 0; i < content.Answers.size(); ++i) {
+        const TShownAnswer &answer = content.Answers.at(i);
+        if (!answer.Shown)
             continue;
         // The right answer is told by a mark and by bold, not by colour alone.
-        const bool correct = i == m_show->CorrectAnswerIndex;
+        const bool correct = i == content.Correct;
         html += correct ? QStringLiteral("<tr><td><b>✓ %1</b></td><td><b>%2</b></td></tr>")
                         : QStringLiteral("<tr><td>&nbsp;&nbsp;&nbsp;%1</td><td>%2</td></tr>");
-        html = html.arg(escaped(marker ? marker->Caption() : QString()), escaped(answer->Caption()));
+        html = html.arg(escaped(answer.Marker), escaped(answer.Text));
     }
     html += QStringLiteral("</table>");
-    if (m_show->CorrectAnswerIndex < 0)
+    if (content.Correct < 0)
         html += QStringLiteral("<p><i>Správná odpověď není mezi odpověďmi.</i></p>");
-    const QString justification = m_show->ILblOtazkaZduvodneni->Caption();
-    if (!justification.isEmpty())
-        html += QStringLiteral("<p><i>Zdůvodnění:</i> %1</p>").arg(escaped(justification));
+    if (!content.Justification.isEmpty())
+        html += QStringLiteral("<p><i>Zdůvodnění:</i> %1</p>").arg(escaped(content.Justification));
     return html;
 }
 
 QString TTIFoModerator::storyHtml() const
 {
-    return QStringLiteral("<p><b>%1</b></p><p>%2</p>")
-        .arg(escaped(m_show->ILblPribehAnotace->Caption()), escaped(m_show->ILblPribehText->Caption()));
+    const TShownContent &content = m_model->Content();
+    return QStringLiteral("<p><b>%1</b></p><p>%2</p>").arg(escaped(content.StoryAnnotation), escaped(content.StoryText));
 }
 
 void TTIFoModerator::refreshContent()
 {
-    const int page = m_show->CurrentPage();
-    const QString topic = m_show->CurrentTopicNumber >= 1 && m_show->TopicNames
-            && m_show->CurrentTopicNumber <= m_show->TopicNames->Count()
-        ? m_show->TopicNames->Strings(m_show->CurrentTopicNumber - 1)
-        : QString();
+    const TShownContent &content = m_model->Content();
+    const TShownControls &controls = m_model->Controls();
     QString html;
-    switch (page) {
-    case pgSeznam: html = QStringLiteral("<p>Vyberte téma.</p>"); break;
-    case pgOblast: html = QStringLiteral("<p>Vyberte kostku tématu <b>%1</b>.</p>").arg(escaped(topic)); break;
-    case pgOtazka:
-    case pgZduvodneni: html = questionHtml(); break;
-    case pgTema: html = QStringLiteral("<p><b>%1</b></p>").arg(escaped(m_show->ILblTemaText->Caption())); break;
-    case pgPribeh: html = storyHtml(); break;
-    case pgPoradi: html = QStringLiteral("<p>%1</p>").arg(escaped(m_show->IPoradi ? m_show->IPoradi->Text() : QString())); break;
+    switch (m_model->Page()) {
+    case TShowPage::Topics: html = QStringLiteral("<p>Vyberte téma.</p>"); break;
+    case TShowPage::Cubes:
+        html = QStringLiteral("<p>Vyberte kostku tématu <b>%1</b>.</p>").arg(escaped(m_model->TopicName()));
+        break;
+    case TShowPage::Question:
+    case TShowPage::Justification: html = questionHtml(); break;
+    case TShowPage::Theme: html = QStringLiteral("<p><b>%1</b></p>").arg(escaped(content.ThemeText)); break;
+    case TShowPage::Story: html = storyHtml(); break;
+    case TShowPage::Standings: html = QStringLiteral("<p>%1</p>").arg(escaped(content.StandingsText)); break;
     default: break;
     }
-    if (m_show->IPanZatemneni->Visible())
+    if (controls.Blanked)
         html.prepend(QStringLiteral("<p><b>Promítání je zatemněné.</b></p>"));
     if (ILblObsah->text() != html)
         ILblObsah->setText(html);
     const QString next = NextAnswerAction();
     ILblDalsi->setText(next.isEmpty() ? QString() : QStringLiteral("? → %1").arg(next));
-    IBtnOdpoved->setEnabled(m_show->IBtnOdpoved->Visible());
+    IBtnOdpoved->setEnabled(controls.AnswerShown);
     IBtnOdpoved->setToolTip(next);
-    IBtnZpet->setEnabled(m_show->IBtnZpet->Visible());
-    IBtnZatemnit->setChecked(m_show->IPanZatemneni->Visible());
+    IBtnZpet->setEnabled(controls.BackShown);
+    IBtnZatemnit->setChecked(controls.Blanked);
 }
 
 void TTIFoModerator::openTopic(int index)
 {
-    act([this, index] {
-        if (m_show->CurrentPage() != pgSeznam)
-            m_show->PAZpet_Click(m_show->IDImLogo);
-        if (m_show->TopicButtons && index < m_show->TopicButtons->Count())
-            m_show->TopicButtons->Item(index)->Click();
-    });
-}
-
-void TTIFoModerator::backToCubes()
-{
-    // At most the justification, the question, then the cubes.
-    for (int step = 0; step < 3 && m_show->CurrentPage() > pgOblast && m_show->IBtnZpet->Visible(); ++step)
-        m_show->IBtnZpet->Click();
+    act([this, index] { m_model->OpenTopic(index); });
 }
 
 void TTIFoModerator::openCube(qint64 cube)
 {
-    act([this, cube] {
-        backToCubes();
-        if (m_show->CurrentPage() != pgOblast || !m_show->CubeButtons)
-            return;
-        for (int i = 0; i < m_show->CubeButtons->Count(); ++i) {
-            TControl *button = m_show->CubeButtons->Item(i);
-            if (button->Tag() == cube && button->Visible()) {
-                button->Click();
-                return;
-            }
-        }
-    });
+    act([this, cube] { m_model->OpenCubeOfTopic(cube); });
 }
 
 void TTIFoModerator::refreshTopics()
 {
-    const int topics = m_show->TopicButtons ? m_show->TopicButtons->Count() : 0;
+    const QStringList names = m_model->Topics();
+    const int topics = int(names.size());
     if (m_topicButtons.size() != topics) {
         qDeleteAll(m_topicButtons);
         m_topicButtons.clear();
         auto *grid = static_cast<QGridLayout *>(IPanTemata->layout());
         for (int i = 0; i < topics; ++i) {
-            QPushButton *b = button(m_show->TopicButtons->Item(i)->Caption(), IPanTemata);
+            QPushButton *b = button(names.at(i), IPanTemata);
             b->setObjectName(QStringLiteral("IBtnTema%1").arg(i + 1));
             b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
             connect(b, &QPushButton::clicked, this, [this, i] { openTopic(i); });
@@ -414,25 +370,25 @@ void TTIFoModerator::refreshTopics()
     }
     for (int i = 0; i < topics; ++i) {
         QFont font = m_topicButtons.at(i)->font();
-        font.setBold(i + 1 == m_show->CurrentTopicNumber && m_show->CurrentPage() != pgSeznam);
+        font.setBold(i + 1 == m_model->TopicNumber() && m_model->Page() != TShowPage::Topics);
         m_topicButtons.at(i)->setFont(font);
     }
 }
 
 void TTIFoModerator::refreshCubes()
 {
-    const bool cubesShown = m_show->CurrentPage() != pgSeznam && m_show->CubeButtons;
-    const int count = cubesShown ? m_show->CubeButtons->Count() : 0;
-    if (m_cubesTopic != m_show->CurrentTopicNumber || m_cubesCount != count) {
-        m_cubesTopic = m_show->CurrentTopicNumber;
+    const QList<TShownCube> cubes = m_model->Page() != TShowPage::Topics ? m_model->Cubes() : QList<TShownCube>();
+    const int count = int(cubes.size());
+    if (m_cubesTopic != m_model->TopicNumber() || m_cubesCount != count) {
+        m_cubesTopic = m_model->TopicNumber();
         m_cubesCount = count;
         qDeleteAll(m_cubeButtons);
         m_cubeButtons.clear();
         for (int i = 0; i < count; ++i) {
-            const qint64 cube = m_show->CubeButtons->Item(i)->Tag();
+            const qint64 cube = cubes.at(i).Number;
             QPushButton *b = button(QString::number(cube), IPanKostky);
             b->setObjectName(QStringLiteral("IBtnKostka%1").arg(cube));
-            b->setToolTip(m_show->CubeButtons->Item(i)->Caption());
+            b->setToolTip(cubes.at(i).Caption);
             // As narrow as the number: a topic of many cubes still fits across.
             b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("000 ✓")) + 12);
             connect(b, &QPushButton::clicked, this, [this, cube] { openCube(cube); });
@@ -442,9 +398,9 @@ void TTIFoModerator::refreshCubes()
     }
     for (int i = 0; i < m_cubeButtons.size(); ++i) {
         // An opened cube is gone from the show's grid: here it stays, marked and disabled.
-        const bool opened = !m_show->CubeButtons->Item(i)->Visible();
+        const bool opened = cubes.at(i).Opened;
         QPushButton *b = m_cubeButtons.at(i);
-        const QString caption = QString::number(m_show->CubeButtons->Item(i)->Tag()) + (opened ? QStringLiteral(" ✓") : QString());
+        const QString caption = QString::number(cubes.at(i).Number) + (opened ? QStringLiteral(" ✓") : QString());
         if (b->text() != caption)
             b->setText(caption);
         b->setEnabled(!opened);
@@ -453,7 +409,7 @@ void TTIFoModerator::refreshCubes()
 
 void TTIFoModerator::refreshTeams()
 {
-    TGame *game = m_show->Game.get();
+    const TGame *game = m_model->Game();
     const int teams = game ? game->TeamCount() : 0;
     auto *grid = static_cast<QGridLayout *>(IPanTymy->layout());
     if (m_teamLabels.size() != teams) {
@@ -469,8 +425,8 @@ void TTIFoModerator::refreshTeams()
             QPushButton *penalty = button(QStringLiteral("−"), IPanTymy);
             award->setObjectName(QStringLiteral("IBtnPridat%1").arg(i + 1));
             penalty->setObjectName(QStringLiteral("IBtnUbrat%1").arg(i + 1));
-            connect(award, &QPushButton::clicked, this, [this, i] { act([this, i] { m_show->AwardTeam(i); }); });
-            connect(penalty, &QPushButton::clicked, this, [this, i] { act([this, i] { m_show->PenaliseTeam(i); }); });
+            connect(award, &QPushButton::clicked, this, [this, i] { act([this, i] { m_model->AwardTeam(i); }); });
+            connect(penalty, &QPushButton::clicked, this, [this, i] { act([this, i] { m_model->PenaliseTeam(i); }); });
             grid->addWidget(label, i, 0);
             grid->addWidget(award, i, 1);
             grid->addWidget(penalty, i, 2);
@@ -479,7 +435,7 @@ void TTIFoModerator::refreshTeams()
             m_penaltyButtons.append(penalty);
         }
     }
-    const bool onCube = !m_show->OpenCube.Topic.isEmpty();
+    const bool onCube = !m_model->OpenCube().Topic.isEmpty();
     for (int i = 0; i < teams; ++i) {
         m_teamLabels.at(i)->setText(QStringLiteral("%1: %2").arg(game->TeamNames().at(i)).arg(game->Score(i)));
         m_awardButtons.at(i)->setEnabled(onCube);
@@ -490,12 +446,13 @@ void TTIFoModerator::refreshTeams()
 
 void TTIFoModerator::refreshBuzzers()
 {
-    const TBuzzRound *round = m_show->BuzzRound();
-    IPanBzucaky->setVisible(round != nullptr);
-    if (!round)
+    const TBuzzRound *round = m_model->BuzzRound();
+    const TGame *game = m_model->Game();
+    IPanBzucaky->setVisible(round && game);
+    if (!round || !game)
         return;
-    const bool onCube = !m_show->OpenCube.Topic.isEmpty();
-    const QStringList names = m_show->Game->TeamNames();
+    const bool onCube = !m_model->OpenCube().Topic.isEmpty();
+    const QStringList names = game->TeamNames();
     QStringList lines;
     if (onCube) {
         const QStringList order = BuzzOrderLines(round->Order(), names);
@@ -519,22 +476,19 @@ void TTIFoModerator::refreshBuzzers()
 
 void TTIFoModerator::refreshTimes()
 {
-    if (!m_show)
-        return;
     ILblHodiny->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
-    const TAnswerCountdown &countdown = m_show->AnswerCountdown();
-    if (m_show->ILblCas->Visible()) {
-        const QString text = m_show->ILblCas->Caption() + (countdown.IsPaused() ? QStringLiteral(" ‖") : QString());
-        ILblCas->setText(text);
-        ILblCas->setStyleSheet(QStringLiteral("color: %1").arg(ColorToQColor(m_show->ILblCas->Font().Color()).name()));
+    const TShownTimer &timer = m_model->Timer();
+    if (timer.Shown) {
+        ILblCas->setText(timer.Text + (timer.Paused ? QStringLiteral(" ‖") : QString()));
+        ILblCas->setStyleSheet(QStringLiteral("color: %1").arg(ColorToQColor(TColor(timer.Colour)).name()));
     } else {
         ILblCas->setText(QString());
     }
-    const bool story = m_show->CurrentPage() == pgPribeh;
-    const bool recording = story && m_show->IIMPHlavni->Visible() && m_show->IIMPHlavni->IsOpen();
-    ILblZaznam->setText(!story       ? QString()
-                        : recording ? QStringLiteral("Záznam: %1 / %2")
-                                          .arg(minutesAndSeconds(m_show->IIMPHlavni->Position()),
-                                               minutesAndSeconds(m_show->IIMPHlavni->Length()))
-                                    : QStringLiteral("Záznam: se spustí s příběhem"));
+    const bool story = m_model->Page() == TShowPage::Story;
+    const TShownRecording &recording = m_model->Recording();
+    ILblZaznam->setText(!story           ? QString()
+                        : recording.Open ? QStringLiteral("Záznam: %1 / %2")
+                                               .arg(minutesAndSeconds(recording.Position),
+                                                    minutesAndSeconds(recording.Length))
+                                         : QStringLiteral("Záznam: se spustí s příběhem"));
 }

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -17,19 +19,21 @@ class QTimer;
 class QVBoxLayout;
 class QWidget;
 class TMiniature;
-class TTIFoHlavni;
+class TShowModel;
 
 // The presenter's window of a show: what the audience sees in small, what it
 // does not see yet (the right answer, the justification, the story's text),
 // what the next "?" will do, the answer timer and the time, and buttons that
 // act on the show. Every key of the show typed here acts on the show. It
-// follows the show within a frame of each of its repaints.
+// reads the show from its model and asks it for things through the model;
+// the miniature is a picture of the show's window, taken after each of its
+// repaints.
 class TTIFoModerator : public TForm
 {
     Q_OBJECT
 
 public:
-    explicit TTIFoModerator(TTIFoHlavni *show);
+    TTIFoModerator(std::shared_ptr<TShowModel> model, QWidget *mirrored);
     ~TTIFoModerator() override;
 
     TMiniature *IMiniatura = nullptr;
@@ -116,15 +120,17 @@ private:
     void refreshTimes();
     QString questionHtml() const;
     QString storyHtml() const;
-    // Back from a cube's page to its topic's cubes, as "zpět" goes.
-    void backToCubes();
     void openTopic(int index);
     void openCube(qint64 cube);
     void forwardKey(QKeyEvent *event);
+    // A letter's key pressed and released on the show, as a button here stands for it.
+    void typeKey(int key);
     // Runs an action on the show as a click there would, errors shown by the program.
     void act(const std::function<void()> &action);
 
-    QPointer<TTIFoHlavni> m_show;
+    std::shared_ptr<TShowModel> m_model;
+    // The window the miniature pictures.
+    QPointer<QWidget> m_mirrored;
     QTimer *m_ticker = nullptr;
     bool m_refreshPending = false;
     bool m_grabbing = false;

@@ -3,12 +3,11 @@
 
 #include "tminiature.h"
 
-#include "showscale.h"
-
 #include <QPainter>
 
-TMiniature::TMiniature(QWidget *parent)
+TMiniature::TMiniature(const QSize &designed, QWidget *parent)
     : QWidget(parent)
+    , m_designed(designed.isEmpty() ? QSize(4, 3) : designed)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(160, 120);
@@ -30,12 +29,12 @@ QRect TMiniature::PictureRect() const
 
 QSize TMiniature::sizeHint() const
 {
-    return Designed::ClientSize / 2;
+    return m_designed / 2;
 }
 
 int TMiniature::heightForWidth(int width) const
 {
-    return width * Designed::ClientSize.height() / Designed::ClientSize.width();
+    return width * m_designed.height() / m_designed.width();
 }
 
 void TMiniature::paintEvent(QPaintEvent *)

@@ -13,7 +13,8 @@ class TMiniature : public QWidget
     Q_OBJECT
 
 public:
-    explicit TMiniature(QWidget *parent = nullptr);
+    // The other window's designed size gives the miniature its proportions.
+    explicit TMiniature(const QSize &designed, QWidget *parent = nullptr);
 
     const QImage &Picture() const { return m_picture; }
     void SetPicture(const QImage &picture);
@@ -28,5 +29,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QSize m_designed;
     QImage m_picture;
 };

@@ -3,8 +3,8 @@
 
 #include "tpresenter.h"
 
-#include "tifohlavni.h"
 #include "tifomoderator.h"
+#include "tshowmodel.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -27,9 +27,10 @@ QMargins frameMargins(TForm *form)
 
 } // namespace
 
-TPresenter::TPresenter(TTIFoHlavni *show)
+TPresenter::TPresenter(TForm *show, std::shared_ptr<TShowModel> model)
     : QObject(show)
     , m_show(show)
+    , m_model(std::move(model))
 {
     // Qt moves the windows of a screen that goes before it says so; both are placed again after.
     connect(qApp, &QGuiApplication::screenRemoved, this, [this](QScreen *screen) { screensChanged(screen); });
@@ -51,7 +52,7 @@ void TPresenter::Open()
     if (!m_show || IsOpen())
         return;
     if (!m_window)
-        m_window = new TTIFoModerator(m_show);
+        m_window = new TTIFoModerator(m_model, m_show);
     Place(QGuiApplication::screens());
     m_window->Refresh();
 }
@@ -129,10 +130,10 @@ void TPresenter::Place(const QList<QScreen *> &screens)
     m_window->show();
 }
 
-TPresenter *AttachPresenter(TTIFoHlavni *show, bool open)
+TPresenter *AttachPresenter(TForm *show, std::shared_ptr<TShowModel> model, bool open)
 {
-    auto *presenter = new TPresenter(show);
-    show->OnPresenterKey = [presenter] { presenter->Toggle(); };
+    auto *presenter = new TPresenter(show, model);
+    QObject::connect(model.get(), &TShowModel::presenterToggled, presenter, &TPresenter::Toggle);
     if (open)
         QTimer::singleShot(0, presenter, &TPresenter::Open);
     return presenter;

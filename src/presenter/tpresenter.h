@@ -8,8 +8,12 @@
 #include <QPointer>
 
 class QScreen;
-#include "tifohlavni.h"
+#include "tform.h"
 #include "tifomoderator.h"
+
+#include <memory>
+
+class TShowModel;
 
 // The presenter's screen of a show: opened and closed by F12 (or from the
 // start with --presenter), and placed with the show's window on the screens
@@ -19,7 +23,8 @@ class TPresenter : public QObject
     Q_OBJECT
 
 public:
-    explicit TPresenter(TTIFoHlavni *show);
+    // The show's window, which the presenter's screen places and pictures, and its model.
+    TPresenter(TForm *show, std::shared_ptr<TShowModel> model);
     ~TPresenter() override;
 
     void Open();
@@ -37,10 +42,11 @@ public:
 private:
     void screensChanged(QScreen *removed);
 
-    QPointer<TTIFoHlavni> m_show;
+    QPointer<TForm> m_show;
+    std::shared_ptr<TShowModel> m_model;
     QPointer<TTIFoModerator> m_window;
 };
 
 // Gives the show its presenter's screen: F12 opens and closes it; with open, it
 // opens as soon as the program's event loop runs.
-TPresenter *AttachPresenter(TTIFoHlavni *show, bool open);
+TPresenter *AttachPresenter(TForm *show, std::shared_ptr<TShowModel> model, bool open);

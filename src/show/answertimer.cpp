@@ -103,6 +103,7 @@ void TTIFoHlavni::clearAnswerTimer()
     if (!ILblCas->Visible())
         return;
     ILblCas->SetVisible(false);
+    publishTimer();
     layOutBuzzMark();
     if (!m_infoText.isEmpty())
         FitInfo();
@@ -127,11 +128,12 @@ void TTIFoHlavni::AnswerTimerTick()
             MessageBeep(WarningBeep);
         m_timeUpSounded = true;
     }
+    publishTimer();
 }
 
 bool TTIFoHlavni::answerTimerKey(int key, TShiftState shift)
 {
-    if (key != 'T' || CurrentPage() != pgOtazka || !m_countdown.IsActive() || m_countdown.IsStopped())
+    if (key != 'T' || CurrentPage() != TShowPage::Question || !m_countdown.IsActive() || m_countdown.IsStopped())
         return false;
     if (shift.testFlag(ssShift)) {
         m_countdown.Restart(AnswerClock());

@@ -21,8 +21,7 @@
 
 void TTIFoHlavni::buildBuzzerTest()
 {
-    IXTBObrazovka->AddPage(QStringLiteral("bzucaky"));
-    IPanBzucaky = pagePanel(pgBzucaky, QStringLiteral("IPanBzucaky"));
+    IPanBzucaky = pagePanel(TShowPage::BuzzerTest, QStringLiteral("IPanBzucaky"));
     IPanBzucaky->SetBorderWidth(Scaled(Designed::PageBorder));
     IBzucaky = new TTBuzzerTest(IPanBzucaky);
     IBzucaky->SetName(QStringLiteral("IBzucaky"));
@@ -33,7 +32,7 @@ void TTIFoHlavni::buildBuzzerTest()
 
 void TTIFoHlavni::ShowBuzzerTest()
 {
-    if (!m_buzz || CurrentPage() == pgBzucaky)
+    if (!m_buzz || CurrentPage() == TShowPage::BuzzerTest)
         return;
     m_testRound.Open();
     m_bindingPlace = -1;
@@ -42,7 +41,7 @@ void TTIFoHlavni::ShowBuzzerTest()
         ? QStringLiteral("Nastavit bzučák: číslo týmu nebo klepnutí na řádek.")
         : QStringLiteral("Jen klávesy: %1.").arg(m_controllersProblem);
     refreshBuzzerTest();
-    m_beforeTest = coverPage(pgBzucaky);
+    m_beforeTest = coverPage(TShowPage::BuzzerTest);
     // The cube's winner is not the test's.
     showBuzzWinner(std::nullopt);
 }
@@ -57,7 +56,7 @@ void TTIFoHlavni::leaveBuzzerTest()
 
 void TTIFoHlavni::controllerChanged(const QString &name, bool attached)
 {
-    if (CurrentPage() != pgBzucaky)
+    if (CurrentPage() != TShowPage::BuzzerTest)
         return;
     m_testMessage = attached ? QStringLiteral("Ovladač „%1“ je připojený.").arg(name)
                              : QStringLiteral("Ovladač „%1“ byl odpojen.").arg(name);
@@ -141,7 +140,7 @@ bool TTIFoHlavni::buzzerTestKey(int key, TShiftState shift)
 {
     if (!m_buzz)
         return false;
-    if (CurrentPage() != pgBzucaky) {
+    if (CurrentPage() != TShowPage::BuzzerTest) {
         if (key != 'Z' || shift != TShiftState())
             return false;
         ShowBuzzerTest();

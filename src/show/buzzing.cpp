@@ -55,6 +55,11 @@ QStringList dropShowKeys(TBuzzerBindings &bindings)
 void TTIFoHlavni::setUpBuzzers()
 {
     m_buzz = std::make_unique<TBuzzRound>(int(Teams.size()));
+    m_model->SetBuzzRound(m_buzz.get());
+    // A press reaches the room first (its mark and sound), then the game's file and the phones.
+    connect(m_model.get(), &TShowModel::buzzChanged, this, [this] { markBuzzWinner(); });
+    connect(m_model.get(), &TShowModel::buzzChanged, this, [this] { recordBuzzes(); });
+    connect(m_model.get(), &TShowModel::buzzChanged, this, [this] { pushPhoneRound(); });
     ILblBzucak = new TTLabel(IPanHead);
     ILblBzucak->SetName(QStringLiteral("ILblBzucak"));
     ILblBzucak->Font().SetName(QStringLiteral("Verdana"));
@@ -120,7 +125,7 @@ void TTIFoHlavni::startControllers()
 
 bool TTIFoHlavni::BuzzerEvent(const TBuzzerEvent &event)
 {
-    if (m_buzz && CurrentPage() == pgBzucaky)
+    if (m_buzz && CurrentPage() == TShowPage::BuzzerTest)
         return buzzerTestEvent(event);
     const int place = m_buzz ? m_bindings.PlaceOf(event.Buzzer) : -1;
     if (place < 0)
@@ -150,10 +155,7 @@ void TTIFoHlavni::closeBuzzing()
     if (!m_buzz)
         return;
     m_buzz->Close();
-    showBuzzWinner(std::nullopt);
-    pushPhoneRound();
-    if (OnBuzzChanged)
-        OnBuzzChanged();
+    buzzChanged();
 }
 
 void TTIFoHlavni::RearmBuzzers()
@@ -182,24 +184,30 @@ void TTIFoHlavni::showCubeBuzzWinner()
 
 void TTIFoHlavni::buzzChanged()
 {
-    const std::optional<int> winner = m_buzz->Winner();
-    if (!winner)
+    m_model->BuzzChanged();
+}
+
+void TTIFoHlavni::markBuzzWinner()
+{
+    const std::optional<int> winner = m_buzz->IsOpen() ? m_buzz->Winner() : std::nullopt;
+    if (!winner && m_buzz->IsOpen())
         m_buzzSounded = false;
     showBuzzWinner(winner);
     if (winner && !m_buzzSounded && !Silent) {
         m_buzzSounded = true;
         Application()->PlaySound(QStringLiteral("buzz"));
     }
-    if (Game && !OpenCube.Topic.isEmpty()) {
-        const TCubeBuzzes record = m_buzzBefore + m_buzz->Record();
-        if (record != Game->Buzzes(OpenCube)) {
-            Game->SetBuzzes(OpenCube, record);
-            saveGame();
-        }
+}
+
+void TTIFoHlavni::recordBuzzes()
+{
+    if (!Game || OpenCube.Topic.isEmpty() || !m_buzz->IsOpen())
+        return;
+    const TCubeBuzzes record = m_buzzBefore + m_buzz->Record();
+    if (record != Game->Buzzes(OpenCube)) {
+        Game->SetBuzzes(OpenCube, record);
+        saveGame();
     }
-    pushPhoneRound();
-    if (OnBuzzChanged)
-        OnBuzzChanged();
 }
 
 int TTIFoHlavni::buzzMarkWidth() const

@@ -82,9 +82,10 @@ void TTIFoHlavni::SetAnswerMode(TAnswerMode mode)
     if (mode == m_answerMode || !Game)
         return;
     m_answerMode = mode;
+    m_model->SetAnswerMode(mode);
     // A question not yet revealed changes over at once: its buzzers or its
     // answers. The final's question is answered by every team whatever the way.
-    if (CurrentPage() == pgOtazka && !ISTmSpravna->Enabled() && !OpenCube.Topic.isEmpty() && !isFinalCube()) {
+    if (CurrentPage() == TShowPage::Question && !ISTmSpravna->Enabled() && !OpenCube.Topic.isEmpty() && !isFinalCube()) {
         if (mode == TAnswerMode::Everyone) {
             closeBuzzing();
             openAnswers(m_shownAnswers);
@@ -116,6 +117,7 @@ void TTIFoHlavni::openAnswers(int answers)
 {
     m_shownAnswers = answers;
     m_votes.clear();
+    m_model->SetAnswerRound(nullptr);
     if (!everyoneAnswers()) {
         m_answers.reset();
     } else {
@@ -123,6 +125,7 @@ void TTIFoHlavni::openAnswers(int answers)
         m_answers->Open();
         ++m_questionId;
     }
+    m_model->SetAnswerRound(m_answers.get());
     for (TTAnswerTally *tally : std::as_const(AnswerTallies))
         tally->Clear();
     IPanOtazkaTymy->SetVisible(m_answers != nullptr);
@@ -134,6 +137,7 @@ void TTIFoHlavni::closeAnswers()
 {
     if (!m_answers)
         return;
+    m_model->SetAnswerRound(nullptr);
     m_answers.reset();
     m_votes.clear();
     IPanOtazkaTymy->SetVisible(false);
@@ -175,7 +179,7 @@ bool TTIFoHlavni::ClearAnswer(int team)
 
 bool TTIFoHlavni::phoneAnswered(int team, int phone, int answer)
 {
-    if (!m_answers || CurrentPage() != pgOtazka)
+    if (!m_answers || CurrentPage() != TShowPage::Question)
         return false;
     if (team >= 0) {
         if (m_answers->Answer(team, answer) != TAnswerRound::TAnswerResult::Taken)
@@ -189,8 +193,7 @@ bool TTIFoHlavni::phoneAnswered(int team, int phone, int answer)
         // the next frame, and the phone that cast it hears from the server.
         ILblOdpovedelo->SetCaption(VotedText(int(m_votes.size())));
         ILblOdpovedelo->Invalidate();
-        if (OnAnswersChanged)
-            OnAnswersChanged();
+        m_model->AnswersChanged();
         return true;
     }
     answersChanged();
@@ -257,7 +260,7 @@ void TTIFoHlavni::placeAnswerTallies()
 
 void TTIFoHlavni::answersChanged()
 {
-    const bool open = m_answers && CurrentPage() == pgOtazka;
+    const bool open = m_answers && CurrentPage() == TShowPage::Question;
     if (m_answers) {
         const QString count = Game ? AnsweredText(m_answers->Answered(), m_answers->Teams())
                                    : VotedText(int(m_votes.size()));
@@ -271,8 +274,7 @@ void TTIFoHlavni::answersChanged()
     pushPhoneQuestion();
     if (isFinalCube())
         finalChanged();
-    if (OnAnswersChanged)
-        OnAnswersChanged();
+    m_model->AnswersChanged();
 }
 
 void TTIFoHlavni::pushPhoneQuestion()

@@ -41,8 +41,7 @@ QString signedPoints(qint64 change)
 
 void TTIFoHlavni::buildFinalPage()
 {
-    addPage(pgFinale, QStringLiteral("finale"));
-    IPanFinale = pagePanel(pgFinale, QStringLiteral("IPanFinale"));
+    IPanFinale = pagePanel(TShowPage::Final, QStringLiteral("IPanFinale"));
     IPanFinale->SetBorderWidth(Scaled(Designed::PageBorder));
     IFinale = new TTFinalPage(IPanFinale);
     IFinale->SetName(QStringLiteral("IFinale"));
@@ -72,7 +71,9 @@ void TTIFoHlavni::openFinal(const QString &topic)
             scores.append(Game->Score(team));
         const std::optional<TFinalRecord> &saved = Game->Final();
         const bool resumed = saved && saved->Cube == cube && saved->Scores.size() == scores.size();
+        m_model->SetFinalRound(nullptr);
         m_final = std::make_unique<TFinalRound>(resumed ? saved->Scores : scores);
+        m_model->SetFinalRound(m_final.get());
         m_finalAnswers = QList<std::optional<int>>(scores.size());
         if (resumed) {
             m_final->Wagers().Restore(saved->Wagers, saved->WagersClosed, saved->Missing);
@@ -92,7 +93,7 @@ void TTIFoHlavni::openFinal(const QString &topic)
 void TTIFoHlavni::showFinalPage()
 {
     OpenCube = {};
-    ShowPage(pgFinale);
+    ShowPage(TShowPage::Final);
     // Not the colour a question's reveal left blinking on it.
     IBtnOdpoved->Font().SetColor(clBlack);
     IBtnOdpoved->SetVisible(true);
@@ -111,7 +112,7 @@ QString TTIFoHlavni::WagerFor(int team, const QString &typed)
 
 QString TTIFoHlavni::phoneWagered(int team, const QString &typed)
 {
-    if (!m_final || CurrentPage() != pgFinale)
+    if (!m_final || CurrentPage() != TShowPage::Final)
         return WagerRefusal(TWagers::TWagerResult::Closed, {});
     const TWagers::TWagerResult result = m_final->Wagers().Wager(team, typed);
     if (result == TWagers::TWagerResult::Taken)
@@ -125,9 +126,9 @@ void TTIFoHlavni::wagersChanged()
     refreshFinalPage();
     pushPhoneWagers();
     // The last wager opens the final: after this turn, so its phone hears it was taken first.
-    if (m_final->Wagers().AllIn() && CurrentPage() == pgFinale && !m_final->Revealing())
+    if (m_final->Wagers().AllIn() && CurrentPage() == TShowPage::Final && !m_final->Revealing())
         QTimer::singleShot(0, this, [this] {
-            if (m_final && m_final->Wagers().Shown() && !m_final->Revealing() && CurrentPage() == pgFinale)
+            if (m_final && m_final->Wagers().Shown() && !m_final->Revealing() && CurrentPage() == TShowPage::Final)
                 openFinalCube();
         });
 }
@@ -150,7 +151,7 @@ void TTIFoHlavni::openFinalCube()
     if (BehaviourType == QLatin1String("OTAZKY")) {
         // Answers given before the page was left, or the show stopped, stand.
         const QList<std::optional<int>> given = m_finalAnswers;
-        ShowPage(pgOtazka);
+        ShowPage(TShowPage::Question);
         FillQuestion(topic, m_finalCube.Cube);
         for (int team = 0; m_answers && team < given.size(); ++team) {
             if (const std::optional<int> answer = given.at(team))
@@ -158,7 +159,7 @@ void TTIFoHlavni::openFinalCube()
         }
         answersChanged();
     } else {
-        ShowPage(pgTema);
+        ShowPage(TShowPage::Theme);
         FillTheme(topic, m_finalCube.Cube);
         IBtnOdpoved->SetVisible(true);
         finalChanged();
@@ -167,7 +168,7 @@ void TTIFoHlavni::openFinalCube()
 
 bool TTIFoHlavni::JudgeFinal(int team, bool right)
 {
-    if (!isFinalCube() || CurrentPage() != pgTema || !m_final->SetRight(team, right))
+    if (!isFinalCube() || CurrentPage() != TShowPage::Theme || !m_final->SetRight(team, right))
         return false;
     finalChanged();
     return true;
@@ -298,12 +299,11 @@ void TTIFoHlavni::finalChanged()
         saveGame();
     }
     // A theme's verdicts are ticks in the teams' boxes, not what they were.
-    if (isFinalCube() && CurrentPage() == pgTema) {
+    if (isFinalCube() && CurrentPage() == TShowPage::Theme) {
         for (int team = 0; team < ScoreBoxes.size(); ++team)
             ScoreBoxes.at(team)->SetAnswered(m_final->Right(team).has_value() && !m_final->Revealing());
     }
-    if (OnAnswersChanged)
-        OnAnswersChanged();
+    m_model->FinalChanged();
 }
 
 void TTIFoHlavni::pushPhoneWagers()
@@ -311,7 +311,7 @@ void TTIFoHlavni::pushPhoneWagers()
     if (!PhonesOn())
         return;
     TPhoneWagers wagers;
-    if (m_final && CurrentPage() == pgFinale && !m_final->Wagers().Shown()) {
+    if (m_final && CurrentPage() == TShowPage::Final && !m_final->Wagers().Shown()) {
         wagers.Shown = true;
         wagers.Open = true;
         for (int team = 0; team < m_final->Teams(); ++team) {
@@ -324,9 +324,10 @@ void TTIFoHlavni::pushPhoneWagers()
 
 void TTIFoHlavni::forgetFinal()
 {
+    m_model->SetFinalRound(nullptr);
     m_final.reset();
     m_finalCube = {};
     m_finalAnswers.clear();
-    if (CurrentPage() == pgFinale)
-        ShowPage(pgSeznam);
+    if (CurrentPage() == TShowPage::Final)
+        ShowPage(TShowPage::Topics);
 }

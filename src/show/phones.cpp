@@ -25,8 +25,7 @@ void TTIFoHlavni::buildJoinPage()
 {
     if (ITelefony)
         return;
-    addPage(pgTelefony, QStringLiteral("telefony"));
-    IPanTelefony = pagePanel(pgTelefony, QStringLiteral("IPanTelefony"));
+    IPanTelefony = pagePanel(TShowPage::Join, QStringLiteral("IPanTelefony"));
     IPanTelefony->SetBorderWidth(Scaled(Designed::PageBorder));
     ITelefony = new TTJoinPage(IPanTelefony);
     ITelefony->SetName(QStringLiteral("ITelefony"));
@@ -72,12 +71,14 @@ bool TTIFoHlavni::StartPhones()
             return taken;
         };
     }
+    m_model->SetPhones(m_phones.get());
     buildJoinPage();
     if (!m_phones->Start(PhoneOptions, &problem)) {
         ShowErrorMessage(problem, QStringLiteral("Hra jde dál; bzučáky a klávesy fungují jako dřív."));
         return false;
     }
     m_qrAddress = 0;
+    m_model->SetQrAddress(0);
     pushPhoneRound();
     pushPhoneQuestion();
     pushPhoneWagers();
@@ -96,23 +97,23 @@ void TTIFoHlavni::StopPhones()
     if (!PhonesOn())
         return;
     m_phones->Stop();
-    if (CurrentPage() == pgTelefony)
+    if (CurrentPage() == TShowPage::Join)
         leaveJoinPage();
     phonesChanged();
 }
 
 void TTIFoHlavni::PhonesKey()
 {
-    if (CurrentPage() == pgTelefony) {
+    if (CurrentPage() == TShowPage::Join) {
         leaveJoinPage();
         return;
     }
     if (!StartPhones())
         return;
     // Over the standings or the buzzer test, the join page takes their place.
-    if (CurrentPage() == pgPoradi)
+    if (CurrentPage() == TShowPage::Standings)
         leaveStandings();
-    else if (CurrentPage() == pgBzucaky)
+    else if (CurrentPage() == TShowPage::BuzzerTest)
         leaveBuzzerTest();
     showJoinPage();
 }
@@ -121,7 +122,7 @@ bool TTIFoHlavni::phonesKey(int key, TShiftState shift)
 {
     if (shift != TShiftState())
         return false;
-    if (key == VK_ESCAPE && CurrentPage() == pgTelefony) {
+    if (key == VK_ESCAPE && CurrentPage() == TShowPage::Join) {
         leaveJoinPage();
         return true;
     }
@@ -133,7 +134,7 @@ bool TTIFoHlavni::phonesKey(int key, TShiftState shift)
 
 void TTIFoHlavni::showJoinPage()
 {
-    m_beforeJoin = coverPage(pgTelefony);
+    m_beforeJoin = coverPage(TShowPage::Join);
     // The cube's winner is not what the room looks at now.
     showBuzzWinner(std::nullopt);
     m_joinHintTimer->start(JoinHintMs);
@@ -153,8 +154,7 @@ void TTIFoHlavni::SetQrAddress(int index)
         return;
     m_qrAddress = index;
     refreshJoinPage();
-    if (OnPhonesChanged)
-        OnPhonesChanged();
+    m_model->SetQrAddress(index);
 }
 
 void TTIFoHlavni::refreshJoinPage()
@@ -183,14 +183,13 @@ void TTIFoHlavni::refreshJoinPage()
     if (Teams.isEmpty())
         teams.append({QStringLiteral("Publikum"), clWhite, clBlack, m_phones->Phones()});
     ITelefony->SetTeams(teams);
-    ITelefony->SetHintShown(!m_joinHintTimer->isActive() && CurrentPage() == pgTelefony && m_phones->Phones() == 0);
+    ITelefony->SetHintShown(!m_joinHintTimer->isActive() && CurrentPage() == TShowPage::Join && m_phones->Phones() == 0);
 }
 
 void TTIFoHlavni::phonesChanged()
 {
     refreshJoinPage();
-    if (OnPhonesChanged)
-        OnPhonesChanged();
+    m_model->PhonesChanged();
 }
 
 void TTIFoHlavni::phonePressed(int team, const TPhonePlace &place)

@@ -18,18 +18,18 @@
 #include <QDir>
 #include <QFileInfo>
 
-TPagePicture *TTIFoHlavni::pagePicture(int page) const
+TPagePicture *TTIFoHlavni::pagePicture(TShowPage page) const
 {
     switch (page) {
-    case pgOtazka: return m_questionPicture.get();
-    case pgZduvodneni: return m_justificationPicture.get();
-    case pgTema: return m_themePicture.get();
-    case pgPribeh: return m_storyPicture.get();
+    case TShowPage::Question: return m_questionPicture.get();
+    case TShowPage::Justification: return m_justificationPicture.get();
+    case TShowPage::Theme: return m_themePicture.get();
+    case TShowPage::Story: return m_storyPicture.get();
     default: return nullptr;
     }
 }
 
-TTImage *TTIFoHlavni::PagePicture(int page) const
+TTImage *TTIFoHlavni::PagePicture(TShowPage page) const
 {
     const TPagePicture *picture = pagePicture(page);
     return picture ? picture->Image() : nullptr;
@@ -37,11 +37,11 @@ TTImage *TTIFoHlavni::PagePicture(int page) const
 
 void TTIFoHlavni::followPictures()
 {
-    for (const int page : {pgOtazka, pgZduvodneni, pgTema, pgPribeh})
+    for (const TShowPage page : {TShowPage::Question, TShowPage::Justification, TShowPage::Theme, TShowPage::Story})
         pagePicture(page)->OnReady = [this, page] { pictureReady(page); };
 }
 
-void TTIFoHlavni::pictureReady(int page)
+void TTIFoHlavni::pictureReady(TShowPage page)
 {
     Application()->Guard([this, page] {
         if (CurrentPage() == page)
@@ -54,7 +54,7 @@ void TTIFoHlavni::pictureReady(int page)
 bool TTIFoHlavni::SettlePictures()
 {
     bool waited = false;
-    for (const int page : {pgOtazka, pgZduvodneni, pgTema, pgPribeh})
+    for (const TShowPage page : {TShowPage::Question, TShowPage::Justification, TShowPage::Theme, TShowPage::Story})
         waited = pagePicture(page)->Settle() || waited;
     return waited;
 }
@@ -70,7 +70,7 @@ QString TTIFoHlavni::pictureName(const QString &topic, int cube, const QString &
     return value(true).isEmpty() ? QString() : value(false);
 }
 
-void TTIFoHlavni::openPicture(int page, const QString &topic, int cube, const QString &name)
+void TTIFoHlavni::openPicture(TShowPage page, const QString &topic, int cube, const QString &name)
 {
     TPagePicture *picture = pagePicture(page);
     if (!picture)
@@ -80,24 +80,24 @@ void TTIFoHlavni::openPicture(int page, const QString &topic, int cube, const QS
     notePictureProblem(page);
 }
 
-void TTIFoHlavni::layOutPicture(int page)
+void TTIFoHlavni::layOutPicture(TShowPage page)
 {
     TPagePicture *picture = pagePicture(page);
     if (!picture)
         return;
-    picture->LayOut(page == pgOtazka ? IPanOtazkaCislo->Width() : 0, Scaled(Designed::PictureGap), page == pgZduvodneni);
+    picture->LayOut(page == TShowPage::Question ? IPanOtazkaCislo->Width() : 0, Scaled(Designed::PictureGap), page == TShowPage::Justification);
     notePictureProblem(page);
 }
 
 void TTIFoHlavni::picturesFollowPage()
 {
-    const int shown = CurrentPage();
+    const TShowPage shown = CurrentPage();
     // The standings, the buzzer test and the join page stand over the page and go back to it.
     if (IsCoveringPage(shown))
         return;
-    for (const int page : {pgOtazka, pgZduvodneni, pgTema, pgPribeh}) {
+    for (const TShowPage page : {TShowPage::Question, TShowPage::Justification, TShowPage::Theme, TShowPage::Story}) {
         TPagePicture *picture = pagePicture(page);
-        if (shown == pgSeznam || shown == pgOblast)
+        if (shown == TShowPage::Topics || shown == TShowPage::Cubes)
             picture->Close();
         else if (page != shown)
             picture->Free();
@@ -106,12 +106,12 @@ void TTIFoHlavni::picturesFollowPage()
     }
 }
 
-void TTIFoHlavni::notePictureProblem(int page)
+void TTIFoHlavni::notePictureProblem(TShowPage page)
 {
     const TPagePicture *picture = pagePicture(page);
     if (!picture || picture->Problem().isEmpty())
         return;
-    const QString key = QStringLiteral("%1\n%2\n%3").arg(m_pictureCube.Topic).arg(m_pictureCube.Cube).arg(page);
+    const QString key = QStringLiteral("%1\n%2\n%3").arg(m_pictureCube.Topic).arg(m_pictureCube.Cube).arg(ShowPageName(page));
     if (m_toldPictureProblems.contains(key))
         return;
     m_toldPictureProblems.insert(key);

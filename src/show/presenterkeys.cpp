@@ -51,10 +51,7 @@ bool TTIFoHlavni::presenterKey(int key, TShiftState shift)
         SetFullScreen(!isFullScreen());
         return true;
     case VK_F12:
-        if (!OnPresenterKey)
-            return false;
-        OnPresenterKey();
-        return true;
+        return m_model->TogglePresenter();
     case VK_F5:
         // A presentation clicker's start button: the show, never out of it.
         SetFullScreen(true);
@@ -72,7 +69,7 @@ bool TTIFoHlavni::presenterKey(int key, TShiftState shift)
         digit = key - '0';
     else if (key > VK_NUMPAD0 && key <= VK_NUMPAD9)
         digit = key - VK_NUMPAD0;
-    if (digit > 0 && CurrentPage() == pgSeznam && TopicButtons && digit <= TopicButtons->Count()) {
+    if (digit > 0 && CurrentPage() == TShowPage::Topics && TopicButtons && digit <= TopicButtons->Count()) {
         TopicButtons->Item(digit - 1)->Click();
         return true;
     }

@@ -62,8 +62,8 @@ void TTIFoHlavni::FillQuestion(const QString &topic, int cube)
             CorrectAnswerIndex = i;
     }
     ILblOtazkaZduvodneni->SetCaption(field(QStringLiteral("OTAZKA_ZDUVODNENI")));
-    openPicture(pgOtazka, topic, cube, pictureName(topic, cube, QStringLiteral("OBRAZEK")));
-    openPicture(pgZduvodneni, topic, cube, pictureName(topic, cube, QStringLiteral("ZDUVODNENI_OBRAZEK")));
+    openPicture(TShowPage::Question, topic, cube, pictureName(topic, cube, QStringLiteral("OBRAZEK")));
+    openPicture(TShowPage::Justification, topic, cube, pictureName(topic, cube, QStringLiteral("ZDUVODNENI_OBRAZEK")));
     IBtnOdpoved->Font().SetColor(clBlack);
     for (int i = shown; i < 4; ++i) {
         marker(i)->SetVisible(false);
@@ -78,7 +78,7 @@ void TTIFoHlavni::FitQuestion()
 {
     if (!Settings)
         return;
-    layOutPicture(pgOtazka);
+    layOutPicture(TShowPage::Question);
     const int questionSize = fontSizeSetting(QStringLiteral("OTAZKA_VELIKOST"), 26);
     const int answerSize = fontSizeSetting(QStringLiteral("ODPOVEDI_VELIKOST"), 24);
     ILblOtazkaCislo->Font().SetSize(questionSize);
@@ -127,7 +127,7 @@ void TTIFoHlavni::FitJustification()
 {
     if (!Settings)
         return;
-    layOutPicture(pgZduvodneni);
+    layOutPicture(TShowPage::Justification);
     ILblOtazkaZduvodneni->Font().SetSize(fontSizeSetting(QStringLiteral("ZDUVODNENI_VELIKOST"), 24));
     FitFonts([this] { return MeasureTextHeight(ILblOtazkaZduvodneni); },
              [this] { return ILblOtazkaZduvodneni->ClientHeight(); }, {ILblOtazkaZduvodneni});
@@ -152,7 +152,7 @@ void TTIFoHlavni::RevealQuestion()
         startFinalReveal();
         return;
     }
-    ShowPage(pgZduvodneni);
+    ShowPage(TShowPage::Justification);
     FitJustification();
 }
 

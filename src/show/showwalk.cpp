@@ -35,7 +35,7 @@ void TShowWalk::RevealAll()
         Press(m_form->IBtnOdpoved);
 }
 
-void TShowWalk::BackTo(int page)
+void TShowWalk::BackTo(TShowPage page)
 {
     for (int step = 0; step < 6 && m_form->CurrentPage() != page; ++step)
         Press(m_form->IBtnZpet);
@@ -64,9 +64,9 @@ bool TShowWalk::Run(const std::function<bool(const TStep &)> &visit,
             Press(cube);
             if (!visit({t + 1, name, int(cube->Tag())}))
                 return false;
-            BackTo(pgOblast);
+            BackTo(TShowPage::Cubes);
         }
-        BackTo(pgSeznam);
+        BackTo(TShowPage::Topics);
     }
     return true;
 }

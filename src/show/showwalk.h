@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "showpage.h"
+
 #include <QString>
 
 #include <functional>
@@ -38,7 +40,7 @@ public:
     // Presses "?" as a presenter does on an opened cube: while it shows, at
     // most twice (the answer, then the justification).
     void RevealAll();
-    void BackTo(int page);
+    void BackTo(TShowPage page);
 
 private:
     TTIFoHlavni *m_form;

@@ -26,7 +26,7 @@ void TTIFoHlavni::FillStory(const QString &topic, int cube)
     ILblPribehText->SetCaption(field(QStringLiteral("PRIBEH_TEXT")));
     // A question's blink may have left "?" yellow or orange.
     IBtnOdpoved->Font().SetColor(clBlack);
-    openPicture(pgPribeh, topic, cube, pictureName(topic, cube, QStringLiteral("OBRAZEK")));
+    openPicture(TShowPage::Story, topic, cube, pictureName(topic, cube, QStringLiteral("OBRAZEK")));
     const QString pattern = Settings->ReadString(topic, QStringLiteral("MASKA_AUDIO"), QStringLiteral("PRIBEH\\%d.wav"));
     QString reason;
     const std::optional<QString> name = FormatRecordingName(pattern, cube, &reason);
@@ -45,7 +45,7 @@ void TTIFoHlavni::FitStory()
 {
     if (!Settings)
         return;
-    layOutPicture(pgPribeh);
+    layOutPicture(TShowPage::Story);
     ILblPribehAnotace->Font().SetSize(fontSizeSetting(QStringLiteral("ANOTACE_VELIKOST"), 26));
     ILblPribehText->Font().SetSize(fontSizeSetting(QStringLiteral("TEXT_VELIKOST"), 24));
     // The annotation is one line: narrower until it fits the width alone.
@@ -88,7 +88,7 @@ void TTIFoHlavni::RevealStory()
     }
     // The open waited and handled input meanwhile: a page left by then is not
     // followed by its sound.
-    if (CurrentPage() != pgPribeh || !IIMPHlavni->Visible()) {
+    if (CurrentPage() != TShowPage::Story || !IIMPHlavni->Visible()) {
         IIMPHlavni->Close();
         return;
     }
@@ -105,6 +105,7 @@ void TTIFoHlavni::SetPlayerButtons(bool playing)
 {
     const TButtonSet others = IIMPHlavni->EnabledButtons() & ~(MPButton(btPlay) | MPButton(btStop));
     IIMPHlavni->SetEnabledButtons(others | MPButton(playing ? btStop : btPlay));
+    publishRecording();
 }
 
 void TTIFoHlavni::IIMPHlavniPostClick(QObject *, int button)

@@ -50,6 +50,12 @@ void TTIFoHlavni::setUpGame()
     Game = std::make_unique<TGame>(names);
     m_answerMode = AnswerModeSetting(Settings->ReadString(QString(), QStringLiteral("ODPOVIDAJI"), QString()))
                        .value_or(TAnswerMode::Buzzer);
+    m_model->SetTeams(Teams);
+    m_model->SetGame(Game.get());
+    m_model->SetAnswerMode(m_answerMode);
+    // The strip shows a change of the scores, then the game's file keeps it.
+    connect(m_model.get(), &TShowModel::scoresChanged, this, [this] { updateStrip(); });
+    connect(m_model.get(), &TShowModel::scoresChanged, this, [this] { saveGame(); });
 
     IPanSkore = TTPanel::Plain(IPanPaticka, QStringLiteral("IPanSkore"));
     IPanSkore->SetParentColor(true);
@@ -91,8 +97,7 @@ void TTIFoHlavni::startGameFile()
 
 void TTIFoHlavni::buildGamePages()
 {
-    IXTBObrazovka->AddPage(QStringLiteral("poradi"));
-    IPanPoradi = pagePanel(pgPoradi, QStringLiteral("IPanPoradi"));
+    IPanPoradi = pagePanel(TShowPage::Standings, QStringLiteral("IPanPoradi"));
     IPanPoradi->SetBorderWidth(Scaled(Designed::PageBorder));
     IPoradi = new TTStandings(IPanPoradi);
     IPoradi->SetName(QStringLiteral("IPoradi"));
@@ -143,7 +148,7 @@ void TTIFoHlavni::updateStrip()
         ScoreBoxes.at(i)->SetScore(Game->Score(i));
         ScoreBoxes.at(i)->SetHolding(i == holder);
     }
-    if (CurrentPage() == pgPoradi)
+    if (CurrentPage() == TShowPage::Standings)
         fitStandings();
 }
 
@@ -208,8 +213,7 @@ void TTIFoHlavni::openedCube(const TCubeKey &cube, const TDFieldPair &fields)
 
 void TTIFoHlavni::gameChanged()
 {
-    updateStrip();
-    saveGame();
+    m_model->ScoresChanged();
 }
 
 bool TTIFoHlavni::AwardTeam(int team)
@@ -263,9 +267,9 @@ bool TTIFoHlavni::RedoStep()
 
 void TTIFoHlavni::ShowStandings()
 {
-    if (!Game || CurrentPage() == pgPoradi)
+    if (!Game || CurrentPage() == TShowPage::Standings)
         return;
-    m_beforeStandings = coverPage(pgPoradi);
+    m_beforeStandings = coverPage(TShowPage::Standings);
     fitStandings();
 }
 
@@ -274,20 +278,20 @@ void TTIFoHlavni::leaveStandings()
     uncoverPage(m_beforeStandings);
 }
 
-TTIFoHlavni::TCoveredPage TTIFoHlavni::coverPage(int page)
+TTIFoHlavni::TCoveredPage TTIFoHlavni::coverPage(TShowPage page)
 {
     // Over the page, not instead of it: what its footer showed comes back with it.
     const TCoveredPage covered{CurrentPage(), {IBtnOdpoved->Visible(), IIMPHlavni->Visible(), IBtnZpet->Visible()}};
     IBtnOdpoved->SetVisible(false);
     IIMPHlavni->SetVisible(false);
     IBtnZpet->SetVisible(true);
-    IXTBObrazovka->SetPageIndex(page);
+    showBookPage(page);
     return covered;
 }
 
 void TTIFoHlavni::uncoverPage(const TCoveredPage &covered)
 {
-    IXTBObrazovka->SetPageIndex(covered.Page);
+    showBookPage(covered.Page);
     IBtnOdpoved->SetVisible(covered.Footer.at(0));
     IIMPHlavni->SetVisible(covered.Footer.at(1));
     IBtnZpet->SetVisible(covered.Footer.at(2));

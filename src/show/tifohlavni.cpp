@@ -131,8 +131,13 @@ void ReadCubeCaptions(TTIniString &settings, const QString &topic, TStringList &
 
 TTIFoHlavni::TTIFoHlavni(const QString &settingsPath)
     : m_settingsPath(settingsPath)
+    , m_model(std::make_shared<TShowModel>())
 {
+    m_model->SetActions(this);
+    m_model->SetDesignedSize(Designed::ClientSize);
     buildDesign();
+    followRecording();
+    qApp->installEventFilter(this);
     OnCreate = [this](QObject *sender) { FormCreate(sender); };
     OnShow = [this](QObject *sender) { FormShow(sender); };
     OnDestroy = [this](QObject *sender) { FormDestroy(sender); };
@@ -140,13 +145,31 @@ TTIFoHlavni::TTIFoHlavni(const QString &settingsPath)
     OnCloseQuery = [this](QObject *sender, bool &canClose) { FormCloseQuery(sender, canClose); };
 }
 
-TTIFoHlavni::~TTIFoHlavni() = default;
-
-void TTIFoHlavni::addPage(int page, const QString &name)
+TTIFoHlavni::~TTIFoHlavni()
 {
-    while (IXTBObrazovka->PageCount() < page)
-        IXTBObrazovka->AddPage(QStringLiteral("prazdna%1").arg(IXTBObrazovka->PageCount()));
-    IXTBObrazovka->AddPage(name);
+    qApp->removeEventFilter(this);
+    // What the model says as it forgets the show is for the other views, not for this half-gone one.
+    m_model->disconnect(this);
+    m_model->Detach();
+}
+
+void TTIFoHlavni::addPage(TShowPage page)
+{
+    m_bookIndex.insert(page, IXTBObrazovka->PageCount());
+    IXTBObrazovka->AddPage(ShowPageName(page));
+}
+
+TWinControl *TTIFoHlavni::bookPage(TShowPage page) const
+{
+    return IXTBObrazovka->Page(m_bookIndex.value(page, -1));
+}
+
+void TTIFoHlavni::showBookPage(TShowPage page)
+{
+    m_page = page;
+    IXTBObrazovka->SetPageIndex(m_bookIndex.value(page, -1));
+    m_model->SetPage(page);
+    publish();
 }
 
 QString TTIFoHlavni::behaviourOf(const QString &topic) const
@@ -154,9 +177,11 @@ QString TTIFoHlavni::behaviourOf(const QString &topic) const
     return Settings->ReadString(topic, QStringLiteral("CHOVANI_TYP"), QStringLiteral("OTAZKY")).toUpper();
 }
 
-TTPanel *TTIFoHlavni::pagePanel(int page, const QString &name)
+TTPanel *TTIFoHlavni::pagePanel(TShowPage page, const QString &name)
 {
-    TTPanel *panel = TTPanel::Plain(IXTBObrazovka->Page(page), name);
+    if (!m_bookIndex.contains(page))
+        addPage(page);
+    TTPanel *panel = TTPanel::Plain(bookPage(page), name);
     panel->SetAlign(alClient);
     panel->SetColor(Silver);
     return panel;
@@ -226,25 +251,26 @@ void TTIFoHlavni::buildDesign()
     IXTBObrazovka->SetName(QStringLiteral("IXTBObrazovka"));
     IXTBObrazovka->SetColor(Silver);
     IXTBObrazovka->SetAlign(alClient);
-    for (const char *caption : {"seznam", "oblast", "otazka", "tema", "pribeh", "otazka_zduvodneni"})
-        IXTBObrazovka->AddPage(QString::fromLatin1(caption));
+    for (const TShowPage page : {TShowPage::Topics, TShowPage::Cubes, TShowPage::Question, TShowPage::Theme,
+                                 TShowPage::Story, TShowPage::Justification})
+        addPage(page);
 
-    TWinControl *topics = IXTBObrazovka->Page(pgSeznam);
+    TWinControl *topics = bookPage(TShowPage::Topics);
     IPanSeznam = TTPanel::Plain(topics, QStringLiteral("IPanSeznam"));
     IPanSeznam->SetColor(Silver);
     setDesignedFont(IPanSeznam->Font(), -Designed::TopicFont);
     IPanSeznam->SetAnchors({});
 
-    TWinControl *cubes = IXTBObrazovka->Page(pgOblast);
+    TWinControl *cubes = bookPage(TShowPage::Cubes);
     IPanOblast = TTPanel::Plain(cubes, QStringLiteral("IPanOblast"));
     IPanOblast->SetParentColor(true);
     setDesignedFont(IPanOblast->Font(), -Designed::CubeFont);
     IPanOblast->SetAnchors({});
 
-    IPanOtazkaHlavni = pagePanel(pgOtazka, QStringLiteral("IPanOtazkaHlavni"));
-    IPanTemaHlavni = pagePanel(pgTema, QStringLiteral("IPanTemaHlavni"));
-    IPanPribehHlavni = pagePanel(pgPribeh, QStringLiteral("IPanPribehHlavni"));
-    IPanOtazkaZdovodneni = pagePanel(pgZduvodneni, QStringLiteral("IPanOtazkaZdovodneni"));
+    IPanOtazkaHlavni = pagePanel(TShowPage::Question, QStringLiteral("IPanOtazkaHlavni"));
+    IPanTemaHlavni = pagePanel(TShowPage::Theme, QStringLiteral("IPanTemaHlavni"));
+    IPanPribehHlavni = pagePanel(TShowPage::Story, QStringLiteral("IPanPribehHlavni"));
+    IPanOtazkaZdovodneni = pagePanel(TShowPage::Justification, QStringLiteral("IPanOtazkaZdovodneni"));
     IXTBObrazovka->OnPageChanged = [this](QObject *sender) { IXTBObrazovkaPageChanged(sender); };
     buildQuestionPage();
     buildThemeAndStoryPages();
@@ -363,7 +389,7 @@ void TTIFoHlavni::FormShow(QObject *)
     IIMPHlavni->SetLeft(IBtnOdpoved->Left());
     layOutStrip();
     buildTopicGrid();
-    ShowPage(pgSeznam);
+    ShowPage(TShowPage::Topics);
     startGameFile();
     startBuzzers();
 }
@@ -392,6 +418,8 @@ void TTIFoHlavni::buildTopicGrid()
 
 void TTIFoHlavni::FormDestroy(QObject *)
 {
+    m_model->disconnect(this);
+    m_model->Detach();
     // No press may come in while the window is taken apart; the phones are
     // told the game has ended as far as their sockets take it at once.
     m_controllers.reset();
@@ -402,6 +430,7 @@ void TTIFoHlavni::FormDestroy(QObject *)
         m_phones->OnAnswered = nullptr;
         m_phones->OnWagered = nullptr;
         m_phones->Stop();
+        m_model->SetPhones(nullptr);
         m_phones.reset();
     }
     // Writes what is still waiting.
@@ -415,31 +444,32 @@ void TTIFoHlavni::FormDestroy(QObject *)
     Settings.reset();
 }
 
-int TTIFoHlavni::CurrentPage() const
+TShowPage TTIFoHlavni::CurrentPage() const
 {
-    return IXTBObrazovka->PageIndex();
+    return m_page;
 }
 
-void TTIFoHlavni::ShowPage(int page)
+void TTIFoHlavni::ShowPage(TShowPage page)
 {
-    if (page == pgSeznam) {
+    if (page == TShowPage::Topics) {
         m_infoText.clear();
         ILblInfo->SetCaption(QString());
         ILblInfo->Repaint();
     }
-    IBtnOdpoved->SetVisible(page == pgOtazka || page == pgPribeh);
+    IBtnOdpoved->SetVisible(page == TShowPage::Question || page == TShowPage::Story);
     IIMPHlavni->SetVisible(false);
-    IBtnZpet->SetVisible((page >= pgOblast && page <= pgZduvodneni) || page == pgFinale);
-    if (page == pgSeznam || page == pgOblast) {
+    IBtnZpet->SetVisible(page != TShowPage::Topics && !IsCoveringPage(page));
+    if (page == TShowPage::Topics || page == TShowPage::Cubes) {
         closeBuzzing();
         closeAnswers();
         OpenCube = {};
         updateStrip();
     }
-    ISTmSpravna->SetEnabled(page == pgOtazka && CurrentPage() == pgZduvodneni);
-    if (page != pgOtazka)
+    ISTmSpravna->SetEnabled(page == TShowPage::Question && CurrentPage() == TShowPage::Justification);
+    if (page != TShowPage::Question)
         clearAnswerTimer();
-    IXTBObrazovka->SetPageIndex(page);
+    showBookPage(page);
+    publish();
     // The phones wager only while the wagers' page is shown.
     if (m_final)
         pushPhoneWagers();
@@ -447,39 +477,38 @@ void TTIFoHlavni::ShowPage(int page)
 
 void TTIFoHlavni::PAZpet_Click(QObject *sender)
 {
-    const int page = CurrentPage();
-    if (page == pgPribeh) {
+    const TShowPage page = CurrentPage();
+    if (page == TShowPage::Story) {
         if (IIMPHlavni->Mode() == mpPlaying || IIMPHlavni->Mode() == mpOpen)
             IIMPHlavni->Stop();
         else if (!IIMPHlavni->IsOpen())
             IIMPHlavni->Close(); // calls off an open still waiting for its recording
         SetPlayerButtons(false);
     }
-    if (page == pgPoradi) {
+    if (page == TShowPage::Standings) {
         leaveStandings();
         return;
     }
-    if (page == pgBzucaky) {
+    if (page == TShowPage::BuzzerTest) {
         leaveBuzzerTest();
         return;
     }
-    if (page == pgTelefony) {
+    if (page == TShowPage::Join) {
         leaveJoinPage();
         return;
     }
-    int target = page == pgZduvodneni ? pgOtazka : page < pgOtazka ? page - 1 : pgOblast;
+    TShowPage target = page == TShowPage::Justification ? TShowPage::Question : TShowPage::Cubes;
     // The final has no cubes to choose from.
-    if (page == pgFinale || isFinalCube())
-        target = pgSeznam;
-    if (sender == IDImLogo || target < 0)
-        target = pgSeznam;
+    if (page == TShowPage::Cubes || page == TShowPage::Topics || page == TShowPage::Final || isFinalCube()
+        || sender == IDImLogo)
+        target = TShowPage::Topics;
     ShowPage(target);
     raisePictureProblems();
 }
 
 void TTIFoHlavni::FormCloseQuery(QObject *, bool &canClose)
 {
-    canClose = CurrentPage() == pgSeznam;
+    canClose = CurrentPage() == TShowPage::Topics;
     if (!canClose)
         PAZpet_Click(this);
 }
@@ -487,7 +516,7 @@ void TTIFoHlavni::FormCloseQuery(QObject *, bool &canClose)
 void TTIFoHlavni::IXTBObrazovkaPageChanged(QObject *)
 {
     picturesFollowPage();
-    if (CurrentPage() != pgSeznam || !TopicButtons)
+    if (CurrentPage() != TShowPage::Topics || !TopicButtons)
         return;
     const int index = CurrentTopicNumber - 1;
     if (index < 0 || index >= TopicButtons->Count())
@@ -546,11 +575,11 @@ void TTIFoHlavni::FormResize(QObject *)
 void TTIFoHlavni::fitPage()
 {
     switch (CurrentPage()) {
-    case pgOtazka: FitQuestion(); break;
-    case pgTema: FitTheme(); break;
-    case pgPribeh: FitStory(); break;
-    case pgZduvodneni: FitJustification(); break;
-    case pgPoradi: fitStandings(); break;
+    case TShowPage::Question: FitQuestion(); break;
+    case TShowPage::Theme: FitTheme(); break;
+    case TShowPage::Story: FitStory(); break;
+    case TShowPage::Justification: FitJustification(); break;
+    case TShowPage::Standings: fitStandings(); break;
     default: break;
     }
 }
@@ -590,7 +619,7 @@ void TTIFoHlavni::PASeznam_Click(QObject *sender)
     if (BehaviourType == QLatin1String("PRIBEH") && !Silent)
         TMediaPlayer::PrepareBackend();
     buildCubeGrid(topic);
-    ShowPage(pgOblast);
+    ShowPage(TShowPage::Cubes);
 }
 
 void TTIFoHlavni::buildCubeGrid(const QString &topic)
@@ -626,15 +655,16 @@ void TTIFoHlavni::PAOblast_Click(QObject *sender)
         || BehaviourType == QLatin1String("PRIBEH"))
         openedCube({CurrentTopic, n}, cubeFields(CurrentTopic, n));
     if (BehaviourType == QLatin1String("OTAZKY")) {
-        ShowPage(pgOtazka);
+        ShowPage(TShowPage::Question);
         FillQuestion(CurrentTopic, n);
     } else if (BehaviourType == QLatin1String("TEMA")) {
-        ShowPage(pgTema);
+        ShowPage(TShowPage::Theme);
         FillTheme(CurrentTopic, n);
     } else if (BehaviourType == QLatin1String("PRIBEH")) {
-        ShowPage(pgPribeh);
+        ShowPage(TShowPage::Story);
         FillStory(CurrentTopic, n);
     }
+    publish();
     raisePictureProblems();
 }
 
@@ -648,14 +678,15 @@ TDFieldPair TTIFoHlavni::cubeFields(const QString &topic, int cube, bool unescap
 void TTIFoHlavni::IBtnOdpovedClick(QObject *)
 {
     switch (CurrentPage()) {
-    case pgOtazka: RevealQuestion(); break;
-    case pgPribeh: RevealStory(); break;
-    case pgFinale: finalAnswerButton(); break;
-    case pgTema:
+    case TShowPage::Question: RevealQuestion(); break;
+    case TShowPage::Story: RevealStory(); break;
+    case TShowPage::Final: finalAnswerButton(); break;
+    case TShowPage::Theme:
         if (isFinalCube())
             startFinalReveal();
         break;
     default: break;
     }
+    publish();
     raisePictureProblems();
 }

@@ -16,6 +16,9 @@
 #include "tgame.h"
 #include "ttdynpole.h"
 #include "tform.h"
+#include "showactions.h"
+#include "showpage.h"
+#include "tshowmodel.h"
 
 #include <QHash>
 
@@ -49,34 +52,25 @@ class TFinalRound;
 class QTimer;
 class TControllers;
 
-// The page numbers of the main window's page book.
-enum TDPage {
-    pgSeznam = 0, pgOblast = 1, pgOtazka = 2, pgTema = 3, pgPribeh = 4, pgZduvodneni = 5, pgPoradi = 6, pgBzucaky = 7,
-    pgTelefony = 8, pgFinale = 9
-};
-
-// The pages shown over another, to which "zpět" returns.
-inline bool IsCoveringPage(int page)
-{
-    return page == pgPoradi || page == pgBzucaky || page == pgTelefony;
-}
-
-// The pages of an opened cube, on which teams win, lose and buzz.
-inline bool IsCubePage(int page)
-{
-    return page == pgOtazka || page == pgZduvodneni || page == pgTema || page == pgPribeh;
-}
-
 // The main window: a header with the logo and the chosen topic's name, a book
 // of six pages (topics, cubes, question, theme, story, justification) and a
 // footer with the answer button, the player and the back button.
-class TTIFoHlavni : public TForm
+class TTIFoHlavni : public TForm, public TShowActions
 {
     Q_OBJECT
 
 public:
     explicit TTIFoHlavni(const QString &settingsPath);
     ~TTIFoHlavni() override;
+
+    // The show's state, which every other view reads and asks through.
+    std::shared_ptr<TShowModel> Model() const { return m_model; }
+    void PressAnswer() override;
+    void PressBack() override;
+    void PressTopics() override;
+    void OpenTopic(int index) override;
+    void OpenCubeOfTopic(qint64 cube) override;
+    bool TypeKey(const TShowKeyEvent &event) override;
 
     // The designed controls, named as in the design.
     TTPanel *IPanHlavni = nullptr;
@@ -145,8 +139,6 @@ public:
     TTJoinPage *ITelefony = nullptr;
     // The answer timer's monotonic clock in milliseconds; a test may set its own.
     std::function<qint64()> AnswerClock;
-    // F12: the presenter's screen opened or closed, by whoever provides it.
-    std::function<void()> OnPresenterKey;
 
     // A key of the show, as if typed in this window (see presenterKey); true
     // when it was taken. Another window of the show hands its keys on here.
@@ -180,15 +172,15 @@ public:
 
     // The cube's points to the team (from 0), or taken from it for a wrong
     // answer; on a page of an opened cube only. True when something changed.
-    bool AwardTeam(int team);
-    bool PenaliseTeam(int team);
+    bool AwardTeam(int team) override;
+    bool PenaliseTeam(int team) override;
     bool UndoStep();
     bool RedoStep();
     // A buzzer's press or release, from any source, in any order of stamps;
     // true when the buzzer is bound, so that nothing else hears it.
     bool BuzzerEvent(const TBuzzerEvent &event);
     // R: the winner cleared, and every team not locked out armed again.
-    void RearmBuzzers();
+    void RearmBuzzers() override;
     // The cube's buzzing; none without teams.
     const TBuzzRound *BuzzRound() const { return m_buzz.get(); }
     TBuzzerBindings &BuzzerBindings() { return m_bindings; }
@@ -199,8 +191,6 @@ public:
     // A controller's number among those plugged in (from 1), 0 when it is not;
     // set by whoever reads the controllers.
     std::function<int(const QString &device)> ControllerNumber;
-    // Told when the order of presses or the lockouts change.
-    std::function<void()> OnBuzzChanged;
     // Phones as buzzers (TYMY). Where the server listens: set before it starts.
     TPhoneServerOptions PhoneOptions;
     // M: the join page over the current page, the server started first if it
@@ -210,16 +200,14 @@ public:
     // dialog, and false. Without teams it says phones need them.
     bool StartPhones();
     // "Vypnout telefony": the port closed, every phone told the game ended.
-    void StopPhones();
+    void StopPhones() override;
     bool PhonesOn() const;
     const TPhoneService *Phones() const { return m_phones.get(); }
     // The address the QR code shows, among the server's.
     int QrAddress() const { return m_qrAddress; }
-    void SetQrAddress(int index);
+    void SetQrAddress(int index) override;
     // How long the join page waits for a first phone before it says why none may come.
     int JoinHintMs = 30'000;
-    // Told when phones join, leave or change teams, and when the server starts or stops.
-    std::function<void()> OnPhonesChanged;
     // How a teams show's questions are answered (H): the first buzzer, or
     // every team at once, from its phones or through the presenter;
     // ODPOVIDAJI sets it at the start. Theme and story pages always buzz.
@@ -232,10 +220,8 @@ public:
     QList<int> AudienceVotes() const;
     // The presenter answering for a team (or changing its answer), or
     // clearing it, before the reveal; false when nothing changed.
-    bool AnswerFor(int team, int answer);
-    bool ClearAnswer(int team);
-    // Told when answers come, go or are revealed, and when the way of answering changes.
-    std::function<void()> OnAnswersChanged;
+    bool AnswerFor(int team, int answer) override;
+    bool ClearAnswer(int team) override;
     // "Odpověděly 3 z 5 týmů", "Hlasovalo 17".
     static QString AnsweredText(int answered, int teams);
     static QString VotedText(int votes);
@@ -244,11 +230,11 @@ public:
     const TFinalRound *FinalRound() const { return m_final.get(); }
     // The presenter's wager for a team, which replaces the team's own: empty
     // when taken, else why not.
-    QString WagerFor(int team, const QString &typed);
+    QString WagerFor(int team, const QString &typed) override;
     // The wagers closed, a missing one 0, and the final's cube opened.
-    void CloseWagers();
+    void CloseWagers() override;
     // On a theme's final, the presenter's verdict for a team, until the reveal.
-    bool JudgeFinal(int team, bool right);
+    bool JudgeFinal(int team, bool right) override;
     // The standings page; "zpět" returns to the page before it.
     void ShowStandings();
     // After asking, when ask is set: scores, history and board cleared.
@@ -258,8 +244,8 @@ public:
     // Waits until the game's file holds the last change.
     void FlushGame();
 
-    void ShowPage(int page);
-    int CurrentPage() const;
+    void ShowPage(TShowPage page);
+    TShowPage CurrentPage() const;
 
     void FormCreate(QObject *sender);
     void FormShow(QObject *sender);
@@ -290,7 +276,7 @@ public:
 
     // The picture control of a cube's page (question, justification, theme,
     // story); null for the other pages.
-    TTImage *PagePicture(int page) const;
+    TTImage *PagePicture(TShowPage page) const;
     // Waits for the pictures of the page shown being read, each at most until
     // it is given up, and lays the page out with them, as a command that
     // pictures or checks the page must; true when one was waited for.
@@ -339,16 +325,24 @@ public:
 protected:
     // The presenter's keys, seen before the focused control: see presenterKey.
     void KeyDown(int &key, TShiftState shift) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Page Down, Right, Space: "?"; Page Up, Left, Backspace: "zpět"; Home: the
     // topics; B or ".": blank the page area and back; 1 to 9 on the topic page,
     // from the number row on any layout or the keypad: that topic; F11: full
     // screen and back, F5 and Shift+F5 (a clicker's start): full screen, Esc (its
-    // stop) leaving it; F12: OnPresenterKey; T and Shift+T: the answer timer.
+    // stop) leaving it; F12: the presenter's screen, when the model has one; T and Shift+T: the answer timer.
     // A key whose button is hidden does nothing. True when the key was taken.
     bool presenterKey(int key, TShiftState shift);
     void buildDesign();
+    // The model told what the pages show now (see modelview.cpp); only what changed is signalled.
+    void publish();
+    void publishContent();
+    void publishTimer();
+    void publishRecording();
+    void schedulePublish();
+    void followRecording();
     void buildQuestionPage();
     void buildThemeAndStoryPages();
     void buildTopicGrid();
@@ -388,20 +382,22 @@ private:
     int fontSizeSetting(const QString &key, int defaultSize);
     TTLabel *marker(int index) const;
     TTLabel *answer(int index) const;
-    TTPanel *pagePanel(int page, const QString &name);
-    // Adds the page book's page of that number: pages a quiz without teams
-    // never makes stand empty before it.
-    void addPage(int page, const QString &name);
+    // The page's panel, the page added to the book under its name first when it is not there.
+    TTPanel *pagePanel(TShowPage page, const QString &name);
+    void addPage(TShowPage page);
+    TWinControl *bookPage(TShowPage page) const;
+    // Turns the book to the page and tells the model.
+    void showBookPage(TShowPage page);
     // The topic's CHOVANI_TYP as the show takes it: OTAZKY when missing.
     QString behaviourOf(const QString &topic) const;
     // A page shown over another (the standings, the buzzer test): the page it
     // covers and the footer's "?", player and "zpět" as they were shown there.
     struct TCoveredPage {
-        int Page = pgSeznam;
+        TShowPage Page = TShowPage::Topics;
         QList<bool> Footer{false, false, false};
     };
     // Shows the page over the current one with only "zpět" in the footer.
-    TCoveredPage coverPage(int page);
+    TCoveredPage coverPage(TShowPage page);
     void uncoverPage(const TCoveredPage &covered);
     // Buzzers (see buzzing.cpp).
     void setUpBuzzers();
@@ -412,8 +408,11 @@ private:
     void controllerChanged(const QString &name, bool attached);
     void openBuzzing(const TCubeKey &cube);
     void closeBuzzing();
-    // After a press, a penalty or a re-arm: marks, sound, the game's record.
+    // After a press, a penalty, a re-arm, an opening or closing: the model
+    // tells the marks and sound, the game's record, the phones and the presenter.
     void buzzChanged();
+    void markBuzzWinner();
+    void recordBuzzes();
     // The marks of the header and the score strip for the winner, or none.
     void showBuzzWinner(std::optional<int> winner);
     // The open cube's winner marked again, as a page shown over it is left.
@@ -498,25 +497,32 @@ private:
     // Lays the page shown out again at the window's size.
     void fitPage();
     // Pictures (see pictures.cpp).
-    TPagePicture *pagePicture(int page) const;
+    TPagePicture *pagePicture(TShowPage page) const;
     // The pages hear when the pixels they wait for come.
     void followPictures();
-    void pictureReady(int page);
+    void pictureReady(TShowPage page);
     // A picture field of the cube's data line as written, its backslashes
     // kept as folder separators; empty when the field is empty or blank.
     QString pictureName(const QString &topic, int cube, const QString &field);
     // The page's picture for the topic's cube, named as the content names it (empty: none).
-    void openPicture(int page, const QString &topic, int cube, const QString &name);
+    void openPicture(TShowPage page, const QString &topic, int cube, const QString &name);
     // Room and pixels for the page's picture at the page's size now.
-    void layOutPicture(int page);
+    void layOutPicture(TShowPage page);
     // Pixels only for the page shown; every file forgotten on the grids.
     void picturesFollowPage();
     // A picture's problem, told once for each cube and page.
-    void notePictureProblem(int page);
+    void notePictureProblem(TShowPage page);
     // Shows the problems noted since, in the program's own error dialog.
     void raisePictureProblems();
 
     QString m_settingsPath;
+    std::shared_ptr<TShowModel> m_model;
+    bool m_publishPending = false;
+    // Reads the story's recording's position for the model while its page is shown.
+    QTimer *m_recordingClock = nullptr;
+    TShowPage m_page = TShowPage::Topics;
+    // Where each page registered under its name sits in the page book.
+    QHash<TShowPage, int> m_bookIndex;
     // Why the story's recording has no usable name, for the reveal; empty when it has.
     QString m_recordingProblem;
     // The chosen topic's whole name; the header may show it shortened.

@@ -67,7 +67,7 @@ private slots:
         form->Show();
         qobject_cast<TButton *>(form->TopicButtons->Item(0))->Click();
         qobject_cast<TButton *>(form->CubeButtons->Item(1))->Click();
-        QCOMPARE(form->CurrentPage(), int(pgOtazka));
+        QCOMPARE(form->CurrentPage(), TShowPage::Question);
         QCOMPARE(form->ILblOtazkaText->Caption(), QStringLiteral("Kolik?"));
         QCOMPARE(form->ILblOdpovedA->Caption(), QStringLiteral("Labe"));
         QCOMPARE(form->ILblOdpovedB->Caption(), QString());

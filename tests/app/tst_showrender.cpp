@@ -144,7 +144,7 @@ private slots:
         for (int i = 0; i < form->CubeButtons->Count(); ++i)
             if (form->CubeButtons->Item(i)->Tag() == 3)
                 form->CubeButtons->Item(i)->Click();
-        QCOMPARE(form->CurrentPage(), int(pgOtazka));
+        QCOMPARE(form->CurrentPage(), TShowPage::Question);
         const QImage question(folder.filePath(QStringLiteral("01-zemepis/003-question.png")));
         const QImage reveal(folder.filePath(QStringLiteral("01-zemepis/003-reveal.png")));
         for (int i = 0; i < 4; ++i) {
@@ -313,8 +313,8 @@ private slots:
                 form->ISTmSpravnaTimer(form);
         };
         TShowWalk(form).Run([&](const TShowWalk::TStep &step) {
-            switch (step.Cube == 0 ? -1 : form->CurrentPage()) {
-            case pgOtazka:
+            switch (step.Cube == 0 ? TShowPage::Cubes : form->CurrentPage()) {
+            case TShowPage::Question:
                 compare(step, QStringLiteral("question"));
                 TShowWalk::Press(form->IBtnOdpoved);
                 yellowPhase();
@@ -322,8 +322,8 @@ private slots:
                 TShowWalk::Press(form->IBtnOdpoved);
                 compare(step, QStringLiteral("justification"));
                 break;
-            case pgTema: compare(step, QStringLiteral("theme")); break;
-            case pgPribeh:
+            case TShowPage::Theme: compare(step, QStringLiteral("theme")); break;
+            case TShowPage::Story:
                 compare(step, QStringLiteral("story"));
                 TShowWalk::Press(form->IBtnOdpoved);
                 compare(step, QStringLiteral("story-revealed"));

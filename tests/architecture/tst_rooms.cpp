@@ -68,7 +68,7 @@ QList<TRoom> rooms()
         + QStringList{QStringLiteral("resources"), QStringLiteral("controls"), QStringLiteral("dialogs"),
                       QStringLiteral("content"), QStringLiteral("game"), QStringLiteral("picture"),
                       QStringLiteral("files"), QStringLiteral("buzzers"), QStringLiteral("controllers"),
-                      QStringLiteral("phones"), QStringLiteral("answers")};
+                      QStringLiteral("phones"), QStringLiteral("answers"), QStringLiteral("model")};
     const QStringList core{QStringLiteral("platform/core")};
     return {
         {"platform/core stands on Qt alone", QStringLiteral("platform/core"), {}},
@@ -85,11 +85,14 @@ QList<TRoom> rooms()
         {"controllers", QStringLiteral("controllers"), {QStringLiteral("buzzers"), QStringLiteral("files")}},
         {"phones", QStringLiteral("phones"), {QStringLiteral("buzzers"), QStringLiteral("files")}},
         {"quizcsv", QStringLiteral("quizcsv"), core + QStringList{QStringLiteral("content")}},
+        {"model stands on the rules' rooms alone", QStringLiteral("model"),
+         core + QStringList{QStringLiteral("content"), QStringLiteral("files"), QStringLiteral("game"),
+                            QStringLiteral("buzzers"), QStringLiteral("answers"), QStringLiteral("phones")}},
         {"controls", QStringLiteral("controls"), platform + QStringList{QStringLiteral("resources")}},
         {"dialogs", QStringLiteral("dialogs"),
          platform + QStringList{QStringLiteral("resources"), QStringLiteral("controls"), QStringLiteral("content")}},
         {"show knows nothing of the rooms above it", QStringLiteral("show"), underTheShow},
-        {"presenter", QStringLiteral("presenter"), underTheShow + QStringList{QStringLiteral("show")}},
+        {"presenter knows the show by its model alone", QStringLiteral("presenter"), underTheShow},
         {"check", QStringLiteral("check"), underTheShow + QStringList{QStringLiteral("show")}},
         {"app knows every other room", QStringLiteral("app"),
          underTheShow

@@ -15,6 +15,7 @@
 #include "phoneservice.h"
 #include "tminiature.h"
 #include "tpresenter.h"
+#include "tshowmodel.h"
 #include "tfont.h"
 #include "ttbitbtn.h"
 #include "ttcustomlabel.h"
@@ -63,7 +64,7 @@ struct Show {
         form = Application()->CreateForm<TTIFoHlavni>(path);
         form->Silent = true;
         form->Show();
-        presenter = AttachPresenter(form, true);
+        presenter = AttachPresenter(form, form->Model(), true);
         QTRY_VERIFY(presenter->IsOpen());
     }
     Show(const Show &) = delete;
@@ -201,7 +202,7 @@ private slots:
         QFETCH(QString, next);
         Show show;
         show.open(Otazky, 1);
-        QCOMPARE(show.form->CurrentPage(), int(pgOtazka));
+        QCOMPARE(show.form->CurrentPage(), TShowPage::Question);
         for (int i = 0; i < presses; ++i)
             show.click(show.window()->IBtnOdpoved);
         const QString content = show.content();
@@ -220,7 +221,7 @@ private slots:
     {
         Show show;
         show.open(Pribehy, 1);
-        QCOMPARE(show.form->CurrentPage(), int(pgPribeh));
+        QCOMPARE(show.form->CurrentPage(), TShowPage::Story);
         const QString text = QString::fromUtf8("Šemík skočil z hradeb");
         QVERIFY(show.content().contains(text));
         QVERIFY(!audienceShows(show.form, text));
@@ -237,9 +238,9 @@ private slots:
     {
         Show show;
         show.click(show.window()->TopicButtons().at(Otazky - 1));
-        QCOMPARE(show.form->CurrentPage(), int(pgOblast));
+        QCOMPARE(show.form->CurrentPage(), TShowPage::Cubes);
         show.click(show.cube(2));
-        QCOMPARE(show.form->CurrentPage(), int(pgOtazka));
+        QCOMPARE(show.form->CurrentPage(), TShowPage::Question);
         QVERIFY(show.form->ILblOtazkaText->Caption().startsWith(QString::fromUtf8("Který kraj")));
         show.click(show.window()->IBtnOdpoved);
         QVERIFY(show.form->ISTmSpravna->Enabled());
@@ -253,17 +254,17 @@ private slots:
         show.click(show.window()->IBtnZatemnit);
         QVERIFY(!show.form->IPanZatemneni->Visible());
         show.click(show.window()->IBtnZpet);
-        QCOMPARE(show.form->CurrentPage(), int(pgOblast));
+        QCOMPARE(show.form->CurrentPage(), TShowPage::Cubes);
         // The opened cube is marked and cannot be opened again; another cube opens from any page.
         QVERIFY(!show.cube(2)->isEnabled());
         QVERIFY(show.cube(2)->text().contains(QString::fromUtf8("✓")));
         show.click(show.cube(1));
-        QCOMPARE(show.form->CurrentPage(), int(pgOtazka));
+        QCOMPARE(show.form->CurrentPage(), TShowPage::Question);
         show.click(show.window()->IBtnOdpoved);
         show.click(show.window()->IBtnOdpoved);
-        QCOMPARE(show.form->CurrentPage(), int(pgZduvodneni));
+        QCOMPARE(show.form->CurrentPage(), TShowPage::Justification);
         show.click(show.window()->IBtnTemata);
-        QCOMPARE(show.form->CurrentPage(), int(pgSeznam));
+        QCOMPARE(show.form->CurrentPage(), TShowPage::Topics);
     }
 
     void buzzersForThePresenter()
@@ -291,6 +292,38 @@ private slots:
         QVERIFY(!show.form->ILblBzucak->Visible());
     }
 
+    // A presenter's window that outlives the show reads no widget or rule of
+    // the show's, and its buttons ask nobody: the model forgot the show.
+    void aPresenterOutlivingTheShowActsOnNothing()
+    {
+        Show show;
+        const std::shared_ptr<TShowModel> model = show.form->Model();
+        TTIFoModerator window(model, show.form);
+        window.show();
+        show.open(Otazky, 1);
+        show.form->BuzzerBindings().Bind(0, TBuzzer::OfKey('Q'));
+        show.form->BuzzerEvent({TBuzzer::OfKey('Q'), true, 1000000000});
+        QTRY_VERIFY(window.ILblBzucaky->text().contains(QStringLiteral("1. Červení")));
+
+        show.form->Free();
+        QTRY_VERIFY(!show.form);
+        QCOMPARE(model->Game(), nullptr);
+        QCOMPARE(model->BuzzRound(), nullptr);
+        // A click may rebuild the grids: the buttons are held by guarded pointers.
+        QList<QPointer<QPushButton>> buttons;
+        for (QPushButton *button : window.findChildren<QPushButton *>())
+            buttons.append(button);
+        QVERIFY(buttons.size() > 10);
+        for (const QPointer<QPushButton> &button : std::as_const(buttons)) {
+            if (button)
+                button->click();
+        }
+        QTest::keyClick(&window, Qt::Key_PageDown);
+        window.Refresh();
+        QVERIFY(window.IPanBzucaky->isHidden());
+        QVERIFY(window.IPanTymy->isHidden());
+    }
+
     void phonesForThePresenter()
     {
         Show show;
@@ -300,7 +333,7 @@ private slots:
         QVERIFY(!window->IBtnVypnout->isEnabled());
         show.click(window->IBtnPripojeni);
         QVERIFY(show.form->PhonesOn());
-        QCOMPARE(show.form->CurrentPage(), int(pgTelefony));
+        QCOMPARE(show.form->CurrentPage(), TShowPage::Join);
         const QString code = QString::fromLatin1(show.form->Phones()->RoomCode());
         QTRY_COMPARE(window->ILblTelefony->text(),
                      QStringLiteral("Telefony: 0 (Červení 0, Modří 0), kód %1").arg(code));
@@ -309,7 +342,7 @@ private slots:
         QVERIFY(window->ICbxAdresa->isHidden());
         QCOMPARE(window->ICbxAdresa->count(), 1);
         show.click(window->IBtnPripojeni);
-        QCOMPARE(show.form->CurrentPage(), int(pgSeznam));
+        QCOMPARE(show.form->CurrentPage(), TShowPage::Topics);
         QVERIFY(window->IBtnVypnout->isEnabled());
         show.click(window->IBtnVypnout);
         QVERIFY(!show.form->PhonesOn());
@@ -361,7 +394,7 @@ private slots:
         show.form->Game->SetScore(0, 500);
         show.form->Game->SetScore(2, 300);
         QTest::keyClick(show.window(), Qt::Key_3);
-        QCOMPARE(show.form->CurrentPage(), int(pgFinale));
+        QCOMPARE(show.form->CurrentPage(), TShowPage::Final);
         QTRY_VERIFY(window->IPanFinale->isVisibleTo(window));
         const auto &rows = window->FinalRows();
         QCOMPARE(rows.at(0).Amount->placeholderText(), QStringLiteral("0–500"));
@@ -375,7 +408,7 @@ private slots:
         QTRY_COMPARE(rows.at(0).State->text(), QStringLiteral("sázka 450"));
         QTRY_COMPARE(window->ILblFinale->text(), QStringLiteral("Finále – sázky: vsadilo 1 z 3."));
         show.click(window->IBtnUzavritSazky);
-        QCOMPARE(show.form->CurrentPage(), int(pgTema));
+        QCOMPARE(show.form->CurrentPage(), TShowPage::Theme);
         QTRY_COMPARE(window->ILblFinale->text(),
                      QStringLiteral("Finále – sázky uzavřeny. Bez sázky, tedy 0: Modří, Zelení."));
         QVERIFY(rows.at(2).Right->isVisibleTo(window));
@@ -389,7 +422,7 @@ private slots:
     {
         Show show;
         QTest::keyClick(show.window(), Qt::Key_1);
-        QCOMPARE(show.form->CurrentPage(), int(pgOblast));
+        QCOMPARE(show.form->CurrentPage(), TShowPage::Cubes);
         show.click(show.cube(1));
         QTest::keyClick(show.window(), Qt::Key_PageDown);
         QVERIFY(show.form->ISTmSpravna->Enabled());
@@ -399,12 +432,12 @@ private slots:
         QTest::keyClick(show.window(), Qt::Key_2);
         QCOMPARE(show.form->Game->Score(1), 100);
         QTest::keyClick(show.window(), Qt::Key_Home);
-        QCOMPARE(show.form->CurrentPage(), int(pgSeznam));
+        QCOMPARE(show.form->CurrentPage(), TShowPage::Topics);
         // Tab and Enter move and press the show's focus, as typed there.
         QTest::keyClick(show.window(), Qt::Key_1);
         QTest::keyClick(show.window(), Qt::Key_Tab);
         QTest::keyClick(show.window(), Qt::Key_Return);
-        QCOMPARE(show.form->CurrentPage(), int(pgOtazka));
+        QCOMPARE(show.form->CurrentPage(), TShowPage::Question);
         QCOMPARE(show.form->ILblOtazkaCislo->Caption(), QStringLiteral("2."));
         QTest::keyClick(show.window(), Qt::Key_Home);
         // F12 closes the presenter's window from either window, and opens it again.
@@ -459,8 +492,8 @@ private slots:
         clock.start();
         show.open(1, 1);
         QVERIFY(clock.elapsed() < StepBoundMs());
-        TTImage *picture = show.form->PagePicture(pgOtazka);
-        QCOMPARE(show.form->CurrentPage(), int(pgOtazka));
+        TTImage *picture = show.form->PagePicture(TShowPage::Question);
+        QCOMPARE(show.form->CurrentPage(), TShowPage::Question);
         QVERIFY(!picture->isVisibleTo(show.form));
         busy.Release();
         QTRY_VERIFY(picture->isVisibleTo(show.form));
@@ -507,14 +540,14 @@ private slots:
         QTRY_VERIFY(!show.form->isFullScreen());
         QCOMPARE(show.form->screen(), primary);
         QVERIFY(!show.window()->isMaximized());
-        QCOMPARE(show.form->CurrentPage(), int(pgOtazka));
+        QCOMPARE(show.form->CurrentPage(), TShowPage::Question);
         QVERIFY(show.form->ISTmSpravna->Enabled());
         QVERIFY(show.form->ILblOtazkaText->Caption().startsWith(QString::fromUtf8("Která řeka")));
 
         show.presenter->Place({primary, projector});
         QTRY_VERIFY(show.form->isFullScreen());
         QCOMPARE(show.form->screen(), projector);
-        QCOMPARE(show.form->CurrentPage(), int(pgOtazka));
+        QCOMPARE(show.form->CurrentPage(), TShowPage::Question);
     }
 };
 

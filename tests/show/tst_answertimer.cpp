@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(w.shown(), QStringLiteral("18"));
         // The justification shows no timer; the next question starts its own.
         w.form->IBtnOdpoved->Click();
-        QCOMPARE(w.form->CurrentPage(), int(pgZduvodneni));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Justification);
         QCOMPARE(w.shown(), QString());
         w.form->IBtnZpet->Click();
         w.form->IBtnZpet->Click();

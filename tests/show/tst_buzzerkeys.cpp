@@ -74,7 +74,7 @@ private slots:
         // Twenty milliseconds apart on the X server's clock, whatever the show's thread did.
         QVERIFY(w.form->BuzzRound()->Order().at(1).GapMs >= 15);
         // Nothing else heard them: no letter went to the page, no key of the show ran.
-        QCOMPARE(w.form->CurrentPage(), int(pgOtazka));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Question);
     }
 
     // A key typed while the show's thread is held, then a controller's button

@@ -89,13 +89,13 @@ private slots:
         QFETCH(QString, message);
         Window w;
         w.key(Qt::Key_Z);
-        QCOMPARE(w.form->CurrentPage(), int(pgBzucaky));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::BuzzerTest);
         w.key(Qt::Key_2);
         QCOMPARE(w.message(), QStringLiteral("Stiskněte bzučák týmu Modří"));
         w.key(Qt::Key(qtKey), code >= VK_NUMPAD0 && code <= VK_NUMPAD9 ? Qt::KeypadModifier : Qt::NoModifier);
         QCOMPARE(w.message(), message);
         // Still on the page, still waiting for Modří's buzzer, and nothing bound.
-        QCOMPARE(w.form->CurrentPage(), int(pgBzucaky));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::BuzzerTest);
         QCOMPARE(w.form->BindingPlace(), 1);
         QVERIFY(w.form->BuzzerBindings().IsEmpty());
         QVERIFY(!w.form->isFullScreen());
@@ -178,9 +178,9 @@ private slots:
         w.form->BuzzerBindings().Bind(0, TBuzzer::OfKey('Q'));
         w.form->PASeznam_Click(w.form->TopicButtons->Item(0));
         qobject_cast<TButton *>(w.form->CubeButtons->Item(0))->Click();
-        QCOMPARE(w.form->CurrentPage(), int(pgOtazka));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Question);
         w.key(Qt::Key_Z);
-        QCOMPARE(w.form->CurrentPage(), int(pgBzucaky));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::BuzzerTest);
         QVERIFY(!w.form->IBtnOdpoved->Visible());
         QVERIFY(w.form->IBtnZpet->Visible());
         // A test press is not the question's, and the question's winner is not the test's.
@@ -188,7 +188,7 @@ private slots:
         QVERIFY(!w.form->ILblBzucak->Visible());
         w.key(key);
         QVERIFY(!w.form->ILblBzucak->Visible());
-        QCOMPARE(w.form->CurrentPage(), int(pgOtazka));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Question);
         QVERIFY(w.form->IBtnOdpoved->Visible());
         QVERIFY(!w.form->BuzzRound()->Winner());
         w.key(Qt::Key_Q);
@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(w.form->BuzzerBindings().PlaceOf(TBuzzer::OfKey('I')), 1);
         QCOMPARE(w.form->BuzzerBindings().PlaceOf(TBuzzer::OfKey('Z')), -1);
         w.key(Qt::Key_Z);
-        QCOMPARE(w.form->CurrentPage(), int(pgBzucaky));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::BuzzerTest);
         QCOMPARE(w.buzzers(0), QStringLiteral("klávesa E"));
     }
 
@@ -269,7 +269,7 @@ private slots:
         FixtureWindow w(QStringLiteral("quiz.dat"));
         QVERIFY(!w.form->BuzzRound());
         QTest::keyClick(w.form, Qt::Key_Z);
-        QCOMPARE(w.form->CurrentPage(), int(pgSeznam));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Topics);
         QVERIFY(!QFile::exists(path));
         QVERIFY(!w.form->IBzucaky);
     }

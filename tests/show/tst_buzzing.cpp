@@ -278,15 +278,15 @@ private slots:
     void aBoundKeyIsHeardByNothingElse_data()
     {
         QTest::addColumn<bool>("bound");
-        QTest::addColumn<int>("page");
-        QTest::newRow("Page Down of nobody's reveals") << false << int(pgZduvodneni);
-        QTest::newRow("Page Down bound to a team buzzes alone") << true << int(pgOtazka);
+        QTest::addColumn<TShowPage>("page");
+        QTest::newRow("Page Down of nobody's reveals") << false << TShowPage::Justification;
+        QTest::newRow("Page Down bound to a team buzzes alone") << true << TShowPage::Question;
     }
 
     void aBoundKeyIsHeardByNothingElse()
     {
         QFETCH(bool, bound);
-        QFETCH(int, page);
+        QFETCH(TShowPage, page);
         Window w;
         if (bound)
             w.form->BuzzerBindings().Bind(2, TBuzzer::OfKey(VK_NEXT));
@@ -383,7 +383,7 @@ private slots:
         // No dialog over the question.
         for (QWidget *window : QApplication::topLevelWidgets())
             QVERIFY(window == w.form || !window->isVisible() || window->windowType() != Qt::Dialog);
-        QCOMPARE(w.form->CurrentPage(), int(pgOtazka));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Question);
         w.run(QStringLiteral("key z"));
         QCOMPARE(w.form->IBzucaky->Rows().at(0).Buzzers, QStringLiteral("klávesa Q, odpojený ovladač, tlačítko 3"));
         // Plugged in again on the test page: said, and its buttons are its own again.

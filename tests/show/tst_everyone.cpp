@@ -13,6 +13,7 @@
 
 #include <QFontMetrics>
 #include <QStyle>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -95,11 +96,10 @@ private slots:
         QFETCH(bool, everyone);
         QFETCH(bool, buzzersArmed);
         EveryoneWindow w(fixture);
-        int told = 0;
-        w.form->OnAnswersChanged = [&] { ++told; };
+        QSignalSpy told(w.form->Model().get(), &TShowModel::answersChanged);
         for (int i = 0; i < hPresses; ++i)
             w.key(Qt::Key_H);
-        QVERIFY(told >= hPresses);
+        QVERIFY(told.count() >= hPresses);
         QCOMPARE(w.form->AnswerMode() == TAnswerMode::Everyone, everyone);
         w.open(topic);
         QCOMPARE(w.form->BuzzRound()->Armed(), buzzersArmed);
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(w.scores(), (QList<qint64>{100, 0, 0}));
         // The justification, then the cubes: the next question starts afresh.
         w.form->IBtnOdpoved->Click();
-        QCOMPARE(w.form->CurrentPage(), int(pgZduvodneni));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Justification);
         w.form->IBtnZpet->Click();
         w.form->IBtnZpet->Click();
         QVERIFY(!w.form->AnswerRound());

@@ -90,7 +90,7 @@ private slots:
         FixtureWindow w(QStringLiteral("final.dat"));
         setScores(w.form, {500, 100, 300});
         chooseTopic(w.form, Finale);
-        QCOMPARE(w.form->CurrentPage(), int(pgFinale));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Final);
         QCOMPARE(w.form->IFinale->Title(), QStringLiteral("Sázky"));
         QVERIFY(w.form->IBtnOdpoved->Visible());
         // Checked by the show, the range said; and never how much on the page.
@@ -101,16 +101,16 @@ private slots:
                                                  QStringLiteral("Zelení: čeká na sázku…")}));
         QCOMPARE(w.form->WagerFor(2, QStringLiteral("0")), QString());
         // All in: the final's question opens by itself, every team answering.
-        QTRY_COMPARE(w.form->CurrentPage(), int(pgOtazka));
+        QTRY_COMPARE(w.form->CurrentPage(), TShowPage::Question);
         QVERIFY(w.form->AnswerRound() && w.form->AnswerRound()->IsOpen());
         QVERIFY(!w.form->BuzzRound()->Armed());
         QVERIFY(w.form->AnswerFor(0, 1));
         QVERIFY(w.form->AnswerFor(1, 0));
         // "zpět" leaves for the topics; the final comes back as it was.
         w.form->IBtnZpet->Click();
-        QCOMPARE(w.form->CurrentPage(), int(pgSeznam));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Topics);
         chooseTopic(w.form, Finale);
-        QCOMPARE(w.form->CurrentPage(), int(pgOtazka));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Question);
         QCOMPARE(w.form->AnswerRound()->AnswerOf(0), std::optional<int>(1));
         QCOMPARE(w.form->AnswerRound()->Answered(), 2);
         // Nor does H bring the buzzers to the final.
@@ -124,7 +124,7 @@ private slots:
         w.form->IBtnOdpoved->Click();
         QCOMPARE(scoresOf(w.form), (QList<qint64>{500, 100, 300}));
         w.form->IBtnOdpoved->Click();
-        QCOMPARE(w.form->CurrentPage(), int(pgFinale));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Final);
         QCOMPARE(w.form->IFinale->Title(), QStringLiteral("Finále"));
         QCOMPARE(rowTexts(w.form), (QStringList{QStringLiteral("Modří: A · špatně · −100 → 0"), QStringLiteral("-"),
                                                  QStringLiteral("-")}));
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(scoresOf(w.form), (QList<qint64>{1000, 0, 300}));
         QCOMPARE(w.form->IFinale->Note(), QStringLiteral("? ukáže pořadí."));
         w.form->IBtnOdpoved->Click();
-        QCOMPARE(w.form->CurrentPage(), int(pgPoradi));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Standings);
     }
 
     void aThemeFinalJudgedByThePresenter()
@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(w.form->WagerFor(2, QStringLiteral("300")), QString());
         // "?" closes the wagers: the missing ones are 0.
         w.form->IBtnOdpoved->Click();
-        QCOMPARE(w.form->CurrentPage(), int(pgTema));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Theme);
         QCOMPARE(w.form->FinalRound()->Wagers().Missing(), (QList<int>{0, 1}));
         QVERIFY(w.form->IBtnOdpoved->Visible());
         QTest::keyClick(w.form.data(), Qt::Key_3);
@@ -226,7 +226,7 @@ private slots:
         WhileShown([](TTIFoHlasky *dialog) { ClickDialogButton(dialog, QStringLiteral("Ano")); });
         QTRY_COMPARE(form->Game->Score(0), 500);
         chooseTopic(form, Finale);
-        QCOMPARE(form->CurrentPage(), int(pgOtazka));
+        QCOMPARE(form->CurrentPage(), TShowPage::Question);
         const TFinalRound *final = form->FinalRound();
         QCOMPARE(final->Scores(), (QList<qint64>{500, 100, 300}));
         QCOMPARE(final->Wagers().AmountOf(0), std::optional<qint64>(400));

@@ -160,7 +160,7 @@ private slots:
         w.open(QStringLiteral("cubes"));
         w.cube(3)->Click();
         w.form->IBtnZpet->Click();
-        QCOMPARE(w.form->CurrentPage(), int(pgOblast));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Cubes);
         const int cubes = w.form->CubeButtons->Count();
 
         for (Qt::Key key : {Qt::Key_F5, Qt::Key_Escape}) {

@@ -102,7 +102,7 @@ void tst_Phones::withoutTeamsThePhonesAreTheAudience()
     w.form->Silent = true;
     QTest::keyClick(w.form.data(), Qt::Key_M);
     QVERIFY(w.form->PhonesOn());
-    QCOMPARE(w.form->CurrentPage(), int(pgTelefony));
+    QCOMPARE(w.form->CurrentPage(), TShowPage::Join);
     const quint16 port = w.form->Phones()->Port();
     auto join = [&] {
         auto phone = std::make_unique<TTestPhone>(port);
@@ -186,11 +186,11 @@ void tst_Phones::theJoinPageOverThePage()
 {
     Window w;
     w.openQuestion();
-    QCOMPARE(w.form->CurrentPage(), int(pgOtazka));
+    QCOMPARE(w.form->CurrentPage(), TShowPage::Question);
     QVERIFY(!w.form->PhonesOn());
     w.key(Qt::Key_M);
     QVERIFY(w.form->PhonesOn());
-    QCOMPARE(w.form->CurrentPage(), int(pgTelefony));
+    QCOMPARE(w.form->CurrentPage(), TShowPage::Join);
     const QString address = QStringLiteral("127.0.0.1:%1").arg(w.port());
     QCOMPARE(w.form->ITelefony->Addresses(), QStringList{address});
     QCOMPARE(w.form->ITelefony->RoomCode(), QString::fromLatin1(w.form->Phones()->RoomCode()));
@@ -206,13 +206,13 @@ void tst_Phones::theJoinPageOverThePage()
 
     // M again: back to the question, the phones still on.
     w.key(Qt::Key_M);
-    QCOMPARE(w.form->CurrentPage(), int(pgOtazka));
+    QCOMPARE(w.form->CurrentPage(), TShowPage::Question);
     QVERIFY(w.form->IBtnOdpoved->Visible());
     QVERIFY(w.form->PhonesOn());
     // And "zpět" from the join page too.
     w.key(Qt::Key_M);
     w.form->IBtnZpet->Click();
-    QCOMPARE(w.form->CurrentPage(), int(pgOtazka));
+    QCOMPARE(w.form->CurrentPage(), TShowPage::Question);
 }
 
 void tst_Phones::theQrCodeReadsAsTheAddress_data()
@@ -227,7 +227,7 @@ void tst_Phones::theQrCodeReadsAsTheAddress()
     if (fullScreen)
         w.ShowFullScreen();
     w.key(Qt::Key_M);
-    QCOMPARE(w.form->CurrentPage(), int(pgTelefony));
+    QCOMPARE(w.form->CurrentPage(), TShowPage::Join);
     TTJoinPage *page = w.form->ITelefony;
     QVERIFY(page->ModulePixels() >= (fullScreen ? 10 : 5));
     QImage picture(page->size(), QImage::Format_RGB32);
@@ -310,7 +310,7 @@ void tst_Phones::turnedOffThePhonesAreTold()
     QVERIFY(phone);
     w.form->StopPhones();
     QVERIFY(!w.form->PhonesOn());
-    QCOMPARE(w.form->CurrentPage(), int(pgSeznam));
+    QCOMPARE(w.form->CurrentPage(), TShowPage::Topics);
     QTRY_COMPARE(phone->State(), QStringLiteral("konec"));
     QTRY_VERIFY(phone->Disconnects > 0);
     QTcpSocket socket;
@@ -333,9 +333,9 @@ void tst_Phones::aTakenPortIsSaidAndTheShowGoesOn()
     QTRY_VERIFY(!said.isEmpty());
     QVERIFY2(said.contains(QString::number(taken.serverPort())), qPrintable(said));
     QVERIFY(!w.form->PhonesOn());
-    QCOMPARE(w.form->CurrentPage(), int(pgSeznam));
+    QCOMPARE(w.form->CurrentPage(), TShowPage::Topics);
     w.openQuestion();
-    QCOMPARE(w.form->CurrentPage(), int(pgOtazka));
+    QCOMPARE(w.form->CurrentPage(), TShowPage::Question);
 }
 
 QTEST_MAIN(tst_Phones)

@@ -97,12 +97,12 @@ QRect rectIn(const QWidget *control, const QWidget *ancestor)
 }
 
 // The panel of a cube's page.
-TTPanel *pagePanel(TTIFoHlavni *form, int page)
+TTPanel *pagePanel(TTIFoHlavni *form, TShowPage page)
 {
     switch (page) {
-    case pgOtazka: return form->IPanOtazkaHlavni;
-    case pgZduvodneni: return form->IPanOtazkaZdovodneni;
-    case pgTema: return form->IPanTemaHlavni;
+    case TShowPage::Question: return form->IPanOtazkaHlavni;
+    case TShowPage::Justification: return form->IPanOtazkaZdovodneni;
+    case TShowPage::Theme: return form->IPanTemaHlavni;
     default: return form->IPanPribehHlavni;
     }
 }
@@ -110,7 +110,7 @@ TTPanel *pagePanel(TTIFoHlavni *form, int page)
 // The picture of the shown page stands inside the page's border, beside or
 // below the texts and never over one, at its natural aspect ratio, as large as
 // its room lets it be, decoded at the size shown; and every text still fits.
-void verifyPictureLayout(TTIFoHlavni *form, int page, QSize natural, bool below)
+void verifyPictureLayout(TTIFoHlavni *form, TShowPage page, QSize natural, bool below)
 {
     TTPanel *panel = pagePanel(form, page);
     TTImage *image = form->PagePicture(page);
@@ -128,7 +128,7 @@ void verifyPictureLayout(TTIFoHlavni *form, int page, QSize natural, bool below)
              qPrintable(QStringLiteral("%1x%2 for %3x%4").arg(picture.width()).arg(picture.height())
                             .arg(natural.width()).arg(natural.height())));
 
-    const int left = inner.left() + (page == pgOtazka ? form->IPanOtazkaCislo->Width() : 0);
+    const int left = inner.left() + (page == TShowPage::Question ? form->IPanOtazkaCislo->Width() : 0);
     const QRect column(left, inner.top(), inner.right() + 1 - left, inner.height());
     const int gap = form->Scaled(Designed::PictureGap);
     if (below) {
@@ -201,11 +201,11 @@ private slots:
             w.answer();
         }
         QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join(u'\n')));
-        const int shown = w.form->CurrentPage();
+        const TShowPage shown = w.form->CurrentPage();
         // The justification's picture of the long question is the tall one.
-        const QSize natural = naturalSize(cube == LongTexts ? (shown == pgZduvodneni ? Tall : Wide) : cube);
-        verifyPictureLayout(w.form, shown, natural, shown == pgZduvodneni && natural.width() > natural.height());
-        if (shown == pgOtazka)
+        const QSize natural = naturalSize(cube == LongTexts ? (shown == TShowPage::Justification ? Tall : Wide) : cube);
+        verifyPictureLayout(w.form, shown, natural, shown == TShowPage::Justification && natural.width() > natural.height());
+        if (shown == TShowPage::Question)
             QVERIFY(w.form->IPanOtazkaTexty->Width() >= (w.form->IPanOtazkaHlavni->Width() - 2 * w.form->IPanOtazkaHlavni->BorderWidth() - w.form->IPanOtazkaCislo->Width()) / 2);
     }
 
@@ -225,7 +225,7 @@ private slots:
         w.open(topic, Wide);
         w.back();
         w.open(topic, NoPicture);
-        const int page = w.form->CurrentPage();
+        const TShowPage page = w.form->CurrentPage();
         QVERIFY(!w.form->PagePicture(page)->isVisibleTo(w.form));
         QCOMPARE(pagePanel(w.form, page)->ReservedMargins(), QMargins());
         const int border = pagePanel(w.form, page)->BorderWidth();
@@ -241,22 +241,22 @@ private slots:
     {
         PictureWindow w;
         w.open(Otazky, Wide);
-        TTImage *question = w.form->PagePicture(pgOtazka);
-        TTImage *justification = w.form->PagePicture(pgZduvodneni);
+        TTImage *question = w.form->PagePicture(TShowPage::Question);
+        TTImage *justification = w.form->PagePicture(TShowPage::Justification);
         QVERIFY(!question->Picture().isNull());
         QVERIFY(justification->Picture().isNull());
         w.answer();
         w.answer();
-        QCOMPARE(w.form->CurrentPage(), int(pgZduvodneni));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Justification);
         QVERIFY(question->Picture().isNull());
         QVERIFY(!justification->Picture().isNull());
         w.back();
-        QCOMPARE(w.form->CurrentPage(), int(pgOtazka));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Question);
         QVERIFY(!question->Picture().isNull());
         QVERIFY(justification->Picture().isNull());
-        verifyPictureLayout(w.form, pgOtazka, naturalSize(Wide), false);
+        verifyPictureLayout(w.form, TShowPage::Question, naturalSize(Wide), false);
         w.back();
-        QCOMPARE(w.form->CurrentPage(), int(pgOblast));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Cubes);
         QVERIFY(question->Picture().isNull());
         QCOMPARE(w.form->IPanOtazkaHlavni->ReservedMargins(), QMargins());
     }
@@ -267,14 +267,14 @@ private slots:
         PictureWindow w;
         QVERIFY(QTest::qWaitForWindowExposed(w.form));
         w.open(Temata, Tall);
-        TTImage *image = w.form->PagePicture(pgTema);
+        TTImage *image = w.form->PagePicture(TShowPage::Theme);
         const QSize designed = image->size();
         QTest::keyClick(w.form, Qt::Key_F11);
         QTRY_COMPARE(w.form->size(), QSize(1920, 1080));
         const double scale = w.form->Scale();
         QVERIFY(qAbs(image->height() - designed.height() * scale) <= 2);
         QCOMPARE(image->Picture().size(), image->size());
-        verifyPictureLayout(w.form, pgTema, naturalSize(Tall), false);
+        verifyPictureLayout(w.form, TShowPage::Theme, naturalSize(Tall), false);
         QTest::keyClick(w.form, Qt::Key_F11);
         QTRY_COMPARE(w.form->size(), QSize(1016, 741));
         QCOMPARE(image->size(), designed);
@@ -308,7 +308,7 @@ private slots:
         QFETCH(bool, onJustification);
         PictureWindow w(false);
         w.open(Chyby, cube);
-        QCOMPARE(w.form->CurrentPage(), int(pgOtazka));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Question);
         if (onJustification) {
             w.answer();
             w.answer();
@@ -317,10 +317,10 @@ private slots:
         const QString &message = w.errors.first();
         QVERIFY2(message.contains(file) && message.contains(reason) && message.contains(QStringLiteral("kostce %1").arg(cube)),
                  qPrintable(message));
-        const int page = w.form->CurrentPage();
+        const TShowPage page = w.form->CurrentPage();
         QVERIFY(!w.form->PagePicture(page)->isVisibleTo(w.form));
         QCOMPARE(pagePanel(w.form, page)->ReservedMargins(), QMargins());
-        if (page == pgOtazka)
+        if (page == TShowPage::Question)
             QCOMPARE(w.form->IPanOtazkaTexty->Width(), w.form->IPanOtazkaHlavni->Width()
                                                           - 2 * w.form->IPanOtazkaHlavni->BorderWidth()
                                                           - w.form->IPanOtazkaCislo->Width());
@@ -360,17 +360,17 @@ private slots:
         clock.start();
         w.open(Otazky, Wide, false);
         QVERIFY(clock.elapsed() < StepBoundMs());
-        QCOMPARE(w.form->CurrentPage(), int(pgOtazka));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Question);
         QVERIFY(!w.form->ILblOtazkaText->Caption().isEmpty());
         QVERIFY(w.form->ILblOdpovedA->isVisibleTo(w.form));
-        TTImage *image = w.form->PagePicture(pgOtazka);
+        TTImage *image = w.form->PagePicture(TShowPage::Question);
         QVERIFY(!image->isVisibleTo(w.form));
         QCOMPARE(w.form->IPanOtazkaHlavni->ReservedMargins(), QMargins());
         const int acrossThePage = w.form->IPanOtazkaTexty->Width();
         if (comes) {
             busy.Release();
             QTRY_VERIFY(image->isVisibleTo(w.form));
-            verifyPictureLayout(w.form, pgOtazka, naturalSize(Wide), false);
+            verifyPictureLayout(w.form, TShowPage::Question, naturalSize(Wide), false);
             QVERIFY(w.form->IPanOtazkaTexty->Width() < acrossThePage);
             QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join(u'\n')));
             return;

@@ -36,7 +36,7 @@ struct QuestionWindow : FixtureWindow {
         form->CurrentTopicNumber = form->TopicNames->IndexOf(topic) + 1;
         form->CurrentTopic = topic;
         form->BehaviourType = QStringLiteral("OTAZKY");
-        form->ShowPage(pgOtazka);
+        form->ShowPage(TShowPage::Question);
         form->FillQuestion(topic, cube);
     }
 
@@ -210,12 +210,12 @@ private slots:
         w.form->ISTmSpravna->SetEnabled(true);
 
         w.form->IBtnOdpoved->Click();
-        QCOMPARE(w.form->CurrentPage(), int(pgZduvodneni));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Justification);
         QVERIFY(!w.form->ISTmSpravna->Enabled());
         QCOMPARE(w.form->ILblOtazkaZduvodneni->Caption(), QStringLiteral("Jedna a jedna jsou dvě."));
 
         w.form->IBtnZpet->Click();
-        QCOMPARE(w.form->CurrentPage(), int(pgOtazka));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Question);
         QVERIFY(w.form->ISTmSpravna->Enabled());
         QCOMPARE(w.answer(0)->Font().Color(), TTIFoHlavni::RevealedWrongColor);
 
@@ -235,7 +235,7 @@ private slots:
         w.form->ISTmSpravnaTimer(nullptr);
         QCOMPARE(w.form->IBtnOdpoved->Font().Color(), clBlack);
         w.form->IBtnOdpoved->Click();
-        QCOMPARE(w.form->CurrentPage(), int(pgZduvodneni));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Justification);
     }
 
     void aTextThatFitsKeepsItsSizes()
@@ -387,7 +387,7 @@ private slots:
         w.open(QStringLiteral("Velké zdůvodnění"), 1);
         w.form->IBtnOdpoved->Click();
         w.form->IBtnOdpoved->Click();
-        QCOMPARE(w.form->CurrentPage(), int(pgZduvodneni));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Justification);
         TTLabel *label = w.form->ILblOtazkaZduvodneni;
         const QFontMetrics metrics(label->Font().ToQFont());
         QVERIFY(label->Font().Size() < 200);
@@ -434,7 +434,7 @@ private slots:
         QPointer<TTIFoHlavni> form = Application()->CreateForm<TTIFoHlavni>(path);
         form->Show();
         form->CurrentTopic = QStringLiteral("T");
-        form->ShowPage(pgOtazka);
+        form->ShowPage(TShowPage::Question);
         form->FillQuestion(QStringLiteral("T"), 1);
         const int question = form->ILblOtazkaText->Font().Size();
         const int answer = qobject_cast<TTLabel *>(form->AnswerLabels.at(0))->Font().Size();

@@ -72,7 +72,7 @@ struct StoryWindow : FixtureWindow {
     {
         form->CurrentTopic = topic;
         form->BehaviourType = QStringLiteral("PRIBEH");
-        form->ShowPage(pgPribeh);
+        form->ShowPage(TShowPage::Story);
         form->FillStory(topic, cube);
     }
 
@@ -87,10 +87,10 @@ struct StoryWindow : FixtureWindow {
 void addWaysToLeave()
 {
         QTest::addColumn<QString>("how");
-        QTest::addColumn<int>("page");
-        QTest::newRow("zpět") << "zpět" << int(pgOblast);
-        QTest::newRow("the logo") << "logo" << int(pgSeznam);
-        QTest::newRow("a close request") << "close" << int(pgOblast);
+        QTest::addColumn<TShowPage>("page");
+        QTest::newRow("zpět") << "zpět" << TShowPage::Cubes;
+        QTest::newRow("the logo") << "logo" << TShowPage::Topics;
+        QTest::newRow("a close request") << "close" << TShowPage::Cubes;
 }
 
 } // namespace
@@ -132,14 +132,14 @@ private slots:
     {
         StoryWindow w;
         w.reveal(QStringLiteral("Příběhy"));
-        QCOMPARE(w.form->CurrentPage(), int(pgPribeh));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Story);
         QVERIFY(w.form->ILblPribehText->Visible());
         QVERIFY(!w.form->IBtnOdpoved->Visible());
         QCOMPARE(w.form->ILblPribehText->Top(), w.form->IBvlPribehMezera->Top() + 20);
         const QFontMetrics metrics(w.form->ILblPribehText->Font().ToQFont());
         QCOMPARE(w.form->ILblPribehText->Height(), metrics.ascent() + metrics.descent());
         w.form->IBtnZpet->Click(); // back to the cubes
-        QCOMPARE(w.form->CurrentPage(), int(pgOblast));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Cubes);
     }
 
     // A question's blink leaves "?" yellow or orange; a story's "?" is black again.
@@ -209,7 +209,7 @@ private slots:
     void leavingStopsThePlayback()
     {
         QFETCH(QString, how);
-        QFETCH(int, page);
+        QFETCH(TShowPage, page);
         StoryWindow w;
         w.reveal(QStringLiteral("Příběhy"));
         QCOMPARE(w.form->IIMPHlavni->Mode(), mpPlaying);
@@ -226,14 +226,14 @@ private slots:
     void leavingDuringTheOpenPlaysNothing()
     {
         QFETCH(QString, how);
-        QFETCH(int, page);
+        QFETCH(TShowPage, page);
         StoryWindow w;
         w.open(QStringLiteral("Příběhy"), 1);
         // A clicker's double press: the second arrives while the reveal waits
         // for its recording.
         bool arrivedDuringTheOpen = false;
         QTimer::singleShot(0, w.form, [&] {
-            arrivedDuringTheOpen = w.form->CurrentPage() == pgPribeh && !w.form->IIMPHlavni->IsOpen();
+            arrivedDuringTheOpen = w.form->CurrentPage() == TShowPage::Story && !w.form->IIMPHlavni->IsOpen();
             w.leave(how);
         });
         w.click(w.form->IBtnOdpoved);
@@ -247,7 +247,7 @@ private slots:
         QTest::qWait(300);
         QVERIFY(w.form->IIMPHlavni->Mode() != mpPlaying);
         // The next story opens and plays as usual.
-        if (page == pgOblast) {
+        if (page == TShowPage::Cubes) {
             w.reveal(QStringLiteral("Příběhy"));
             QVERIFY(w.errors.isEmpty());
             QCOMPARE(w.form->IIMPHlavni->Mode(), mpPlaying);
@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(w.errors.size(), 1);
         QVERIFY(w.form->IIMPHlavni->Mode() != mpPlaying);
         w.click(w.form->IBtnZpet);
-        QCOMPARE(w.form->CurrentPage(), int(pgOblast));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Cubes);
     }
 
     void soundArrivesThroughTheStory()

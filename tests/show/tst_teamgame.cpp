@@ -174,7 +174,7 @@ private slots:
         Window w;
         QVERIFY(QTest::qWaitForWindowActive(w.form));
         w.run(QStringLiteral("key 2"));
-        QCOMPARE(w.form->CurrentPage(), int(pgOblast));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Cubes);
         QCOMPARE(w.form->CurrentTopicNumber, 2);
         QCOMPARE(w.scores(), (QList<qint64>{0, 0, 0}));
     }
@@ -220,7 +220,7 @@ private slots:
         QVERIFY(button(2)->ForeColor() != clBlack);
         QCOMPARE(button(1)->BackColor(), designed);
         button(2)->Click();
-        QCOMPARE(w.form->CurrentPage(), int(pgOblast));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Cubes);
         QVERIFY(!w.cube(1)->isVisibleTo(w.form) && !w.cube(2)->isVisibleTo(w.form));
         // Undo gives points back, not cubes: the board keeps what was seen.
         w.run(QStringLiteral("key ctrl+z"));
@@ -234,7 +234,7 @@ private slots:
         w.play(QStringLiteral("z1, key 2, t1, key 3, z3, key 1, answer, answer"));
         // Červení 100, Modří 100, Zelení 200: the leader marked, two sharing second place.
         w.run(QStringLiteral("key p"));
-        QCOMPARE(w.form->CurrentPage(), int(pgPoradi));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Standings);
         QCOMPARE(w.form->IPoradi->Text(),
                  QStringLiteral("★ 1. Zelení: 200\n2. Červení: 100\n2. Modří: 100"));
         QVERIFY(!w.form->IBtnOdpoved->Visible());
@@ -246,15 +246,15 @@ private slots:
         QVERIFY(w.form->IPoradi->LineFont().pixelSize() > 32);
         // "zpět" returns to the justification as it was.
         w.run(QStringLiteral("key pgup"));
-        QCOMPARE(w.form->CurrentPage(), int(pgZduvodneni));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Justification);
         QVERIFY(w.form->IBtnZpet->Visible());
         // From a revealed story, with its player shown.
         w.form->Silent = true;
         w.play(QStringLiteral("p1, answer, key p"));
-        QCOMPARE(w.form->CurrentPage(), int(pgPoradi));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Standings);
         QVERIFY(!w.form->IIMPHlavni->Visible());
         w.run(QStringLiteral("back"));
-        QCOMPARE(w.form->CurrentPage(), int(pgPribeh));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Story);
         QVERIFY(w.form->IIMPHlavni->Visible());
         QVERIFY(!w.form->IBtnOdpoved->Visible());
     }

@@ -31,7 +31,7 @@ private slots:
         FixtureWindow w(QStringLiteral("pages.dat"));
         TTIFoHlavni *form = w.form;
         form->CurrentTopic = QStringLiteral("Témata");
-        form->ShowPage(pgTema);
+        form->ShowPage(TShowPage::Theme);
         form->FillTheme(form->CurrentTopic, cube);
         QCOMPARE(form->ILblTemaText->Caption(), text);
         QCOMPARE(form->ILblTemaText->Font().Size(), 30); // a short text keeps its size

@@ -48,7 +48,7 @@ struct Window : FixtureWindow {
         return nullptr;
     }
 
-    // Runs one step of a script: "topic N", "cube N", "back", "logo", "close", "page N".
+    // Runs one step of a script: "topic N", "cube N", "back", "logo", "close", "page NAME".
     void run(const QString &step)
     {
         const QStringList parts = step.split(u' ');
@@ -64,7 +64,7 @@ struct Window : FixtureWindow {
         else if (parts[0] == QLatin1String("close"))
             form->Close();
         else if (parts[0] == QLatin1String("page"))
-            form->ShowPage(n);
+            form->ShowPage(ShowPageNamed(parts[1]).value());
         else if (parts[0] == QLatin1String("key"))
             pressKey(parts[1]);
     }
@@ -129,10 +129,10 @@ private slots:
 
         // Enter is the back button's: from the cubes back to the topics.
         w.run(QStringLiteral("topic 1"));
-        QCOMPARE(w.form->CurrentPage(), int(pgOblast));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Cubes);
         w.form->IXTBObrazovka->SetFocus();
         QTest::keyClick(w.form, Qt::Key_Return);
-        QCOMPARE(w.form->CurrentPage(), int(pgSeznam));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Topics);
     }
 
     void pagePanelsStayCentredWhenResized()
@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(w.form->ButtonBackColor, clBtnFace);
         QCOMPARE(w.form->ButtonHoverColor, clBtnFace);
         QCOMPARE(w.form->TopicButtons->Count(), 0); // no sections: an empty topic page
-        QCOMPARE(w.form->CurrentPage(), int(pgSeznam));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Topics);
         w.form->Close();
         QVERIFY(!w.form->isVisible());
     }
@@ -201,7 +201,7 @@ private slots:
         // The logo is what lies under its centre, and a real click there goes home.
         QCOMPARE(w.form->IPanHead->childAt(w.form->IDImLogo->geometry().center()), w.form->IDImLogo);
         QTest::mouseClick(w.form->IDImLogo, Qt::LeftButton, {}, w.form->IDImLogo->rect().center());
-        QCOMPARE(w.form->CurrentPage(), int(pgSeznam));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Topics);
 
         // A short name shows whole, in the designed size.
         w.run(QStringLiteral("topic 2"));
@@ -248,81 +248,81 @@ private slots:
     void navigation_data()
     {
         QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<int>("page");
+        QTest::addColumn<TShowPage>("page");
         QTest::addColumn<bool>("answerButton");
         QTest::addColumn<bool>("backButton");
         QTest::addColumn<bool>("blinking");
 
-        QTest::newRow("shown") << QStringList{} << 0 << false << false << false;
-        QTest::newRow("topic opens its cubes") << QStringList{"topic 1"} << 1 << false << true << false;
-        QTest::newRow("question cube") << QStringList{"topic 1", "cube 1"} << 2 << true << true << false;
-        QTest::newRow("theme cube") << QStringList{"topic 3", "cube 1"} << 3 << false << true << false;
-        QTest::newRow("story cube") << QStringList{"topic 4", "cube 1"} << 4 << true << true << false;
-        QTest::newRow("cube of an unknown kind only hides") << QStringList{"topic 5", "cube 1"} << 1 << false << true
+        QTest::newRow("shown") << QStringList{} << TShowPage::Topics << false << false << false;
+        QTest::newRow("topic opens its cubes") << QStringList{"topic 1"} << TShowPage::Cubes << false << true << false;
+        QTest::newRow("question cube") << QStringList{"topic 1", "cube 1"} << TShowPage::Question << true << true << false;
+        QTest::newRow("theme cube") << QStringList{"topic 3", "cube 1"} << TShowPage::Theme << false << true << false;
+        QTest::newRow("story cube") << QStringList{"topic 4", "cube 1"} << TShowPage::Story << true << true << false;
+        QTest::newRow("cube of an unknown kind only hides") << QStringList{"topic 5", "cube 1"} << TShowPage::Cubes << false << true
                                                             << false;
-        QTest::newRow("back from a question") << QStringList{"topic 1", "cube 1", "back"} << 1 << false << true << false;
-        QTest::newRow("back from a theme") << QStringList{"topic 3", "cube 1", "back"} << 1 << false << true << false;
-        QTest::newRow("back from a story") << QStringList{"topic 4", "cube 1", "back"} << 1 << false << true << false;
-        QTest::newRow("back from the cubes") << QStringList{"topic 1", "back"} << 0 << false << false << false;
+        QTest::newRow("back from a question") << QStringList{"topic 1", "cube 1", "back"} << TShowPage::Cubes << false << true << false;
+        QTest::newRow("back from a theme") << QStringList{"topic 3", "cube 1", "back"} << TShowPage::Cubes << false << true << false;
+        QTest::newRow("back from a story") << QStringList{"topic 4", "cube 1", "back"} << TShowPage::Cubes << false << true << false;
+        QTest::newRow("back from the cubes") << QStringList{"topic 1", "back"} << TShowPage::Topics << false << false << false;
         QTest::newRow("justification back to the blinking question")
-            << QStringList{"topic 1", "cube 1", "page 5", "back"} << 2 << true << true << true;
-        QTest::newRow("justification shows only back") << QStringList{"topic 1", "cube 1", "page 5"} << 5 << false
+            << QStringList{"topic 1", "cube 1", "page otazka_zduvodneni", "back"} << TShowPage::Question << true << true << true;
+        QTest::newRow("justification shows only back") << QStringList{"topic 1", "cube 1", "page otazka_zduvodneni"} << TShowPage::Justification << false
                                                        << true << false;
         QTest::newRow("leaving the blinking question stops it")
-            << QStringList{"topic 1", "cube 1", "page 5", "back", "back"} << 1 << false << true << false;
-        QTest::newRow("logo from the cubes") << QStringList{"topic 2", "logo"} << 0 << false << false << false;
-        QTest::newRow("logo from a question") << QStringList{"topic 1", "cube 2", "logo"} << 0 << false << false << false;
-        QTest::newRow("logo from a theme") << QStringList{"topic 3", "cube 1", "logo"} << 0 << false << false << false;
-        QTest::newRow("logo from a story") << QStringList{"topic 4", "cube 1", "logo"} << 0 << false << false << false;
-        QTest::newRow("logo from the justification") << QStringList{"topic 1", "cube 1", "page 5", "logo"} << 0 << false
+            << QStringList{"topic 1", "cube 1", "page otazka_zduvodneni", "back", "back"} << TShowPage::Cubes << false << true << false;
+        QTest::newRow("logo from the cubes") << QStringList{"topic 2", "logo"} << TShowPage::Topics << false << false << false;
+        QTest::newRow("logo from a question") << QStringList{"topic 1", "cube 2", "logo"} << TShowPage::Topics << false << false << false;
+        QTest::newRow("logo from a theme") << QStringList{"topic 3", "cube 1", "logo"} << TShowPage::Topics << false << false << false;
+        QTest::newRow("logo from a story") << QStringList{"topic 4", "cube 1", "logo"} << TShowPage::Topics << false << false << false;
+        QTest::newRow("logo from the justification") << QStringList{"topic 1", "cube 1", "page otazka_zduvodneni", "logo"} << TShowPage::Topics << false
                                                      << false << false;
-        QTest::newRow("logo on the topics stays") << QStringList{"logo"} << 0 << false << false << false;
-        QTest::newRow("close on a theme goes back") << QStringList{"topic 3", "cube 1", "close"} << 1 << false << true
+        QTest::newRow("logo on the topics stays") << QStringList{"logo"} << TShowPage::Topics << false << false << false;
+        QTest::newRow("close on a theme goes back") << QStringList{"topic 3", "cube 1", "close"} << TShowPage::Cubes << false << true
                                                     << false;
-        QTest::newRow("close on the cubes goes back") << QStringList{"topic 3", "cube 1", "close", "close"} << 0 << false
+        QTest::newRow("close on the cubes goes back") << QStringList{"topic 3", "cube 1", "close", "close"} << TShowPage::Topics << false
                                                       << false << false;
-        QTest::newRow("close on the justification goes back") << QStringList{"topic 1", "cube 1", "page 5", "close"} << 2
+        QTest::newRow("close on the justification goes back") << QStringList{"topic 1", "cube 1", "page otazka_zduvodneni", "close"} << TShowPage::Question
                                                               << true << true << true;
         // The presenter's keys, from the keyboard or a clicker, to the focused control.
-        QTest::newRow("page down reveals") << QStringList{"topic 1", "cube 1", "key pgdn"} << 2 << true << true << true;
+        QTest::newRow("page down reveals") << QStringList{"topic 1", "cube 1", "key pgdn"} << TShowPage::Question << true << true << true;
         QTest::newRow("right, then space: the justification")
-            << QStringList{"topic 1", "cube 1", "key right", "key space"} << 5 << false << true << false;
+            << QStringList{"topic 1", "cube 1", "key right", "key space"} << TShowPage::Justification << false << true << false;
         QTest::newRow("page up from the justification blinks again")
-            << QStringList{"topic 1", "cube 1", "key pgdn", "key pgdn", "key pgup"} << 2 << true << true << true;
-        QTest::newRow("left from a question: the cubes") << QStringList{"topic 1", "cube 1", "key left"} << 1 << false
+            << QStringList{"topic 1", "cube 1", "key pgdn", "key pgdn", "key pgup"} << TShowPage::Question << true << true << true;
+        QTest::newRow("left from a question: the cubes") << QStringList{"topic 1", "cube 1", "key left"} << TShowPage::Cubes << false
                                                           << true << false;
-        QTest::newRow("backspace from the cubes: the topics") << QStringList{"topic 1", "key backspace"} << 0 << false
+        QTest::newRow("backspace from the cubes: the topics") << QStringList{"topic 1", "key backspace"} << TShowPage::Topics << false
                                                                << false << false;
-        QTest::newRow("page down on the cubes: no \"?\", nothing") << QStringList{"topic 1", "key pgdn"} << 1 << false
+        QTest::newRow("page down on the cubes: no \"?\", nothing") << QStringList{"topic 1", "key pgdn"} << TShowPage::Cubes << false
                                                                    << true << false;
-        QTest::newRow("page up on the topics: no \"zpět\", nothing") << QStringList{"key pgup"} << 0 << false << false
+        QTest::newRow("page up on the topics: no \"zpět\", nothing") << QStringList{"key pgup"} << TShowPage::Topics << false << false
                                                                      << false;
-        QTest::newRow("page down on a theme: nothing") << QStringList{"topic 3", "cube 1", "key pgdn"} << 3 << false
+        QTest::newRow("page down on a theme: nothing") << QStringList{"topic 3", "cube 1", "key pgdn"} << TShowPage::Theme << false
                                                         << true << false;
         QTest::newRow("home from the justification") << QStringList{"topic 1", "cube 1", "key pgdn", "key pgdn", "key home"}
-                                                     << 0 << false << false << false;
-        QTest::newRow("a digit chooses a topic") << QStringList{"key 2"} << 1 << false << true << false;
-        QTest::newRow("a digit beyond the topics: nothing") << QStringList{"key 9"} << 0 << false << false << false;
-        QTest::newRow("a digit on the cubes: nothing") << QStringList{"topic 1", "key 2"} << 1 << false << true << false;
-        QTest::newRow("Tab and Enter open a cube") << QStringList{"key 2", "key tab", "key enter"} << 2 << true << true
+                                                     << TShowPage::Topics << false << false << false;
+        QTest::newRow("a digit chooses a topic") << QStringList{"key 2"} << TShowPage::Cubes << false << true << false;
+        QTest::newRow("a digit beyond the topics: nothing") << QStringList{"key 9"} << TShowPage::Topics << false << false << false;
+        QTest::newRow("a digit on the cubes: nothing") << QStringList{"topic 1", "key 2"} << TShowPage::Cubes << false << true << false;
+        QTest::newRow("Tab and Enter open a cube") << QStringList{"key 2", "key tab", "key enter"} << TShowPage::Question << true << true
                                                    << false;
-        QTest::newRow("Tab and Space open a cube") << QStringList{"key 2", "key tab", "key space"} << 2 << true << true
+        QTest::newRow("Tab and Space open a cube") << QStringList{"key 2", "key tab", "key space"} << TShowPage::Question << true << true
                                                    << false;
-        QTest::newRow("the keyboard's reveal") << QStringList{"key 2", "key tab", "key enter", "key pgdn"} << 2 << true
+        QTest::newRow("the keyboard's reveal") << QStringList{"key 2", "key tab", "key enter", "key pgdn"} << TShowPage::Question << true
                                                << true << true;
         QTest::newRow("the whole round from the keyboard alone")
             << QStringList{"key 2", "key tab", "key enter", "key pgdn", "key pgdn", "key pgup", "key pgup", "key tab",
                            "key space", "key pgup", "key pgup"}
-            << 0 << false << false << false;
+            << TShowPage::Topics << false << false << false;
         QTest::newRow("the whole round by clicker keys")
-            << QStringList{"key 2", "cube 1", "key pgdn", "key pgdn", "key pgup", "key pgup", "key pgup"} << 0 << false
+            << QStringList{"key 2", "cube 1", "key pgdn", "key pgdn", "key pgup", "key pgup", "key pgup"} << TShowPage::Topics << false
             << false << false;
     }
 
     void navigation()
     {
         QFETCH(QStringList, steps);
-        QFETCH(int, page);
+        QFETCH(TShowPage, page);
         QFETCH(bool, answerButton);
         QFETCH(bool, backButton);
         QFETCH(bool, blinking);
@@ -337,7 +337,7 @@ private slots:
         QCOMPARE(w.form->IBtnZpet->Visible(), backButton);
         QVERIFY(!w.form->IIMPHlavni->Visible());
         QCOMPARE(w.form->ISTmSpravna->Enabled(), blinking);
-        QCOMPARE(w.form->ILblInfo->Caption().isEmpty(), page == 0);
+        QCOMPARE(w.form->ILblInfo->Caption().isEmpty(), page == TShowPage::Topics);
     }
 
     void digitKeysOnEveryLayout_data()
@@ -377,7 +377,7 @@ private slots:
             QKeyEvent event(type, key, modifiers, quint32(scanCode), 0, 0, text);
             QApplication::sendEvent(target, &event);
         }
-        QCOMPARE(w.form->CurrentPage(), int(pgOblast));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Cubes);
         QCOMPARE(w.form->CurrentTopicNumber, topic);
     }
 
@@ -397,7 +397,7 @@ private slots:
         QTRY_VERIFY(w.form->isFullScreen());
         w.run(QStringLiteral("key esc"));
         QTRY_VERIFY(!w.form->isFullScreen());
-        QCOMPARE(w.form->CurrentPage(), int(pgOblast)); // Esc only left the full screen
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Cubes); // Esc only left the full screen
     }
 
     void clickerStartAndStop_data()
@@ -428,7 +428,7 @@ private slots:
         // The clicker's stop button sends Esc.
         w.pressKey(QStringLiteral("esc"));
         QTRY_VERIFY(!w.form->isFullScreen());
-        QCOMPARE(w.form->CurrentPage(), int(pgSeznam));
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Topics);
     }
 
     void thirdCloseRequestCloses()
