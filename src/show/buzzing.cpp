@@ -239,7 +239,7 @@ void TTIFoHlavni::layOutBuzzMark()
         ILblBzucak->SetColor(team.Colour);
         ILblBzucak->SetCaption(team.Name);
         const int width = QFontMetrics(font).horizontalAdvance(team.Name) + 2 * gap;
-        const int left = IDImLogo->Left() + IDImLogo->Width() + std::max(gap, answerTimerWidth());
+        const int left = IDImLogo->Left() + IDImLogo->Width() + std::max(gap, m_answerTimer->Width());
         ILblBzucak->SetBounds(left, IDImLogo->Top(), width, height);
     }
     ILblBzucak->SetVisible(shown);

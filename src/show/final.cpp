@@ -184,7 +184,7 @@ void TTIFoHlavni::finalAnswersRevealed(int right)
 void TTIFoHlavni::startFinalReveal()
 {
     if (!m_final->Revealing()) {
-        stopAnswerTimer();
+        m_answerTimer->Stop();
         m_final->StartReveal();
     }
     closeAnswers();

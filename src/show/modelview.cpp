@@ -52,7 +52,6 @@ void TTIFoHlavni::publish()
         : m_page == TShowPage::Story                   ? TRevealStep::Story
                                                        : TRevealStep::None;
     m_model->SetControls({IBtnOdpoved->Visible(), IBtnZpet->Visible(), next, IPanZatemneni->Visible()});
-    publishTimer();
     publishRecording();
 }
 
@@ -74,11 +73,6 @@ void TTIFoHlavni::publishContent()
     content.StoryText = ILblPribehText->Caption();
     content.StandingsText = IPoradi ? IPoradi->Text() : QString();
     m_model->SetContent(content);
-}
-
-void TTIFoHlavni::publishTimer()
-{
-    m_model->SetTimer({ILblCas->Visible(), ILblCas->Caption(), qint32(ILblCas->Font().Color()), m_countdown.IsPaused()});
 }
 
 void TTIFoHlavni::publishRecording()

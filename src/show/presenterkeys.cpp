@@ -19,7 +19,7 @@ void TTIFoHlavni::KeyDown(int &key, TShiftState shift)
 
 bool TTIFoHlavni::presenterKey(int key, TShiftState shift)
 {
-    if (buzzerKey(key, shift) || phonesKey(key, shift) || gameKey(key, shift) || answerTimerKey(key, shift)
+    if (buzzerKey(key, shift) || phonesKey(key, shift) || gameKey(key, shift) || (CurrentPage() == TShowPage::Question && m_answerTimer->Key(key, shift))
         || answerModeKey(key, shift))
         return true;
     if (shift.testFlag(ssAlt) || shift.testFlag(ssCtrl))

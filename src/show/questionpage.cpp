@@ -71,7 +71,8 @@ void TTIFoHlavni::FillQuestion(const QString &topic, int cube)
     }
     openAnswers(shown);
     FitQuestion();
-    startAnswerTimer(topic);
+    m_answerTimer->Silent = Silent;
+    m_answerTimer->Start(AnswerSeconds(Settings->ReadString(topic, QStringLiteral("CAS_ODPOVEDI"), QString())));
 }
 
 void TTIFoHlavni::FitQuestion()
@@ -137,7 +138,7 @@ void TTIFoHlavni::FitJustification()
 void TTIFoHlavni::RevealQuestion()
 {
     if (!ISTmSpravna->Enabled()) {
-        stopAnswerTimer();
+        m_answerTimer->Stop();
         revealAnswers();
         for (int i = 0; i < 4; ++i) {
             if (i == CorrectAnswerIndex)

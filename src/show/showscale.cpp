@@ -58,8 +58,7 @@ void TTIFoHlavni::applyScaledSizes()
     IPanHead->SetHeight(Scaled(Designed::HeadHeight));
     IPanHead->SetBorderWidth(Scaled(Designed::HeadBorder));
     IDImLogo->SetWidth(Scaled(Designed::LogoWidth));
-    if (ILblCas->Visible())
-        layOutAnswerTimer();
+    m_answerTimer->SetScale(m_scale);
     layOutBuzzMark();
 
     IPanPaticka->SetHeight(Scaled(Designed::FooterHeight));

@@ -220,7 +220,13 @@ void TTIFoHlavni::buildDesign()
     ILblInfo->SetBounds(Designed::ClientSize.width() - Designed::HeadBorder - 100, Designed::HeadBorder, 100,
                         Designed::LogoHeight);
     ILblInfo->SetAlign(alRight);
-    buildAnswerTimer();
+    m_answerTimer = new TAnswerTimer(IPanHead, IDImLogo, m_model.get(), this);
+    connect(m_answerTimer, &TAnswerTimer::shownChanged, this, [this] {
+        layOutBuzzMark();
+        if (!m_infoText.isEmpty())
+            FitInfo();
+    });
+    connect(m_answerTimer, &TAnswerTimer::ranOut, this, [this] { closeAnswersOnTime(); });
 
     IPanPaticka = TTPanel::Plain(IPanHlavni, QStringLiteral("IPanPaticka"));
     IPanPaticka->SetColor(Silver);
@@ -467,7 +473,7 @@ void TTIFoHlavni::ShowPage(TShowPage page)
     }
     ISTmSpravna->SetEnabled(page == TShowPage::Question && CurrentPage() == TShowPage::Justification);
     if (page != TShowPage::Question)
-        clearAnswerTimer();
+        m_answerTimer->Clear();
     showBookPage(page);
     publish();
     // The phones wager only while the wagers' page is shown.
@@ -528,7 +534,7 @@ void TTIFoHlavni::IXTBObrazovkaPageChanged(QObject *)
 void TTIFoHlavni::FitInfo()
 {
     // The logo keeps its place and its click: the name gets only the room beside it.
-    const int room = IPanHead->ClientWidth() - 2 * IPanHead->BorderWidth() - IDImLogo->Width() - answerTimerWidth()
+    const int room = IPanHead->ClientWidth() - 2 * IPanHead->BorderWidth() - IDImLogo->Width() - m_answerTimer->Width()
         - buzzMarkWidth();
     const int floorHeight = Scaled(Designed::InfoFloorHeight);
     auto width = [this](const QString &text) {

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "answercountdown.h"
+#include "tanswertimer.h"
 #include "answersettings.h"
 #include "buttongrid.h"
 #include "tbuzzer.h"
@@ -63,6 +63,9 @@ public:
     explicit TTIFoHlavni(const QString &settingsPath);
     ~TTIFoHlavni() override;
 
+    // The answer timer of a question whose topic has CAS_ODPOVEDI, in the header.
+    TAnswerTimer *AnswerTimer() const { return m_answerTimer; }
+
     // The show's state, which every other view reads and asks through.
     std::shared_ptr<TShowModel> Model() const { return m_model; }
     void PressAnswer() override;
@@ -116,10 +119,6 @@ public:
     QList<TTScoreBox *> ScoreBoxes;
     TTPanel *IPanPoradi = nullptr;
     TTStandings *IPoradi = nullptr;
-    // The answer timer of a question whose topic has CAS_ODPOVEDI: the seconds
-    // left, in the header between the logo and the topic's name.
-    TTLabel *ILblCas = nullptr;
-    TTTimer *ISTmCas = nullptr;
     // Buzzers (TYMY): the name of the team that buzzed first, in its colours,
     // in the header between the logo (or the answer timer) and the topic's name.
     TTLabel *ILblBzucak = nullptr;
@@ -137,8 +136,6 @@ public:
     // The phones' join page.
     TTPanel *IPanTelefony = nullptr;
     TTJoinPage *ITelefony = nullptr;
-    // The answer timer's monotonic clock in milliseconds; a test may set its own.
-    std::function<qint64()> AnswerClock;
 
     // A key of the show, as if typed in this window (see presenterKey); true
     // when it was taken. Another window of the show hands its keys on here.
@@ -270,9 +267,6 @@ public:
     void SetPlayerButtons(bool playing);
     void IIMPHlavniPostClick(QObject *sender, int button);
     void IIMPHlavniNotify(QObject *sender);
-    const TAnswerCountdown &AnswerCountdown() const { return m_countdown; }
-    // Shows the seconds left in their colour; at 0 a short sound, once.
-    void AnswerTimerTick();
 
     // The picture control of a cube's page (question, justification, theme,
     // story); null for the other pages.
@@ -314,11 +308,6 @@ public:
     static constexpr TColor BlinkYellow = 0x00FFFF;
     static constexpr TColor BlinkOrange = 0x0099FF;
     static constexpr TColor MarkerFallbackColor = 0xC0C0C0;
-    // The answer timer's seconds: as the header's text, orange from 10 s, red at 0.
-    static constexpr TColor TimerColor = 0x000000;
-    static constexpr TColor TimerWarningColor = 0x0080FF;
-    static constexpr TColor TimerOverColor = 0x0000DC;
-    static constexpr int TimerWarningSeconds = 10;
     // Font sizes from the settings are kept within this range of points.
     static constexpr int LargestFontSize = 200;
 
@@ -339,7 +328,6 @@ private:
     // The model told what the pages show now (see modelview.cpp); only what changed is signalled.
     void publish();
     void publishContent();
-    void publishTimer();
     void publishRecording();
     void schedulePublish();
     void followRecording();
@@ -483,17 +471,6 @@ private:
     // Writes the machine's file; a failure is said on the page.
     void saveBindings();
     void refreshBuzzerTest();
-    // The answer timer (see answertimer.cpp).
-    void buildAnswerTimer();
-    // Started from the topic's CAS_ODPOVEDI as its question opens; none without it.
-    void startAnswerTimer(const QString &topic);
-    void stopAnswerTimer();
-    void clearAnswerTimer();
-    void layOutAnswerTimer();
-    // T pauses and resumes the running timer, Shift+T starts it again.
-    bool answerTimerKey(int key, TShiftState shift);
-    // The header's room beside the logo that the timer takes.
-    int answerTimerWidth() const;
     // Lays the page shown out again at the window's size.
     void fitPage();
     // Pictures (see pictures.cpp).
@@ -517,6 +494,7 @@ private:
 
     QString m_settingsPath;
     std::shared_ptr<TShowModel> m_model;
+    TAnswerTimer *m_answerTimer = nullptr;
     bool m_publishPending = false;
     // Reads the story's recording's position for the model while its page is shown.
     QTimer *m_recordingClock = nullptr;
@@ -533,8 +511,6 @@ private:
     bool m_saveWarned = false;
     // CubeCap of each topic asked for: the settings do not change once loaded.
     QHash<QString, int> m_cubeCaps;
-    TAnswerCountdown m_countdown;
-    bool m_timeUpSounded = false;
     std::unique_ptr<TPagePicture> m_questionPicture;
     std::unique_ptr<TPagePicture> m_justificationPicture;
     std::unique_ptr<TPagePicture> m_themePicture;

@@ -510,12 +510,12 @@ private slots:
     {
         Show show;
         auto now = std::make_shared<qint64>(0);
-        show.form->AnswerClock = [now] { return *now; };
+        show.form->AnswerTimer()->Clock = [now] { return *now; };
         show.open(Otazky, 1);
         show.window()->Refresh();
         QCOMPARE(show.window()->ILblCas->text(), QStringLiteral("30"));
         *now = 21000;
-        show.form->AnswerTimerTick();
+        show.form->AnswerTimer()->Tick();
         QTRY_COMPARE(show.window()->ILblCas->text(), QStringLiteral("9"));
         QVERIFY(show.window()->ILblCas->styleSheet().contains(QColor(255, 128, 0).name()));
         QTest::keyClick(show.window(), Qt::Key_T);

@@ -30,7 +30,7 @@ struct TimerWindow : FixtureWindow {
         : FixtureWindow(QStringLiteral("timer.dat"))
     {
         form->Silent = silent;
-        form->AnswerClock = [clock = now] { return *clock; };
+        form->AnswerTimer()->Clock = [clock = now] { return *clock; };
     }
 
     void open(int topic, int cube = 1)
@@ -45,10 +45,10 @@ struct TimerWindow : FixtureWindow {
     void at(qint64 ms)
     {
         *now = ms;
-        form->AnswerTimerTick();
+        form->AnswerTimer()->Tick();
     }
-    QString shown() const { return form->ILblCas->isVisibleTo(form) ? form->ILblCas->Caption() : QString(); }
-    TColor colour() const { return form->ILblCas->Font().Color(); }
+    QString shown() const { return form->AnswerTimer()->ILblCas->isVisibleTo(form) ? form->AnswerTimer()->ILblCas->Caption() : QString(); }
+    TColor colour() const { return form->AnswerTimer()->ILblCas->Font().Color(); }
 };
 
 QRect inHeader(const TControl *control, const TTIFoHlavni *form)
@@ -69,13 +69,13 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("colour");
 
-        QTest::newRow("the full time as the question opens") << qint64(0) << "30" << int(TTIFoHlavni::TimerColor);
-        QTest::newRow("a second started is a second left") << qint64(999) << "30" << int(TTIFoHlavni::TimerColor);
-        QTest::newRow("eleven seconds") << qint64(19001) << "11" << int(TTIFoHlavni::TimerColor);
-        QTest::newRow("ten seconds turn orange") << qint64(20000) << "10" << int(TTIFoHlavni::TimerWarningColor);
-        QTest::newRow("the last second") << qint64(29999) << "1" << int(TTIFoHlavni::TimerWarningColor);
-        QTest::newRow("zero is red") << qint64(30000) << "0" << int(TTIFoHlavni::TimerOverColor);
-        QTest::newRow("and stays zero") << qint64(90000) << "0" << int(TTIFoHlavni::TimerOverColor);
+        QTest::newRow("the full time as the question opens") << qint64(0) << "30" << int(TAnswerTimer::TimerColor);
+        QTest::newRow("a second started is a second left") << qint64(999) << "30" << int(TAnswerTimer::TimerColor);
+        QTest::newRow("eleven seconds") << qint64(19001) << "11" << int(TAnswerTimer::TimerColor);
+        QTest::newRow("ten seconds turn orange") << qint64(20000) << "10" << int(TAnswerTimer::TimerWarningColor);
+        QTest::newRow("the last second") << qint64(29999) << "1" << int(TAnswerTimer::TimerWarningColor);
+        QTest::newRow("zero is red") << qint64(30000) << "0" << int(TAnswerTimer::TimerOverColor);
+        QTest::newRow("and stays zero") << qint64(90000) << "0" << int(TAnswerTimer::TimerOverColor);
     }
 
     void ticks()
@@ -99,7 +99,7 @@ private slots:
         *w.now = 1000;
         QTRY_COMPARE_WITH_TIMEOUT(w.shown(), QStringLiteral("29"), 1000);
         *w.now = 20000;
-        QTRY_COMPARE_WITH_TIMEOUT(w.colour(), TTIFoHlavni::TimerWarningColor, 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(w.colour(), TAnswerTimer::TimerWarningColor, 1000);
     }
 
     void pauseAndStartAgain()
@@ -110,7 +110,7 @@ private slots:
         QTest::keyClick(w.form, Qt::Key_T);
         w.at(15000);
         QCOMPARE(w.shown(), QStringLiteral("25"));
-        QVERIFY(w.form->AnswerCountdown().IsPaused());
+        QVERIFY(w.form->AnswerTimer()->Countdown().IsPaused());
         QTest::keyClick(w.form, Qt::Key_T);
         w.at(17000);
         QCOMPARE(w.shown(), QStringLiteral("23"));
@@ -128,7 +128,7 @@ private slots:
         w.form->IBtnOdpoved->Click();
         w.at(25000);
         QCOMPARE(w.shown(), QStringLiteral("18"));
-        QVERIFY(w.form->AnswerCountdown().IsStopped());
+        QVERIFY(w.form->AnswerTimer()->Countdown().IsStopped());
         QTest::keyClick(w.form, Qt::Key_T);
         QTest::keyClick(w.form, Qt::Key_T, Qt::ShiftModifier);
         w.at(26000);
@@ -185,15 +185,15 @@ private slots:
         w.open(DlouhyNazev);
         QCOMPARE(w.shown(), QStringLiteral("3600"));
         const QRect logo = inHeader(w.form->IDImLogo, w.form);
-        const QRect timer = inHeader(w.form->ILblCas, w.form);
+        const QRect timer = inHeader(w.form->AnswerTimer()->ILblCas, w.form);
         const QRect name = inHeader(w.form->ILblInfo, w.form);
         QVERIFY(timer.left() > logo.right());
         QVERIFY(name.left() > timer.right());
         int width = 0;
-        const int height = MeasureTextHeight(w.form->ILblCas, &width, 0);
+        const int height = MeasureTextHeight(w.form->AnswerTimer()->ILblCas, &width, 0);
         QVERIFY(width <= timer.width() && height <= timer.height());
         // Large: taller than the topic's name.
-        QVERIFY(w.form->ILblCas->Font().Height() < w.form->ILblInfo->Font().Height());
+        QVERIFY(w.form->AnswerTimer()->ILblCas->Font().Height() < w.form->ILblInfo->Font().Height());
         verifyNothingClipped(w.form);
         if (!fullScreen)
             QVERIFY(w.form->ILblInfo->Caption().endsWith(u'…'));

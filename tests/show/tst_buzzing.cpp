@@ -205,7 +205,7 @@ private slots:
         QFETCH(bool, fullScreen);
         Window w;
         w.run(QStringLiteral("q1"));
-        QVERIFY(w.form->ILblCas->Visible());
+        QVERIFY(w.form->AnswerTimer()->ILblCas->Visible());
         w.run(QStringLiteral("2@0"));
         // The marks follow the show to a projector's size.
         if (fullScreen) {
@@ -220,7 +220,7 @@ private slots:
         QVERIFY(mark->Visible());
         QCOMPARE(mark->Color(), TColor(team.Colour));
         QCOMPARE(mark->Font().Color(), TColor(team.TextColour));
-        QVERIFY(mark->Left() >= form.ILblCas->Left() + form.ILblCas->Width());
+        QVERIFY(mark->Left() >= form.AnswerTimer()->ILblCas->Left() + form.AnswerTimer()->ILblCas->Width());
         QVERIFY(form.ILblInfo->Left() >= mark->Left() + mark->Width());
         QCOMPARE(mark->Height(), form.IDImLogo->Height());
         const QFontMetrics metrics(mark->Font().ToQFont());

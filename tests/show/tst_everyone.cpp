@@ -30,7 +30,7 @@ struct EveryoneWindow : FixtureWindow {
         : FixtureWindow(fixture)
     {
         form->Silent = true;
-        form->AnswerClock = [clock = now] { return *clock; };
+        form->AnswerTimer()->Clock = [clock = now] { return *clock; };
     }
     void open(int topic, int cube = 1)
     {
@@ -217,7 +217,7 @@ private slots:
         EveryoneWindow w;
         w.open(1);
         *w.now = 30'000;
-        w.form->AnswerTimerTick();
+        w.form->AnswerTimer()->Tick();
         QVERIFY(!w.form->AnswerRound()->IsOpen());
         // The presenter still answers for a team that told its answer aloud.
         QVERIFY(w.form->AnswerFor(1, 2));

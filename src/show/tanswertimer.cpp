@@ -1,22 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
-// The answer timer (CAS_ODPOVEDI): the seconds left for a question, large in
-// the header, started as the question opens and stopped by the reveal.
-#include "tifohlavni.h"
+#include "tanswertimer.h"
 
+#include "drawtext.h"
 #include "showscale.h"
 #include "tapplication.h"
 #include "tcanvas.h"
-#include "drawtext.h"
-#include "tkeys.h"
+#include "tshowmodel.h"
 #include "ttimage.h"
-#include "ttinistring.h"
 #include "ttlabel.h"
 #include "ttpanel.h"
 #include "tttimer.h"
 
 #include <QElapsedTimer>
+
+#include <memory>
 
 namespace {
 
@@ -25,9 +24,12 @@ constexpr unsigned WarningBeep = 0x30;
 
 } // namespace
 
-void TTIFoHlavni::buildAnswerTimer()
+TAnswerTimer::TAnswerTimer(TTPanel *head, TTImage *logo, TShowModel *model, QObject *parent)
+    : QObject(parent)
+    , m_logo(logo)
+    , m_model(model)
 {
-    ILblCas = new TTLabel(IPanHead);
+    ILblCas = new TTLabel(head);
     ILblCas->SetName(QStringLiteral("ILblCas"));
     ILblCas->Font().SetName(QStringLiteral("Verdana"));
     ILblCas->Font().SetStyle(TFontStyles(fsBold));
@@ -42,78 +44,81 @@ void TTIFoHlavni::buildAnswerTimer()
     ISTmCas->SetEnabled(false);
     // Often enough that a second turns within a frame or two of the clock's.
     ISTmCas->SetInterval(100);
-    ISTmCas->SetOnTimer([this](QObject *) { AnswerTimerTick(); });
+    ISTmCas->SetOnTimer([this](QObject *) { Tick(); });
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
-    AnswerClock = [clock] { return clock->elapsed(); };
+    Clock = [clock] { return clock->elapsed(); };
 }
 
-int TTIFoHlavni::answerTimerWidth() const
+int TAnswerTimer::Width() const
 {
     if (!ILblCas->Visible())
         return 0;
-    return ILblCas->Width() + 2 * Scaled(Designed::TimerGap);
+    return ILblCas->Width() + 2 * ScaledSize(Designed::TimerGap, m_scale);
 }
 
-void TTIFoHlavni::layOutAnswerTimer()
+void TAnswerTimer::SetScale(double scale)
+{
+    m_scale = scale;
+    if (ILblCas->Visible())
+        layOut();
+}
+
+void TAnswerTimer::layOut()
 {
     ILblCas->SetAutoSize(true);
-    ILblCas->Font().SetHeight(-Scaled(Designed::TimerHeight));
+    ILblCas->Font().SetHeight(-ScaledSize(Designed::TimerHeight, m_scale));
     // Wide enough for the longest count, so the topic's name does not move as it runs.
     TCanvas canvas;
     canvas.Font().Assign(ILblCas->Font());
     TRect rect{0, 0, 0, 0};
     DrawText(canvas, QString::number(LongestAnswerTime), rect, DT_CALCRECT);
-    const int gap = Scaled(Designed::TimerGap);
-    ILblCas->SetBounds(IDImLogo->Left() + IDImLogo->Width() + gap, IDImLogo->Top(), rect.Width(), IDImLogo->Height());
+    const int gap = ScaledSize(Designed::TimerGap, m_scale);
+    ILblCas->SetBounds(m_logo->Left() + m_logo->Width() + gap, m_logo->Top(), rect.Width(), m_logo->Height());
 }
 
-void TTIFoHlavni::startAnswerTimer(const QString &topic)
+void TAnswerTimer::setShown(bool shown)
 {
-    const std::optional<int> seconds = AnswerSeconds(Settings->ReadString(topic, QStringLiteral("CAS_ODPOVEDI"), QString()));
+    if (ILblCas->Visible() == shown)
+        return;
+    ILblCas->SetVisible(shown);
+    emit shownChanged();
+}
+
+void TAnswerTimer::Start(std::optional<int> seconds)
+{
     if (!seconds) {
-        clearAnswerTimer();
+        Clear();
         return;
     }
-    m_countdown.Start(*seconds, AnswerClock());
+    m_countdown.Start(*seconds, Clock());
     m_timeUpSounded = false;
-    const bool wasShown = ILblCas->Visible();
-    layOutAnswerTimer();
-    ILblCas->SetVisible(true);
+    layOut();
     ISTmCas->SetEnabled(true);
-    if (!wasShown) {
-        layOutBuzzMark();
-        if (!m_infoText.isEmpty())
-            FitInfo();
-    }
-    AnswerTimerTick();
+    setShown(true);
+    Tick();
 }
 
-void TTIFoHlavni::stopAnswerTimer()
+void TAnswerTimer::Stop()
 {
-    m_countdown.Stop(AnswerClock());
+    m_countdown.Stop(Clock());
     ISTmCas->SetEnabled(false);
-    AnswerTimerTick();
+    Tick();
 }
 
-void TTIFoHlavni::clearAnswerTimer()
+void TAnswerTimer::Clear()
 {
     m_countdown.Clear();
     ISTmCas->SetEnabled(false);
-    if (!ILblCas->Visible())
-        return;
-    ILblCas->SetVisible(false);
-    publishTimer();
-    layOutBuzzMark();
-    if (!m_infoText.isEmpty())
-        FitInfo();
+    setShown(false);
+    publish();
 }
 
-void TTIFoHlavni::AnswerTimerTick()
+void TAnswerTimer::Tick()
 {
     if (!m_countdown.IsActive())
         return;
-    const int left = m_countdown.Remaining(AnswerClock());
+    const int left = m_countdown.Remaining(Clock());
     const TColor colour = left == 0 ? TimerOverColor : left <= TimerWarningSeconds ? TimerWarningColor : TimerColor;
     const QString text = QString::number(left);
     if (ILblCas->Caption() != text || ILblCas->Font().Color() != colour) {
@@ -123,25 +128,30 @@ void TTIFoHlavni::AnswerTimerTick()
     }
     if (left == 0 && m_countdown.IsRunning()) {
         ISTmCas->SetEnabled(false);
-        closeAnswersOnTime();
+        emit ranOut();
         if (!m_timeUpSounded && !Silent)
             MessageBeep(WarningBeep);
         m_timeUpSounded = true;
     }
-    publishTimer();
+    publish();
 }
 
-bool TTIFoHlavni::answerTimerKey(int key, TShiftState shift)
+bool TAnswerTimer::Key(int key, TShiftState shift)
 {
-    if (key != 'T' || CurrentPage() != TShowPage::Question || !m_countdown.IsActive() || m_countdown.IsStopped())
+    if (key != 'T' || !m_countdown.IsActive() || m_countdown.IsStopped())
         return false;
     if (shift.testFlag(ssShift)) {
-        m_countdown.Restart(AnswerClock());
+        m_countdown.Restart(Clock());
         m_timeUpSounded = false;
     } else {
-        m_countdown.TogglePause(AnswerClock());
+        m_countdown.TogglePause(Clock());
     }
     ISTmCas->SetEnabled(m_countdown.IsRunning());
-    AnswerTimerTick();
+    Tick();
     return true;
+}
+
+void TAnswerTimer::publish()
+{
+    m_model->SetTimer({ILblCas->Visible(), ILblCas->Caption(), qint32(ILblCas->Font().Color()), m_countdown.IsPaused()});
 }
