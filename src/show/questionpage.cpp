@@ -62,8 +62,8 @@ void TTIFoHlavni::FillQuestion(const QString &topic, int cube)
             CorrectAnswerIndex = i;
     }
     ILblOtazkaZduvodneni->SetCaption(field(QStringLiteral("OTAZKA_ZDUVODNENI")));
-    openPicture(TShowPage::Question, topic, cube, pictureName(topic, cube, QStringLiteral("OBRAZEK")));
-    openPicture(TShowPage::Justification, topic, cube, pictureName(topic, cube, QStringLiteral("ZDUVODNENI_OBRAZEK")));
+    m_pictures->Open(TShowPage::Question, {topic, cube}, pictureName(topic, cube, QStringLiteral("OBRAZEK")));
+    m_pictures->Open(TShowPage::Justification, {topic, cube}, pictureName(topic, cube, QStringLiteral("ZDUVODNENI_OBRAZEK")));
     IBtnOdpoved->Font().SetColor(clBlack);
     for (int i = shown; i < 4; ++i) {
         marker(i)->SetVisible(false);

@@ -26,7 +26,7 @@ void TTIFoHlavni::FillStory(const QString &topic, int cube)
     ILblPribehText->SetCaption(field(QStringLiteral("PRIBEH_TEXT")));
     // A question's blink may have left "?" yellow or orange.
     IBtnOdpoved->Font().SetColor(clBlack);
-    openPicture(TShowPage::Story, topic, cube, pictureName(topic, cube, QStringLiteral("OBRAZEK")));
+    m_pictures->Open(TShowPage::Story, {topic, cube}, pictureName(topic, cube, QStringLiteral("OBRAZEK")));
     const QString pattern = Settings->ReadString(topic, QStringLiteral("MASKA_AUDIO"), QStringLiteral("PRIBEH\\%d.wav"));
     QString reason;
     const std::optional<QString> name = FormatRecordingName(pattern, cube, &reason);

@@ -17,7 +17,7 @@ void TTIFoHlavni::FillTheme(const QString &topic, int cube)
     // A theme's line is its text, semicolons and all, unless the topic asks for fields.
     if (IndexOfValue(fields.Names, QStringLiteral("OBRAZEK")) < 0) {
         ILblTemaText->SetCaption(Settings->ReadString(topic + QStringLiteral(";DATA"), QString::number(cube), QString()));
-        openPicture(TShowPage::Theme, topic, cube, QString());
+        m_pictures->Open(TShowPage::Theme, {topic, cube}, QString());
     } else {
         TTDynPole record(false);
         record.Fields = fields;
@@ -25,7 +25,7 @@ void TTIFoHlavni::FillTheme(const QString &topic, int cube)
             return record.ValueByName(TDValue(name), QString(), false).trimmed();
         };
         ILblTemaText->SetCaption(field(QStringLiteral("TEMA_TEXT")));
-        openPicture(TShowPage::Theme, topic, cube, pictureName(topic, cube, QStringLiteral("OBRAZEK")));
+        m_pictures->Open(TShowPage::Theme, {topic, cube}, pictureName(topic, cube, QStringLiteral("OBRAZEK")));
     }
     FitTheme();
 }

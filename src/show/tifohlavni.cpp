@@ -8,6 +8,7 @@
 #include "pagepicture.h"
 #include "showscale.h"
 #include "tcanvas.h"
+#include "tapplication.h"
 #include "tbuzzerkeys.h"
 #include "tcontrollers.h"
 #include "tgamewriter.h"
@@ -134,6 +135,7 @@ TTIFoHlavni::TTIFoHlavni(const QString &settingsPath)
     , m_model(std::make_shared<TShowModel>())
 {
     m_model->SetActions(this);
+    m_pictures = new TShowPictures(QFileInfo(m_settingsPath).absolutePath(), this);
     m_model->SetDesignedSize(Designed::ClientSize);
     buildDesign();
     followRecording();
@@ -280,7 +282,13 @@ void TTIFoHlavni::buildDesign()
     IXTBObrazovka->OnPageChanged = [this](QObject *sender) { IXTBObrazovkaPageChanged(sender); };
     buildQuestionPage();
     buildThemeAndStoryPages();
-    followPictures();
+    connect(m_pictures, &TShowPictures::ready, this, [this](TShowPage page) {
+        Application()->Guard([this, page] {
+            if (CurrentPage() == page)
+                fitPage();
+            raisePictureProblems();
+        });
+    });
     applyScaledSizes();
 
     IPanZatemneni = TTPanel::Plain(IPanHlavni, QStringLiteral("IPanZatemneni"));
@@ -341,8 +349,8 @@ void TTIFoHlavni::buildQuestionPage()
 
     buildAnswerTallies();
     ILblOtazkaZduvodneni = pageText(IPanOtazkaZdovodneni, QStringLiteral("ILblOtazkaZduvodneni"));
-    m_questionPicture = std::make_unique<TPagePicture>(IPanOtazkaHlavni, QStringLiteral("IImgOtazkaObrazek"));
-    m_justificationPicture = std::make_unique<TPagePicture>(IPanOtazkaZdovodneni, QStringLiteral("IImgZduvodneniObrazek"));
+    m_pictures->Add(TShowPage::Question, IPanOtazkaHlavni, QStringLiteral("IImgOtazkaObrazek"));
+    m_pictures->Add(TShowPage::Justification, IPanOtazkaZdovodneni, QStringLiteral("IImgZduvodneniObrazek"));
 }
 
 void TTIFoHlavni::buildThemeAndStoryPages()
@@ -358,8 +366,8 @@ void TTIFoHlavni::buildThemeAndStoryPages()
     ILblPribehText->SetColor(Silver);
     stackOnTop(ILblPribehText);
     ILblPribehText->SetVisible(false);
-    m_themePicture = std::make_unique<TPagePicture>(IPanTemaHlavni, QStringLiteral("IImgTemaObrazek"));
-    m_storyPicture = std::make_unique<TPagePicture>(IPanPribehHlavni, QStringLiteral("IImgPribehObrazek"));
+    m_pictures->Add(TShowPage::Theme, IPanTemaHlavni, QStringLiteral("IImgTemaObrazek"));
+    m_pictures->Add(TShowPage::Story, IPanPribehHlavni, QStringLiteral("IImgPribehObrazek"));
 }
 
 int TTIFoHlavni::FontSizeSetting(const QString &topic, const QString &key, int defaultSize)
@@ -521,7 +529,8 @@ void TTIFoHlavni::FormCloseQuery(QObject *, bool &canClose)
 
 void TTIFoHlavni::IXTBObrazovkaPageChanged(QObject *)
 {
-    picturesFollowPage();
+    if (m_pictures->FollowPage(CurrentPage()))
+        layOutPicture(CurrentPage());
     if (CurrentPage() != TShowPage::Topics || !TopicButtons)
         return;
     const int index = CurrentTopicNumber - 1;

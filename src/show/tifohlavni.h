@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tanswertimer.h"
+#include "tshowpictures.h"
 #include "answersettings.h"
 #include "buttongrid.h"
 #include "tbuzzer.h"
@@ -42,7 +43,7 @@ class TTBevel;
 class TTScoreBox;
 class TTStandings;
 class TGameWriter;
-class TPagePicture;
+
 class TBuzzerKeys;
 class TTBuzzerTest;
 class TTJoinPage;
@@ -270,11 +271,11 @@ public:
 
     // The picture control of a cube's page (question, justification, theme,
     // story); null for the other pages.
-    TTImage *PagePicture(TShowPage page) const;
+    TTImage *PagePicture(TShowPage page) const { return m_pictures->Image(page); }
     // Waits for the pictures of the page shown being read, each at most until
     // it is given up, and lays the page out with them, as a command that
     // pictures or checks the page must; true when one was waited for.
-    bool SettlePictures();
+    bool SettlePictures() { return m_pictures->Settle(); }
 
     // Fits the chosen topic's name into the header right of the logo: smaller,
     // down to InfoFloorHeight pixels, then cut short with "…".
@@ -473,23 +474,12 @@ private:
     void refreshBuzzerTest();
     // Lays the page shown out again at the window's size.
     void fitPage();
-    // Pictures (see pictures.cpp).
-    TPagePicture *pagePicture(TShowPage page) const;
-    // The pages hear when the pixels they wait for come.
-    void followPictures();
-    void pictureReady(TShowPage page);
     // A picture field of the cube's data line as written, its backslashes
     // kept as folder separators; empty when the field is empty or blank.
     QString pictureName(const QString &topic, int cube, const QString &field);
-    // The page's picture for the topic's cube, named as the content names it (empty: none).
-    void openPicture(TShowPage page, const QString &topic, int cube, const QString &name);
     // Room and pixels for the page's picture at the page's size now.
     void layOutPicture(TShowPage page);
-    // Pixels only for the page shown; every file forgotten on the grids.
-    void picturesFollowPage();
-    // A picture's problem, told once for each cube and page.
-    void notePictureProblem(TShowPage page);
-    // Shows the problems noted since, in the program's own error dialog.
+    // Shows the pictures' problems noted since, in the program's own error dialog.
     void raisePictureProblems();
 
     QString m_settingsPath;
@@ -511,15 +501,7 @@ private:
     bool m_saveWarned = false;
     // CubeCap of each topic asked for: the settings do not change once loaded.
     QHash<QString, int> m_cubeCaps;
-    std::unique_ptr<TPagePicture> m_questionPicture;
-    std::unique_ptr<TPagePicture> m_justificationPicture;
-    std::unique_ptr<TPagePicture> m_themePicture;
-    std::unique_ptr<TPagePicture> m_storyPicture;
-    // The pictures' problems already told, by cube and page, and those still to tell.
-    QSet<QString> m_toldPictureProblems;
-    // The cube whose pictures the pages hold.
-    TCubeKey m_pictureCube;
-    QStringList m_pictureProblems;
+    TShowPictures *m_pictures = nullptr;
     std::unique_ptr<TBuzzRound> m_buzz;
     TBuzzerBindings m_bindings;
     std::unique_ptr<TBuzzerKeys> m_buzzerKeys;
