@@ -5,6 +5,7 @@
 // marked in the header and the score strip with a buzz, a penalty locking its
 // team out, R arming again, and every cube's order kept in the game's file.
 #include "tifohlavni.h"
+#include "tbuzzertestpage.h"
 
 #include "bindingsfile.h"
 #include "buzzerkeynames.h"
@@ -126,7 +127,7 @@ void TTIFoHlavni::startControllers()
 bool TTIFoHlavni::BuzzerEvent(const TBuzzerEvent &event)
 {
     if (m_buzz && CurrentPage() == TShowPage::BuzzerTest)
-        return buzzerTestEvent(event);
+        return m_buzzerTest->Event(event);
     const int place = m_buzz ? m_bindings.PlaceOf(event.Buzzer) : -1;
     if (place < 0)
         return false;

@@ -5,6 +5,7 @@
 #include "showscale.h"
 
 #include "tifohlavni.h"
+#include "tbuzzertestpage.h"
 #include "ttbitbtn.h"
 #include "ttbevel.h"
 #include "ttimage.h"
@@ -94,8 +95,8 @@ void TTIFoHlavni::applyScaledSizes()
     IBvlPribehMezera->SetHeight(Scaled(Designed::GapLineHeight));
     if (IPanPoradi)
         IPanPoradi->SetBorderWidth(Scaled(Designed::PageBorder));
-    if (IPanBzucaky)
-        IPanBzucaky->SetBorderWidth(Scaled(Designed::PageBorder));
+    if (m_buzzerTest)
+        m_buzzerTest->IPanBzucaky->SetBorderWidth(Scaled(Designed::PageBorder));
     layOutStrip();
 }
 

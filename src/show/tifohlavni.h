@@ -45,7 +45,7 @@ class TTStandings;
 class TGameWriter;
 
 class TBuzzerKeys;
-class TTBuzzerTest;
+class TBuzzerTestPage;
 class TTJoinPage;
 class TTAnswerTally;
 class TTFinalPage;
@@ -131,9 +131,6 @@ public:
     // The final's page: the wagers, then its reveal.
     TTPanel *IPanFinale = nullptr;
     TTFinalPage *IFinale = nullptr;
-    // The buzzer test's page.
-    TTPanel *IPanBzucaky = nullptr;
-    TTBuzzerTest *IBzucaky = nullptr;
     // The phones' join page.
     TTPanel *IPanTelefony = nullptr;
     TTJoinPage *ITelefony = nullptr;
@@ -184,8 +181,8 @@ public:
     TBuzzerBindings &BuzzerBindings() { return m_bindings; }
     // Z: the buzzer test over the page it came from; "zpět" and Esc return.
     void ShowBuzzerTest();
-    // The team whose buzzer the next press sets, or -1.
-    int BindingPlace() const { return m_bindingPlace; }
+    // The buzzer test's page; none without teams.
+    TBuzzerTestPage *BuzzerTest() const { return m_buzzerTest; }
     // A controller's number among those plugged in (from 1), 0 when it is not;
     // set by whoever reads the controllers.
     std::function<int(const QString &device)> ControllerNumber;
@@ -466,12 +463,6 @@ private:
     void buildBuzzerTest();
     void leaveBuzzerTest();
     bool buzzerTestKey(int key, TShiftState shift);
-    bool buzzerTestEvent(const TBuzzerEvent &event);
-    void selectBindingPlace(int place);
-    void bindBuzzer(int place, const TBuzzer &buzzer);
-    // Writes the machine's file; a failure is said on the page.
-    void saveBindings();
-    void refreshBuzzerTest();
     // Lays the page shown out again at the window's size.
     void fitPage();
     // A picture field of the cube's data line as written, its backslashes
@@ -513,10 +504,7 @@ private:
     // The winner the marks show, and whether this arming has sounded.
     std::optional<int> m_markedWinner;
     bool m_buzzSounded = false;
-    TBuzzRound m_testRound;
-    int m_bindingPlace = -1;
-    QSet<TBuzzer> m_heldBuzzers;
-    QString m_testMessage;
+    TBuzzerTestPage *m_buzzerTest = nullptr;
     TCoveredPage m_beforeTest;
     TCoveredPage m_beforeJoin;
     std::unique_ptr<TPhoneService> m_phones;

@@ -8,6 +8,7 @@
 #include "fixturewindow.h"
 #include "tkeys.h"
 #include "ttbitbtn.h"
+#include "tbuzzertestpage.h"
 #include "ttbuzzertest.h"
 #include "ttimage.h"
 #include "ttlabel.h"
@@ -30,8 +31,8 @@ struct Window : FixtureWindow {
 
     QWidget *target() const { return QApplication::focusWidget() ? QApplication::focusWidget() : form.data(); }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(target(), key, modifiers); }
-    QString message() const { return form->IBzucaky->Message(); }
-    QString buzzers(int team) const { return form->IBzucaky->Rows().at(team).Buzzers; }
+    QString message() const { return form->BuzzerTest()->IBzucaky->Message(); }
+    QString buzzers(int team) const { return form->BuzzerTest()->IBzucaky->Rows().at(team).Buzzers; }
 };
 
 } // namespace
@@ -96,7 +97,7 @@ private slots:
         QCOMPARE(w.message(), message);
         // Still on the page, still waiting for Modří's buzzer, and nothing bound.
         QCOMPARE(w.form->CurrentPage(), TShowPage::BuzzerTest);
-        QCOMPARE(w.form->BindingPlace(), 1);
+        QCOMPARE(w.form->BuzzerTest()->BindingPlace(), 1);
         QVERIFY(w.form->BuzzerBindings().IsEmpty());
         QVERIFY(!w.form->isFullScreen());
     }
@@ -106,15 +107,15 @@ private slots:
         Window w;
         w.key(Qt::Key_Z);
         w.key(Qt::Key_2);
-        QVERIFY(w.form->IBzucaky->Rows().at(1).Selected);
+        QVERIFY(w.form->BuzzerTest()->IBzucaky->Rows().at(1).Selected);
         w.key(Qt::Key_Q);
         QCOMPARE(w.message(), QStringLiteral("Klávesa Q je teď bzučák týmu Modří."));
         QCOMPARE(w.buzzers(1), QStringLiteral("klávesa Q"));
-        QCOMPARE(w.form->BindingPlace(), -1);
+        QCOMPARE(w.form->BuzzerTest()->BindingPlace(), -1);
         QCOMPARE(ReadBuzzerBindings().Bindings.PlaceOf(TBuzzer::OfKey('Q')), 1);
 
         // A click on Zelení's row, then the same key: it moves.
-        TTBuzzerTest *test = w.form->IBzucaky;
+        TTBuzzerTest *test = w.form->BuzzerTest()->IBzucaky;
         QTest::mouseClick(test, Qt::LeftButton, {}, test->RowRect(2).center());
         QCOMPARE(w.message(), QStringLiteral("Stiskněte bzučák týmu Zelení"));
         w.key(Qt::Key_Q);
@@ -141,21 +142,21 @@ private slots:
         w.form->BuzzerBindings().Bind(1, TBuzzer::OfKey('W'));
         w.key(Qt::Key_Z);
         QTest::keyPress(w.target(), Qt::Key_W);
-        QVERIFY(w.form->IBzucaky->Rows().at(1).Lit);
-        QVERIFY(!w.form->IBzucaky->Rows().at(0).Lit);
+        QVERIFY(w.form->BuzzerTest()->IBzucaky->Rows().at(1).Lit);
+        QVERIFY(!w.form->BuzzerTest()->IBzucaky->Rows().at(0).Lit);
         QTest::keyPress(w.target(), Qt::Key_Q);
-        QVERIFY(w.form->IBzucaky->Rows().at(0).Lit);
+        QVERIFY(w.form->BuzzerTest()->IBzucaky->Rows().at(0).Lit);
         QTest::keyRelease(w.target(), Qt::Key_W);
-        QVERIFY(!w.form->IBzucaky->Rows().at(1).Lit);
+        QVERIFY(!w.form->BuzzerTest()->IBzucaky->Rows().at(1).Lit);
         QTest::keyRelease(w.target(), Qt::Key_Q);
-        QVERIFY(!w.form->IBzucaky->Rows().at(0).Lit);
-        const QStringList order = w.form->IBzucaky->Order();
+        QVERIFY(!w.form->BuzzerTest()->IBzucaky->Rows().at(0).Lit);
+        const QStringList order = w.form->BuzzerTest()->IBzucaky->Order();
         QCOMPARE(order.size(), 2);
         QCOMPARE(order.at(0), QStringLiteral("1. Modří"));
         QVERIFY2(order.at(1).startsWith(QStringLiteral("2. Červení +0,")), qPrintable(order.at(1)));
         // A team pressing again starts the next test.
         w.key(Qt::Key_Q);
-        QCOMPARE(w.form->IBzucaky->Order(), QStringList{"1. Červení"});
+        QCOMPARE(w.form->BuzzerTest()->IBzucaky->Order(), QStringList{"1. Červení"});
         // A key nobody has is said.
         w.key(Qt::Key_A);
         QCOMPARE(w.message(), QStringLiteral("Klávesa A není bzučák žádného týmu."));
@@ -271,7 +272,7 @@ private slots:
         QTest::keyClick(w.form, Qt::Key_Z);
         QCOMPARE(w.form->CurrentPage(), TShowPage::Topics);
         QVERIFY(!QFile::exists(path));
-        QVERIFY(!w.form->IBzucaky);
+        QVERIFY(!w.form->BuzzerTest());
     }
 
 private:

@@ -11,6 +11,7 @@
 #include "ttlabel.h"
 #include "ttpanel.h"
 #include "tkeys.h"
+#include "tbuzzertestpage.h"
 #include "ttbuzzertest.h"
 #include "ttscorebox.h"
 
@@ -357,16 +358,16 @@ private slots:
         w.run(QStringLiteral("key 3"));
         pad.press(3, true);
         const QString bound = QStringLiteral("Ovladač %1, tlačítko 4 je teď bzučák týmu Zelení.").arg(number);
-        QTRY_COMPARE(w.form->IBzucaky->Message(), bound);
+        QTRY_COMPARE(w.form->BuzzerTest()->IBzucaky->Message(), bound);
         QCOMPARE(w.form->BuzzerBindings().PlaceOf(TBuzzer::OfButton(pad.device(), 3)), 2);
         pad.press(3, false);
         // Its next press is a test press, and lights Zelení's lamp while held.
         QTest::qWait(20);
         pad.press(3, true);
-        QTRY_VERIFY(w.form->IBzucaky->Rows().at(2).Lit);
-        QCOMPARE(w.form->IBzucaky->Order(), QStringList{"1. Zelení"});
+        QTRY_VERIFY(w.form->BuzzerTest()->IBzucaky->Rows().at(2).Lit);
+        QCOMPARE(w.form->BuzzerTest()->IBzucaky->Order(), QStringList{"1. Zelení"});
         pad.press(3, false);
-        QTRY_VERIFY(!w.form->IBzucaky->Rows().at(2).Lit);
+        QTRY_VERIFY(!w.form->BuzzerTest()->IBzucaky->Rows().at(2).Lit);
     }
 
     void aControllerPulledOutIsSaidOnTheTestPageOnly()
@@ -385,13 +386,13 @@ private slots:
             QVERIFY(window == w.form || !window->isVisible() || window->windowType() != Qt::Dialog);
         QCOMPARE(w.form->CurrentPage(), TShowPage::Question);
         w.run(QStringLiteral("key z"));
-        QCOMPARE(w.form->IBzucaky->Rows().at(0).Buzzers, QStringLiteral("klávesa Q, odpojený ovladač, tlačítko 3"));
+        QCOMPARE(w.form->BuzzerTest()->IBzucaky->Rows().at(0).Buzzers, QStringLiteral("klávesa Q, odpojený ovladač, tlačítko 3"));
         // Plugged in again on the test page: said, and its buttons are its own again.
         VirtualPad again;
-        QTRY_VERIFY(w.form->IBzucaky->Message().startsWith(QStringLiteral("Ovladač „")));
-        QVERIFY2(w.form->IBzucaky->Message().endsWith(QStringLiteral("“ je připojený.")), qPrintable(w.form->IBzucaky->Message()));
+        QTRY_VERIFY(w.form->BuzzerTest()->IBzucaky->Message().startsWith(QStringLiteral("Ovladač „")));
+        QVERIFY2(w.form->BuzzerTest()->IBzucaky->Message().endsWith(QStringLiteral("“ je připojený.")), qPrintable(w.form->BuzzerTest()->IBzucaky->Message()));
         QVERIFY(w.form->ControllerNumber(device) > 0);
-        QCOMPARE(w.form->IBzucaky->Rows().at(0).Buzzers,
+        QCOMPARE(w.form->BuzzerTest()->IBzucaky->Rows().at(0).Buzzers,
                  QStringLiteral("klávesa Q, ovladač %1, tlačítko 3").arg(w.form->ControllerNumber(device)));
     }
 
