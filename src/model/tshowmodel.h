@@ -38,6 +38,8 @@ struct TShownAnswer {
     QString Marker;
     QString Text;
     bool Shown = false;
+    // The marker's colour, in the file's encoding ($00BBGGRR).
+    qint32 MarkerColour = 0;
 
     friend bool operator==(const TShownAnswer &, const TShownAnswer &) = default;
 };

@@ -30,6 +30,8 @@ struct TPhoneRound {
     std::optional<int> Winner;
     QList<TBuzzPlace> Order;
     QList<bool> LockedOut;
+
+    friend bool operator==(const TPhoneRound &, const TPhoneRound &) = default;
 };
 
 // A marker of the question's page as the phones show it: its caption, its
@@ -39,6 +41,8 @@ struct TPhoneMarker {
     QString Text;
     QString Colour;
     QString TextColour;
+
+    friend bool operator==(const TPhoneMarker &, const TPhoneMarker &) = default;
 };
 
 // A question every team answers at once (or, without teams, the audience
@@ -54,6 +58,8 @@ struct TPhoneQuestion {
     QList<std::optional<int>> Chosen;
     // After the reveal.
     std::optional<int> Right;
+
+    friend bool operator==(const TPhoneQuestion &, const TPhoneQuestion &) = default;
 };
 
 // The final's wagers as the phones are told them.
@@ -64,6 +70,8 @@ struct TPhoneWagers {
     // told to that team's phones alone.
     QList<qint64> Highest;
     QList<std::optional<qint64>> Wagered;
+
+    friend bool operator==(const TPhoneWagers &, const TPhoneWagers &) = default;
 };
 
 // What one phone, one address and all of them may hold at once. On a room's

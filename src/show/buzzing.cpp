@@ -57,10 +57,10 @@ void TTIFoHlavni::setUpBuzzers()
 {
     m_buzz = std::make_unique<TBuzzRound>(int(Teams.size()));
     m_model->SetBuzzRound(m_buzz.get());
-    // A press reaches the room first (its mark and sound), then the game's file and the phones.
+    // A press reaches the room first (its mark and sound), then the game's file,
+    // then the phones and the presenter, whose views listen after these.
     connect(m_model.get(), &TShowModel::buzzChanged, this, [this] { markBuzzWinner(); });
     connect(m_model.get(), &TShowModel::buzzChanged, this, [this] { recordBuzzes(); });
-    connect(m_model.get(), &TShowModel::buzzChanged, this, [this] { pushPhoneRound(); });
     ILblBzucak = new TTLabel(IPanHead);
     ILblBzucak->SetName(QStringLiteral("ILblBzucak"));
     ILblBzucak->Font().SetName(QStringLiteral("Verdana"));

@@ -118,12 +118,13 @@ void TTIFoHlavni::openAnswers(int answers)
     m_shownAnswers = answers;
     m_votes.clear();
     m_model->SetAnswerRound(nullptr);
+    // The phones hear the question's texts with its answers, never the last question's.
+    publishContent();
     if (!everyoneAnswers()) {
         m_answers.reset();
     } else {
         m_answers = std::make_unique<TAnswerRound>(Game ? Game->TeamCount() : 0, answers);
         m_answers->Open();
-        ++m_questionId;
     }
     m_model->SetAnswerRound(m_answers.get());
     for (TTAnswerTally *tally : std::as_const(AnswerTallies))
@@ -271,30 +272,9 @@ void TTIFoHlavni::answersChanged()
     }
     for (int team = 0; team < ScoreBoxes.size(); ++team)
         ScoreBoxes.at(team)->SetAnswered(open && !m_answers->Revealed() && m_answers->AnswerOf(team).has_value());
-    pushPhoneQuestion();
+    publishContent();
     if (isFinalCube())
         finalChanged();
     m_model->AnswersChanged();
 }
 
-void TTIFoHlavni::pushPhoneQuestion()
-{
-    if (!PhonesOn())
-        return;
-    TPhoneQuestion question;
-    if (m_answers && IsCubePage(CurrentPage())) {
-        question.Shown = true;
-        question.Id = m_questionId;
-        question.Open = m_answers->IsOpen();
-        for (int i = 0; i < m_answers->Answers(); ++i) {
-            const TColor colour = marker(i)->Color();
-            question.Markers.append({marker(i)->Caption(), answer(i)->Caption(), ColorToQColor(colour).name(),
-                                     ColorToQColor(ReadableTextColour(colour)).name()});
-        }
-        for (int team = 0; team < m_answers->Teams(); ++team)
-            question.Chosen.append(m_answers->AnswerOf(team));
-        if (m_answers->Revealed() && CorrectAnswerIndex >= 0)
-            question.Right = CorrectAnswerIndex;
-    }
-    m_phones->SetQuestion(question);
-}

@@ -124,7 +124,6 @@ void TTIFoHlavni::wagersChanged()
 {
     finalChanged();
     refreshFinalPage();
-    pushPhoneWagers();
     // The last wager opens the final: after this turn, so its phone hears it was taken first.
     if (m_final->Wagers().AllIn() && CurrentPage() == TShowPage::Final && !m_final->Revealing())
         QTimer::singleShot(0, this, [this] {
@@ -304,22 +303,6 @@ void TTIFoHlavni::finalChanged()
             ScoreBoxes.at(team)->SetAnswered(m_final->Right(team).has_value() && !m_final->Revealing());
     }
     m_model->FinalChanged();
-}
-
-void TTIFoHlavni::pushPhoneWagers()
-{
-    if (!PhonesOn())
-        return;
-    TPhoneWagers wagers;
-    if (m_final && CurrentPage() == TShowPage::Final && !m_final->Wagers().Shown()) {
-        wagers.Shown = true;
-        wagers.Open = true;
-        for (int team = 0; team < m_final->Teams(); ++team) {
-            wagers.Highest.append(m_final->Wagers().RangeOf(team).High);
-            wagers.Wagered.append(m_final->Wagers().AmountOf(team));
-        }
-    }
-    m_phones->SetWagers(wagers);
 }
 
 void TTIFoHlavni::forgetFinal()

@@ -64,7 +64,7 @@ void TTIFoHlavni::publishContent()
         const auto *text = qobject_cast<TTLabel *>(AnswerLabels.at(i));
         const auto *mark = qobject_cast<TTLabel *>(MarkerLabels.at(i));
         content.Answers.append({mark ? mark->Caption() : QString(), text ? text->Caption() : QString(),
-                                text && text->Visible()});
+                                text && text->Visible(), mark ? qint32(mark->Color()) : 0});
     }
     content.Correct = CorrectAnswerIndex;
     content.Justification = ILblOtazkaZduvodneni->Caption();

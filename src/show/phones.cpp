@@ -79,9 +79,10 @@ bool TTIFoHlavni::StartPhones()
     }
     m_qrAddress = 0;
     m_model->SetQrAddress(0);
-    pushPhoneRound();
-    pushPhoneQuestion();
-    pushPhoneWagers();
+    // Made now, its ears after the marks' and the game file's: the room hears a press first.
+    if (!m_phonesView)
+        m_phonesView = new TPhonesView(m_model, this);
+    m_phonesView->SetService(m_phones.get());
     // One line a script or a second person can take the address from.
     const QString line = QStringLiteral("Telefony: %1\n").arg(m_phones->JoinAddress(m_phones->Addresses().value(0)));
     std::fputs(line.toUtf8().constData(), stdout);
@@ -97,6 +98,7 @@ void TTIFoHlavni::StopPhones()
     if (!PhonesOn())
         return;
     m_phones->Stop();
+    m_phonesView->SetService(nullptr);
     if (CurrentPage() == TShowPage::Join)
         leaveJoinPage();
     phonesChanged();
@@ -201,18 +203,3 @@ void TTIFoHlavni::phonePressed(int team, const TPhonePlace &place)
         buzzChanged();
 }
 
-void TTIFoHlavni::pushPhoneRound()
-{
-    if (!PhonesOn())
-        return;
-    TPhoneRound round;
-    if (m_buzz && m_buzz->IsOpen()) {
-        round.Armed = m_buzz->Armed();
-        round.ArmedAt = m_buzz->ArmedAt();
-        round.Winner = m_buzz->Winner();
-        round.Order = m_buzz->Order();
-        for (int team = 0; team < m_buzz->Teams(); ++team)
-            round.LockedOut.append(m_buzz->LockedOut(team));
-    }
-    m_phones->SetRound(round);
-}

@@ -444,6 +444,8 @@ void TTIFoHlavni::FormDestroy(QObject *)
         m_phones->OnAnswered = nullptr;
         m_phones->OnWagered = nullptr;
         m_phones->Stop();
+        if (m_phonesView)
+            m_phonesView->SetService(nullptr);
         m_model->SetPhones(nullptr);
         m_phones.reset();
     }
@@ -484,9 +486,6 @@ void TTIFoHlavni::ShowPage(TShowPage page)
         m_answerTimer->Clear();
     showBookPage(page);
     publish();
-    // The phones wager only while the wagers' page is shown.
-    if (m_final)
-        pushPhoneWagers();
 }
 
 void TTIFoHlavni::PAZpet_Click(QObject *sender)

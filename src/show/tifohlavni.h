@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tanswertimer.h"
+#include "tphonesview.h"
 #include "tshowpictures.h"
 #include "answersettings.h"
 #include "buttongrid.h"
@@ -415,7 +416,6 @@ private:
     void refreshJoinPage();
     void phonesChanged();
     void phonePressed(int team, const TPhonePlace &place);
-    void pushPhoneRound();
     // Every team answering, and the audience's vote (see everyone.cpp).
     void buildAnswerTallies();
     bool answerModeKey(int key, TShiftState shift);
@@ -435,7 +435,6 @@ private:
     // After: each tally on its answer's row.
     void placeAnswerTallies();
     void answersChanged();
-    void pushPhoneQuestion();
     bool phoneAnswered(int team, int phone, int answer);
     // The final (see final.cpp).
     void buildFinalPage();
@@ -457,7 +456,6 @@ private:
     void refreshFinalPage();
     // The final as it stands to the game's file, the presenter told.
     void finalChanged();
-    void pushPhoneWagers();
     void forgetFinal();
     // The buzzer test (see buzzertest.cpp).
     void buildBuzzerTest();
@@ -508,6 +506,8 @@ private:
     TCoveredPage m_beforeTest;
     TCoveredPage m_beforeJoin;
     std::unique_ptr<TPhoneService> m_phones;
+    // What the phones are told, from the model; made as the phones first start.
+    TPhonesView *m_phonesView = nullptr;
     int m_qrAddress = 0;
     // The address the join page's QR code holds.
     QString m_qrText;
@@ -518,8 +518,7 @@ private:
     std::unique_ptr<TAnswerRound> m_answers;
     // The audience's votes: each phone's answer.
     QHash<int, int> m_votes;
-    // The question's number for the phones, and its answers shown.
-    int m_questionId = 0;
+    // The question's answers shown.
     int m_shownAnswers = 0;
     std::unique_ptr<TFinalRound> m_final;
     TCubeKey m_finalCube;
