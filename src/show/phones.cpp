@@ -13,7 +13,7 @@
 #include "tcolor.h"
 #include "tkeys.h"
 #include "ttbitbtn.h"
-#include "ttjoinpage.h"
+#include "tjoinpageview.h"
 #include "ttnotebook.h"
 #include "ttpanel.h"
 
@@ -23,16 +23,11 @@
 
 void TTIFoHlavni::buildJoinPage()
 {
-    if (ITelefony)
+    if (m_joinPage)
         return;
-    IPanTelefony = pagePanel(TShowPage::Join, QStringLiteral("IPanTelefony"));
-    IPanTelefony->SetBorderWidth(Scaled(Designed::PageBorder));
-    ITelefony = new TTJoinPage(IPanTelefony);
-    ITelefony->SetName(QStringLiteral("ITelefony"));
-    ITelefony->SetAlign(alClient);
-    m_joinHintTimer = new QTimer(this);
-    m_joinHintTimer->setSingleShot(true);
-    connect(m_joinHintTimer, &QTimer::timeout, this, [this] { refreshJoinPage(); });
+    TTPanel *panel = pagePanel(TShowPage::Join, QStringLiteral("IPanTelefony"));
+    panel->SetBorderWidth(Scaled(Designed::PageBorder));
+    m_joinPage = new TJoinPageView(panel, m_model, this);
 }
 
 bool TTIFoHlavni::PhonesOn() const
@@ -139,13 +134,12 @@ void TTIFoHlavni::showJoinPage()
     m_beforeJoin = coverPage(TShowPage::Join);
     // The cube's winner is not what the room looks at now.
     showBuzzWinner(std::nullopt);
-    m_joinHintTimer->start(JoinHintMs);
-    refreshJoinPage();
+    m_joinPage->Shown(JoinHintMs);
 }
 
 void TTIFoHlavni::leaveJoinPage()
 {
-    m_joinHintTimer->stop();
+    m_joinPage->Hidden();
     uncoverPage(m_beforeJoin);
     showCubeBuzzWinner();
 }
@@ -155,42 +149,11 @@ void TTIFoHlavni::SetQrAddress(int index)
     if (index == m_qrAddress || !m_phones || index < 0 || index >= m_phones->Addresses().size())
         return;
     m_qrAddress = index;
-    refreshJoinPage();
     m_model->SetQrAddress(index);
-}
-
-void TTIFoHlavni::refreshJoinPage()
-{
-    if (!ITelefony || !m_phones)
-        return;
-    QStringList addresses = m_phones->Addresses();
-    const QString shown = addresses.value(m_qrAddress);
-    addresses.move(m_qrAddress, 0);
-    QStringList typed;
-    for (const QString &address : std::as_const(addresses))
-        typed.append(QStringLiteral("%1:%2").arg(address).arg(m_phones->Port()));
-    // Encoded again only when the address changes, not at every phone that joins.
-    if (const QString joinAddress = m_phones->JoinAddress(shown); joinAddress != m_qrText) {
-        m_qrText = joinAddress;
-        const TQrMatrix code = m_phones->QrCode(joinAddress);
-        ITelefony->SetCode(code.Size, code.Dark);
-    }
-    ITelefony->SetAddresses(typed);
-    ITelefony->SetRoomCode(QString::fromLatin1(m_phones->RoomCode()));
-    const QList<int> phones = m_phones->PhonesPerTeam();
-    QList<TJoinTeam> teams;
-    for (int i = 0; i < Teams.size(); ++i)
-        teams.append({Teams.at(i).Name, Teams.at(i).Colour, Teams.at(i).TextColour, phones.value(i)});
-    // Without teams the phones vote as the audience, all in one row.
-    if (Teams.isEmpty())
-        teams.append({QStringLiteral("Publikum"), clWhite, clBlack, m_phones->Phones()});
-    ITelefony->SetTeams(teams);
-    ITelefony->SetHintShown(!m_joinHintTimer->isActive() && CurrentPage() == TShowPage::Join && m_phones->Phones() == 0);
 }
 
 void TTIFoHlavni::phonesChanged()
 {
-    refreshJoinPage();
     m_model->PhonesChanged();
 }
 

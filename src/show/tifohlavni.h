@@ -47,7 +47,7 @@ class TGameWriter;
 
 class TBuzzerKeys;
 class TBuzzerTestPage;
-class TTJoinPage;
+class TJoinPageView;
 class TTAnswerTally;
 class TTFinalPage;
 class TFinalRound;
@@ -132,9 +132,6 @@ public:
     // The final's page: the wagers, then its reveal.
     TTPanel *IPanFinale = nullptr;
     TTFinalPage *IFinale = nullptr;
-    // The phones' join page.
-    TTPanel *IPanTelefony = nullptr;
-    TTJoinPage *ITelefony = nullptr;
 
     // A key of the show, as if typed in this window (see presenterKey); true
     // when it was taken. Another window of the show hands its keys on here.
@@ -204,6 +201,8 @@ public:
     void SetQrAddress(int index) override;
     // How long the join page waits for a first phone before it says why none may come.
     int JoinHintMs = 30'000;
+    // The join page; none before the phones could start.
+    TJoinPageView *JoinPage() const { return m_joinPage; }
     // How a teams show's questions are answered (H): the first buzzer, or
     // every team at once, from its phones or through the presenter;
     // ODPOVIDAJI sets it at the start. Theme and story pages always buzz.
@@ -413,7 +412,6 @@ private:
     bool phonesKey(int key, TShiftState shift);
     void showJoinPage();
     void leaveJoinPage();
-    void refreshJoinPage();
     void phonesChanged();
     void phonePressed(int team, const TPhonePlace &place);
     // Every team answering, and the audience's vote (see everyone.cpp).
@@ -509,10 +507,7 @@ private:
     // What the phones are told, from the model; made as the phones first start.
     TPhonesView *m_phonesView = nullptr;
     int m_qrAddress = 0;
-    // The address the join page's QR code holds.
-    QString m_qrText;
-    // Started as the join page shows; when it runs out with no phone, the hint.
-    QTimer *m_joinHintTimer = nullptr;
+    TJoinPageView *m_joinPage = nullptr;
     TCoveredPage m_beforeStandings;
     TAnswerMode m_answerMode = TAnswerMode::Buzzer;
     std::unique_ptr<TAnswerRound> m_answers;

@@ -7,6 +7,7 @@
 #include "loopbackroom.h"
 #include "stepbound.h"
 #include "testphone.h"
+#include "tjoinpageview.h"
 #include "ttbitbtn.h"
 #include "ttimage.h"
 #include "ttlabel.h"
@@ -119,8 +120,8 @@ void tst_Phones::withoutTeamsThePhonesAreTheAudience()
         phones.push_back(join());
         QVERIFY(phones.back());
     }
-    QTRY_COMPARE(w.form->ITelefony->Teams().value(0).Phones, 3);
-    QCOMPARE(w.form->ITelefony->Teams().value(0).Name, QStringLiteral("Publikum"));
+    QTRY_COMPARE(w.form->JoinPage()->ITelefony->Teams().value(0).Phones, 3);
+    QCOMPARE(w.form->JoinPage()->ITelefony->Teams().value(0).Name, QStringLiteral("Publikum"));
 
     w.form->IBtnZpet->Click();
     w.form->TopicButtons->Item(0)->Click();
@@ -192,16 +193,16 @@ void tst_Phones::theJoinPageOverThePage()
     QVERIFY(w.form->PhonesOn());
     QCOMPARE(w.form->CurrentPage(), TShowPage::Join);
     const QString address = QStringLiteral("127.0.0.1:%1").arg(w.port());
-    QCOMPARE(w.form->ITelefony->Addresses(), QStringList{address});
-    QCOMPARE(w.form->ITelefony->RoomCode(), QString::fromLatin1(w.form->Phones()->RoomCode()));
-    QCOMPARE(w.form->ITelefony->Teams().size(), 3);
-    QCOMPARE(w.form->ITelefony->Teams().at(1).Name, QStringLiteral("Modří"));
-    QCOMPARE(w.form->ITelefony->Teams().at(1).Phones, 0);
-    QVERIFY(!w.form->ITelefony->HintShown());
+    QCOMPARE(w.form->JoinPage()->ITelefony->Addresses(), QStringList{address});
+    QCOMPARE(w.form->JoinPage()->ITelefony->RoomCode(), QString::fromLatin1(w.form->Phones()->RoomCode()));
+    QCOMPARE(w.form->JoinPage()->ITelefony->Teams().size(), 3);
+    QCOMPARE(w.form->JoinPage()->ITelefony->Teams().at(1).Name, QStringLiteral("Modří"));
+    QCOMPARE(w.form->JoinPage()->ITelefony->Teams().at(1).Phones, 0);
+    QVERIFY(!w.form->JoinPage()->ITelefony->HintShown());
 
     const auto blue = w.phone(1);
     QVERIFY(blue);
-    QTRY_COMPARE(w.form->ITelefony->Teams().at(1).Phones, 1);
+    QTRY_COMPARE(w.form->JoinPage()->ITelefony->Teams().at(1).Phones, 1);
     QCOMPARE(TTJoinPage::PhonesText(1), QStringLiteral("1 telefon"));
 
     // M again: back to the question, the phones still on.
@@ -228,7 +229,7 @@ void tst_Phones::theQrCodeReadsAsTheAddress()
         w.ShowFullScreen();
     w.key(Qt::Key_M);
     QCOMPARE(w.form->CurrentPage(), TShowPage::Join);
-    TTJoinPage *page = w.form->ITelefony;
+    TTJoinPage *page = w.form->JoinPage()->ITelefony;
     QVERIFY(page->ModulePixels() >= (fullScreen ? 10 : 5));
     QImage picture(page->size(), QImage::Format_RGB32);
     picture.fill(Qt::magenta);
@@ -294,11 +295,11 @@ void tst_Phones::theHintComesWhenNoPhoneJoins()
     Window w;
     w.form->JoinHintMs = 200;
     w.key(Qt::Key_M);
-    QVERIFY(!w.form->ITelefony->HintShown());
-    QTRY_VERIFY(w.form->ITelefony->HintShown());
+    QVERIFY(!w.form->JoinPage()->ITelefony->HintShown());
+    QTRY_VERIFY(w.form->JoinPage()->ITelefony->HintShown());
     const auto phone = w.phone(0);
     QVERIFY(phone);
-    QTRY_VERIFY(!w.form->ITelefony->HintShown());
+    QTRY_VERIFY(!w.form->JoinPage()->ITelefony->HintShown());
 }
 
 void tst_Phones::turnedOffThePhonesAreTold()
