@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!document.isObject())
         return 0;
     const QStringList teams{QStringLiteral("Červení"), QStringLiteral("Modří"), QStringLiteral("Zelení")};
-    std::optional<TRestoredGame> restored =
+    TResult<TRestoredGame> restored =
         GameFromJson(document.object(), teams, [](const TCubeKey &cube) { return cube.Cube <= 100; });
     if (!restored)
         return 0;

@@ -35,11 +35,13 @@ TBindingsFile ReadBuzzerBindings(const QString &path)
     QString problem;
     const QByteArray bytes = PlainFile::Read(path, MaxBindingsBytes, &problem, PlainFile::Links::Refuse);
     if (problem.isEmpty()) {
-        if (const std::optional<TBuzzerBindings> bindings = TBuzzerBindings::FromJson(bytes, &problem)) {
+        const TResult<TBuzzerBindings> bindings = TBuzzerBindings::FromJson(bytes);
+        if (bindings) {
             result.Status = TBindingsFile::Read;
             result.Bindings = *bindings;
             return result;
         }
+        problem = bindings.Reason();
     }
     result.Status = TBindingsFile::Broken;
     result.Problem = problem;
@@ -47,7 +49,7 @@ TBindingsFile ReadBuzzerBindings(const QString &path)
     return result;
 }
 
-bool WriteBuzzerBindings(const TBuzzerBindings &bindings, const QString &path, QString *problem)
+TDone WriteBuzzerBindings(const TBuzzerBindings &bindings, const QString &path)
 {
-    return OwnFile::Write(path, bindings.ToJson(), problem);
+    return OwnFile::Write(path, bindings.ToJson());
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "result.h"
 #include "tbuzzerbindings.h"
 
 #include <QString>
@@ -25,6 +26,5 @@ struct TBindingsFile {
 // or not their JSON among them) is renamed aside with ".broken" added, so the
 // next write does not replace what someone may want back.
 TBindingsFile ReadBuzzerBindings(const QString &path = BuzzerBindingsPath());
-// Atomically, never through a link; false with a reason when it could not be written.
-bool WriteBuzzerBindings(const TBuzzerBindings &bindings, const QString &path = BuzzerBindingsPath(),
-                         QString *problem = nullptr);
+// Atomically, never through a link; the reason when it could not be written.
+TDone WriteBuzzerBindings(const TBuzzerBindings &bindings, const QString &path = BuzzerBindingsPath());

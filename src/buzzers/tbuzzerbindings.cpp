@@ -105,13 +105,9 @@ QByteArray TBuzzerBindings::ToJson() const
         .toJson(QJsonDocument::Indented);
 }
 
-std::optional<TBuzzerBindings> TBuzzerBindings::FromJson(const QByteArray &json, QString *problem)
+TResult<TBuzzerBindings> TBuzzerBindings::FromJson(const QByteArray &json)
 {
-    auto fail = [problem](const QString &why) -> std::optional<TBuzzerBindings> {
-        if (problem)
-            *problem = why;
-        return std::nullopt;
-    };
+    auto fail = [](const QString &why) -> TResult<TBuzzerBindings> { return TFailure{why}; };
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)

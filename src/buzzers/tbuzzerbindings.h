@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "result.h"
+
 #include "tbuzzer.h"
 
 #include <QByteArray>
@@ -32,9 +34,9 @@ public:
     // {"version": 1, "places": [{"place": 1 to 8, "buzzers": [{"key": code} or
     // {"controller": identity, "button": n}]}]}; places without buzzers left out.
     QByteArray ToJson() const;
-    // Nothing when the bytes are not bindings of this version (problem says
-    // why, in Czech); entries that are not buzzers are skipped.
-    static std::optional<TBuzzerBindings> FromJson(const QByteArray &json, QString *problem = nullptr);
+    // A failure, saying why in Czech, when the bytes are not bindings of this
+    // version; entries that are not buzzers are skipped.
+    static TResult<TBuzzerBindings> FromJson(const QByteArray &json);
 
     friend bool operator==(const TBuzzerBindings &, const TBuzzerBindings &) = default;
 

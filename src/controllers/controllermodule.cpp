@@ -13,10 +13,12 @@ QStringList ControllerModuleCandidates(const QString &applicationDir)
                                    QStringLiteral(VORTENA_BUILD_DIR), QStringLiteral(VORTENA_CONTROLLERS_MODULE_BUILT));
 }
 
-TControllers *CreateControllers(QString *problem)
+TResult<std::unique_ptr<TControllers>> CreateControllers()
 {
     using Entry = TControllers *(*)();
-    const auto entry = reinterpret_cast<Entry>(ResolveProgramModule(ControllerModuleCandidates(QCoreApplication::applicationDirPath()),
-                                                                    VORTENA_CONTROLLERS_ENTRY, QStringLiteral("ovladačů"), problem));
-    return entry ? entry() : nullptr;
+    const TResult<QFunctionPointer> entry = ResolveProgramModule(
+        ControllerModuleCandidates(QCoreApplication::applicationDirPath()), VORTENA_CONTROLLERS_ENTRY, QStringLiteral("ovladačů"));
+    if (!entry)
+        return TFailure{entry.Reason()};
+    return std::unique_ptr<TControllers>(reinterpret_cast<Entry>(*entry)());
 }

@@ -3,6 +3,10 @@
 
 #pragma once
 
+#include "result.h"
+
+#include <memory>
+
 #include "tbuzzer.h"
 
 #include <QString>
@@ -24,17 +28,17 @@ public:
     // A controller plugged in (attached) or pulled out, with its name.
     std::function<void(const QString &device, const QString &name, bool attached)> OnDevice;
 
-    // Starts reading; false with a reason when the controllers cannot be read.
-    virtual bool Start(QString *problem) = 0;
+    // Starts reading; the reason when the controllers cannot be read.
+    virtual TDone Start() = 0;
     // A controller's number among those plugged in, from 1; 0 when it is not.
     // Safe from any thread.
     virtual int Number(const QString &device) const = 0;
 };
 
 // The controllers of the module the program loads only for a show of teams,
-// so that a start without teams loads no game-controller library; null with a
+// so that a start without teams loads no game-controller library; the
 // reason when the module cannot be loaded.
-TControllers *CreateControllers(QString *problem);
+TResult<std::unique_ptr<TControllers>> CreateControllers();
 
 // Where the module is looked for, as the sound module is: beside the installed
 // program's libraries, and where the build made it for the build's own programs.

@@ -35,7 +35,7 @@ public:
             m_thread.join();
     }
 
-    bool Start(QString *problem) override
+    TDone Start() override
     {
         // Shared with the thread, which may still be inside set_value when get returns.
         auto started = std::make_shared<std::promise<QString>>();
@@ -43,11 +43,9 @@ public:
         m_thread = std::thread([this, started] { run(*started); });
         const QString why = result.get();
         if (why.isEmpty())
-            return true;
+            return {};
         m_thread.join();
-        if (problem)
-            *problem = why;
-        return false;
+        return TFailure{why};
     }
 
     int Number(const QString &device) const override

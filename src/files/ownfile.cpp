@@ -42,13 +42,9 @@ QString SetAside(const QString &path)
     return aside;
 }
 
-bool Write(const QString &path, const QByteArray &contents, QString *problem, QString *setAside)
+TDone Write(const QString &path, const QByteArray &contents, QString *setAside)
 {
-    auto fail = [problem](const QString &why) {
-        if (problem)
-            *problem = why;
-        return false;
-    };
+    auto fail = [](const QString &why) { return TDone(TFailure{why}); };
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return fail(QStringLiteral("nelze vytvořit složku %1").arg(QDir::toNativeSeparators(folder)));
@@ -69,7 +65,7 @@ bool Write(const QString &path, const QByteArray &contents, QString *problem, QS
         ::fsync(directory);
         ::close(directory);
     }
-    return true;
+    return {};
 }
 
 } // namespace OwnFile

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -21,7 +23,7 @@ QString SetAside(const QString &path);
 // power cut at any instant leaves the old contents or the new. The folder is
 // made when missing. A link or anything else but a plain file at the path is
 // set aside first (its new name in setAside), so the write never lands where
-// it points. False with a reason when it could not be written.
-bool Write(const QString &path, const QByteArray &contents, QString *problem = nullptr, QString *setAside = nullptr);
+// it points. The reason when it could not be written.
+TDone Write(const QString &path, const QByteArray &contents, QString *setAside = nullptr);
 
 } // namespace OwnFile

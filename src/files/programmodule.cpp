@@ -27,8 +27,7 @@ QStringList ProgramModuleCandidates(const QString &applicationDir, const QString
     return candidates;
 }
 
-QFunctionPointer ResolveProgramModule(const QStringList &candidates, const char *entry, const QString &what,
-                                      QString *problem)
+TResult<QFunctionPointer> ResolveProgramModule(const QStringList &candidates, const char *entry, const QString &what)
 {
     QStringList missing;
     for (const QString &path : candidates) {
@@ -39,11 +38,7 @@ QFunctionPointer ResolveProgramModule(const QStringList &candidates, const char 
         QLibrary library(path);
         if (const QFunctionPointer found = library.resolve(entry))
             return found;
-        if (problem)
-            *problem = QStringLiteral("modul %1 %2 nelze načíst: %3").arg(what, path, library.errorString());
-        return nullptr;
+        return TFailure{QStringLiteral("modul %1 %2 nelze načíst: %3").arg(what, path, library.errorString())};
     }
-    if (problem)
-        *problem = QStringLiteral("modul %1 programu chybí (%2)").arg(what, missing.join(QLatin1String(", ")));
-    return nullptr;
+    return TFailure{QStringLiteral("modul %1 programu chybí (%2)").arg(what, missing.join(QLatin1String(", ")))};
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +16,6 @@ QStringList ProgramModuleCandidates(const QString &applicationDir, const QString
                                     const QString &buildDir, const QString &built);
 
 // The module's entry function from the first candidate that exists; it stays
-// loaded for the life of the process. Null with the reason, "modul `what` …",
-// when there is none or it cannot be loaded.
-QFunctionPointer ResolveProgramModule(const QStringList &candidates, const char *entry, const QString &what,
-                                      QString *problem);
+// loaded for the life of the process. The reason, "modul `what` …", when
+// there is none or it cannot be loaded.
+TResult<QFunctionPointer> ResolveProgramModule(const QStringList &candidates, const char *entry, const QString &what);

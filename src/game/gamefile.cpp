@@ -82,7 +82,7 @@ QString KeepBrokenAside(const QString &path)
     return OwnFile::SetAside(path);
 }
 
-bool WriteGameFile(const QString &path, const QByteArray &contents, QString *problem)
+TDone WriteGameFile(const QString &path, const QByteArray &contents)
 {
-    return OwnFile::Write(path, contents, problem);
+    return OwnFile::Write(path, contents);
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "result.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
@@ -34,6 +36,6 @@ TGameFile ReadGameFile(const QString &path);
 QString KeepBrokenAside(const QString &path);
 
 // Writes the file atomically and never through a link (OwnFile::Write): a kill
-// or a power cut at any instant leaves the old game or the new one. False with
-// a reason when it could not be written.
-bool WriteGameFile(const QString &path, const QByteArray &contents, QString *problem = nullptr);
+// or a power cut at any instant leaves the old game or the new one. The reason
+// when it could not be written.
+TDone WriteGameFile(const QString &path, const QByteArray &contents);

@@ -119,14 +119,10 @@ QJsonObject GameToJson(const TGame &game, const QString &contentPath)
     return object;
 }
 
-std::optional<TRestoredGame> GameFromJson(const QJsonObject &object, const QStringList &teamNames,
-                                          const std::function<bool(const TCubeKey &)> &cubeExists, QString *problem)
+TResult<TRestoredGame> GameFromJson(const QJsonObject &object, const QStringList &teamNames,
+                                    const std::function<bool(const TCubeKey &)> &cubeExists)
 {
-    auto fail = [problem](const QString &why) -> std::optional<TRestoredGame> {
-        if (problem)
-            *problem = why;
-        return std::nullopt;
-    };
+    auto fail = [](const QString &why) -> TResult<TRestoredGame> { return TFailure{why}; };
     const std::optional<qint64> version = JsonWholeNumber(object.value(QStringLiteral("version")));
     if (!version)
         return fail(QStringLiteral("chybí v něm verze"));

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "result.h"
+
 #include "tgame.h"
 
 #include <QJsonObject>
@@ -36,7 +38,6 @@ struct TRestoredGame {
 // Reads a saved game into a game of the given teams: teams matched by name,
 // cubes by topic and number where cubeExists says they still are; the rest
 // is dropped and listed. Nothing when the object is not a game of this
-// version; problem then says why.
-std::optional<TRestoredGame> GameFromJson(const QJsonObject &object, const QStringList &teamNames,
-                                          const std::function<bool(const TCubeKey &)> &cubeExists,
-                                          QString *problem = nullptr);
+// version, and why.
+TResult<TRestoredGame> GameFromJson(const QJsonObject &object, const QStringList &teamNames,
+                                    const std::function<bool(const TCubeKey &)> &cubeExists);

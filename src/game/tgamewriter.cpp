@@ -60,12 +60,11 @@ void TGameWriter::run()
         m_writing = true;
         lock.unlock();
         const QByteArray contents = make();
-        QString problem;
-        const bool written = WriteGameFile(m_path, contents, &problem);
+        const TDone written = WriteGameFile(m_path, contents);
         if (written)
             emit Written();
         else
-            emit Failed(problem);
+            emit Failed(written.Reason());
         lock.lock();
         m_writing = false;
         m_idle.notify_all();

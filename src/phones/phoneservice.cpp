@@ -7,13 +7,14 @@
 
 #include <QCoreApplication>
 
-TPhoneService *CreatePhoneService(QString *problem)
+TResult<std::unique_ptr<TPhoneService>> CreatePhoneService()
 {
     using Entry = TPhoneService *(*)();
     const QStringList candidates =
         ProgramModuleCandidates(QCoreApplication::applicationDirPath(), QStringLiteral(VORTENA_PHONES_MODULE_INSTALLED),
                                 QStringLiteral(VORTENA_BUILD_DIR), QStringLiteral(VORTENA_PHONES_MODULE_BUILT));
-    const auto entry = reinterpret_cast<Entry>(
-        ResolveProgramModule(candidates, VORTENA_PHONES_ENTRY, QStringLiteral("telefonů"), problem));
-    return entry ? entry() : nullptr;
+    const TResult<QFunctionPointer> entry = ResolveProgramModule(candidates, VORTENA_PHONES_ENTRY, QStringLiteral("telefonů"));
+    if (!entry)
+        return TFailure{entry.Reason()};
+    return std::unique_ptr<TPhoneService>(reinterpret_cast<Entry>(*entry)());
 }

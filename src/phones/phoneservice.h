@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "result.h"
+
 #include "qrmatrix.h"
 #include "tbuzzround.h"
 #include "tphoneclock.h"
@@ -13,6 +15,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // A team as the phones show it: its name and its colours as "#rrggbb".
@@ -168,9 +171,8 @@ public:
     std::function<QString(int team, const QString &typed)> OnWagered;
 };
 
-// The server from its module; null with the reason when the module is missing
-// or cannot be loaded.
-TPhoneService *CreatePhoneService(QString *problem);
+// The server from its module; the reason when the module is missing or cannot be loaded.
+TResult<std::unique_ptr<TPhoneService>> CreatePhoneService();
 
 // The module's one entry, returning a new server.
 #define VORTENA_PHONES_ENTRY "vortena_create_phone_service"

@@ -104,9 +104,12 @@ void TTIFoHlavni::startBuzzers()
 
 void TTIFoHlavni::startControllers()
 {
-    m_controllers.reset(CreateControllers(&m_controllersProblem));
-    if (!m_controllers)
+    TResult<std::unique_ptr<TControllers>> controllers = CreateControllers();
+    if (!controllers) {
+        m_controllersProblem = controllers.Reason();
         return;
+    }
+    m_controllers = std::move(controllers).Value();
     // From the reading thread to the show's: the stamp was taken there.
     m_controllers->OnButton = [this](const TBuzzerEvent &event) {
         QMetaObject::invokeMethod(this, [this, event] { Application()->Guard([this, &event] { BuzzerEvent(event); }); },
@@ -117,7 +120,8 @@ void TTIFoHlavni::startControllers()
             this, [this, name, attached] { Application()->Guard([&] { controllerChanged(name, attached); }); },
             Qt::QueuedConnection);
     };
-    if (!m_controllers->Start(&m_controllersProblem)) {
+    if (const TDone started = m_controllers->Start(); !started) {
+        m_controllersProblem = started.Reason();
         m_controllers.reset();
         return;
     }

@@ -42,11 +42,12 @@ bool TTIFoHlavni::StartPhones()
     QString problem;
     if (!m_phones) {
         // The network's libraries come with the module, now and not at the start.
-        m_phones.reset(CreatePhoneService(&problem));
-        if (!m_phones) {
-            ShowErrorMessage(QStringLiteral("Telefony nelze zapnout: %1.").arg(problem));
+        TResult<std::unique_ptr<TPhoneService>> service = CreatePhoneService();
+        if (!service) {
+            ShowErrorMessage(QStringLiteral("Telefony nelze zapnout: %1.").arg(service.Reason()));
             return false;
         }
+        m_phones = std::move(service).Value();
         QList<TPhoneTeam> teams;
         for (const TTeamSetup &team : std::as_const(Teams))
             teams.append({team.Name, ColorToQColor(team.Colour).name(), ColorToQColor(team.TextColour).name()});

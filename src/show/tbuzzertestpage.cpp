@@ -121,10 +121,9 @@ void TBuzzerTestPage::bindBuzzer(int place, const TBuzzer &buzzer)
 
 void TBuzzerTestPage::saveBindings()
 {
-    QString problem;
-    if (!WriteBuzzerBindings(m_bindings, BuzzerBindingsPath(), &problem))
+    if (const TDone saved = WriteBuzzerBindings(m_bindings); !saved)
         m_message = QStringLiteral("Bzučáky nelze uložit do „%1“: %2. Platí, dokud program běží.")
-                            .arg(QDir::toNativeSeparators(BuzzerBindingsPath()), problem);
+                        .arg(QDir::toNativeSeparators(BuzzerBindingsPath()), saved.Reason());
 }
 
 bool TBuzzerTestPage::Key(int key, TShiftState shift)

@@ -353,17 +353,15 @@ void TTIFoHlavni::restoreGame()
     const TGameFile file = ReadGameFile(path);
     if (file.Status == TGameFile::Missing)
         return;
-    QString problem = file.Problem;
-    std::optional<TRestoredGame> restored;
-    if (file.Status == TGameFile::Read) {
-        restored = GameFromJson(file.Object, Game->TeamNames(), [this](const TCubeKey &cube) {
-            return TopicNames && TopicNames->IndexOf(cube.Topic) >= 0 && cube.Cube >= 1 && cube.Cube <= CubeCap(cube.Topic);
-        }, &problem);
-    }
+    const TResult<TRestoredGame> restored = file.Status != TGameFile::Read
+        ? TResult<TRestoredGame>(TFailure{file.Problem})
+        : GameFromJson(file.Object, Game->TeamNames(), [this](const TCubeKey &cube) {
+              return TopicNames && TopicNames->IndexOf(cube.Topic) >= 0 && cube.Cube >= 1 && cube.Cube <= CubeCap(cube.Topic);
+          });
     if (!restored) {
         const QString aside = KeepBrokenAside(path);
         ShowErrorMessage(QStringLiteral("Uloženou hru „%1“ nelze použít: %2. Začíná nová hra.")
-                             .arg(QDir::toNativeSeparators(path), problem),
+                             .arg(QDir::toNativeSeparators(path), restored.Reason()),
                          aside.isEmpty() ? QString()
                                          : QStringLiteral("Soubor zůstal vedle jako „%1“.").arg(QDir::toNativeSeparators(aside)));
         saveGame();

@@ -71,8 +71,8 @@ private slots:
         bindings.Bind(0, KeyQ);
         bindings.Bind(0, PadButton3);
         bindings.Bind(5, SecondPadButton3);
-        QString problem;
-        QVERIFY2(WriteBuzzerBindings(bindings, path, &problem), qPrintable(problem));
+        const TDone written = WriteBuzzerBindings(bindings, path);
+        QVERIFY2(written, qPrintable(written.Reason()));
         const TBindingsFile read = ReadBuzzerBindings(path);
         QCOMPARE(read.Status, TBindingsFile::Read);
         QVERIFY(read.Bindings == bindings);

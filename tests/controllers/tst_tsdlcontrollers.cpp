@@ -42,9 +42,9 @@ class tst_TSdlControllers : public QObject
 private slots:
     void initTestCase()
     {
-        QString problem;
-        m_controllers.reset(CreateControllers(&problem));
-        QVERIFY2(m_controllers, qPrintable(problem));
+        TResult<std::unique_ptr<TControllers>> controllers = CreateControllers();
+        QVERIFY2(controllers, qPrintable(controllers.Reason()));
+        m_controllers = std::move(controllers).Value();
         m_controllers->OnButton = [this](const TBuzzerEvent &event) {
             const std::lock_guard lock(m_heard.mutex);
             m_heard.buttons.append(event);
@@ -53,7 +53,8 @@ private slots:
             const std::lock_guard lock(m_heard.mutex);
             m_heard.devices.append((attached ? u'+' : u'-') + device);
         };
-        QVERIFY2(m_controllers->Start(&problem), qPrintable(problem));
+        const TDone started = m_controllers->Start();
+        QVERIFY2(started, qPrintable(started.Reason()));
     }
 
     void aButtonIsStampedAsItIsRead()

@@ -135,8 +135,8 @@ private slots:
         const QString own = folder.filePath(QStringLiteral("moje.txt"));
         QVERIFY(writeFile(own, "moje data"));
         QVERIFY(QFile::link(own, path));
-        QString problem;
-        QVERIFY2(WriteGameFile(path, "{}", &problem), qPrintable(problem));
+        const TDone written = WriteGameFile(path, "{}");
+        QVERIFY2(written, qPrintable(written.Reason()));
         QCOMPARE(FileBytes(own), QByteArray("moje data"));
         QVERIFY(!QFileInfo(path).isSymLink());
         QCOMPARE(FileBytes(path), QByteArray("{}"));
@@ -159,9 +159,10 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("stav/vortena/hra.json"));
-        QString problem;
-        QVERIFY2(WriteGameFile(path, "{\"version\": 1}", &problem), qPrintable(problem));
-        QVERIFY2(WriteGameFile(path, "{}", &problem), qPrintable(problem));
+        for (const QByteArray &contents : {QByteArray("{\"version\": 1}"), QByteArray("{}")}) {
+            const TDone written = WriteGameFile(path, contents);
+            QVERIFY2(written, qPrintable(written.Reason()));
+        }
         QCOMPARE(FileBytes(path), QByteArray("{}"));
         // Nothing left beside it: no temporary file.
         QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{"hra.json"});
@@ -174,9 +175,9 @@ private slots:
         QFile blocker(folder.filePath(QStringLiteral("vortena")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        QString problem;
-        QVERIFY(!WriteGameFile(folder.filePath(QStringLiteral("vortena/hra.json")), "{}", &problem));
-        QVERIFY2(problem.contains(QStringLiteral("nelze vytvořit složku")), qPrintable(problem));
+        const TDone written = WriteGameFile(folder.filePath(QStringLiteral("vortena/hra.json")), "{}");
+        QVERIFY(!written);
+        QVERIFY2(written.Reason().contains(QStringLiteral("nelze vytvořit složku")), qPrintable(written.Reason()));
 
         TGameWriter writer(folder.filePath(QStringLiteral("vortena/hra.json")));
         QSignalSpy failed(&writer, &TGameWriter::Failed);

@@ -123,9 +123,8 @@ private slots:
         const QJsonObject shared = saved.value(QStringLiteral("history")).toArray().at(1).toObject();
         QCOMPARE(shared.value(QStringLiteral("kind")).toString(), QStringLiteral("shared"));
         QCOMPARE(shared.value(QStringLiteral("teams")).toArray(), QJsonArray({Teams.at(0), Teams.at(2)}));
-        QString problem;
-        const std::optional<TRestoredGame> restored = GameFromJson(saved, Teams, anyCube, &problem);
-        QVERIFY2(restored, qPrintable(problem));
+        const TResult<TRestoredGame> restored = GameFromJson(saved, Teams, anyCube);
+        QVERIFY2(restored, qPrintable(restored.Reason()));
         QCOMPARE(restored->Dropped, QStringList());
         TGame again = restored->Game;
         for (int team = 0; team < 3; ++team)
@@ -163,9 +162,8 @@ private slots:
         QVERIFY(game.SettleWager(Cube1, 2, 0, false));
         QVERIFY(game.SettleWager(Cube1, 0, 250, true));
         const QJsonObject saved = throughFile(GameToJson(game, QString()));
-        QString problem;
-        std::optional<TRestoredGame> restored = GameFromJson(saved, Teams, anyCube, &problem);
-        QVERIFY2(restored, qPrintable(problem));
+        TResult<TRestoredGame> restored = GameFromJson(saved, Teams, anyCube);
+        QVERIFY2(restored, qPrintable(restored.Reason()));
         QCOMPARE(restored->Game.Final(), std::optional<TFinalRecord>(final));
         QCOMPARE(restored->Game.History(), game.History());
         QCOMPARE(restored->Game.Score(0), 250);
@@ -173,7 +171,7 @@ private slots:
         QCOMPARE(restored->Game.Score(0), 0);
 
         // A team renamed in the quiz since: the final starts afresh.
-        restored = GameFromJson(saved, {Teams.at(0), Teams.at(1), QStringLiteral("Žlutí")}, anyCube, &problem);
+        restored = GameFromJson(saved, {Teams.at(0), Teams.at(1), QStringLiteral("Žlutí")}, anyCube);
         QVERIFY(restored);
         QCOMPARE(restored->Game.Final(), std::nullopt);
         QVERIFY(restored->Dropped.contains(QStringLiteral("finále „Zeměpis“, kostka 1")));
@@ -204,12 +202,12 @@ private slots:
         const QJsonArray second = first.value(QStringLiteral("armings")).toArray().at(1).toArray();
         QCOMPARE(second.at(1).toObject().value(QStringLiteral("near_tie")), QJsonValue(true));
 
-        const std::optional<TRestoredGame> restored = GameFromJson(object, Teams, anyCube);
+        const TResult<TRestoredGame> restored = GameFromJson(object, Teams, anyCube);
         QVERIFY(restored);
         QCOMPARE(restored->Game.BuzzedCubes(), (QList<TCubeKey>{Cube2, Cube1}));
         QCOMPARE(restored->Game.Buzzes(Cube2), game.Buzzes(Cube2));
         // A team that is gone leaves the others' presses as they were.
-        const std::optional<TRestoredGame> withoutReds =
+        const TResult<TRestoredGame> withoutReds =
             GameFromJson(object, {Teams.at(1), Teams.at(2)}, anyCube);
         QVERIFY(withoutReds);
         QCOMPARE(withoutReds->Game.Buzzes(Cube2), (TCubeBuzzes{{{1, 0}, {0, 1500}}, {{0, 0}, {1, 3, true}}}));
@@ -230,7 +228,7 @@ private slots:
 
         // Modří left, Žlutí joined; the old topic is gone.
         const QStringList now{QStringLiteral("Zelení"), QStringLiteral("Červení"), QStringLiteral("Žlutí")};
-        const std::optional<TRestoredGame> restored = GameFromJson(
+        const TResult<TRestoredGame> restored = GameFromJson(
             throughFile(GameToJson(game, QString())), now, [](const TCubeKey &cube) { return cube.Topic == QStringLiteral("Zeměpis"); });
         QVERIFY(restored);
         QCOMPARE(restored->Game.Score(1), 100); // Červení, matched by name
@@ -262,9 +260,9 @@ private slots:
     {
         QFETCH(QByteArray, json);
         QFETCH(QString, problem);
-        QString seen;
-        QVERIFY(!GameFromJson(QJsonDocument::fromJson(json).object(), Teams, anyCube, &seen));
-        QCOMPARE(seen, problem);
+        const TResult<TRestoredGame> restored = GameFromJson(QJsonDocument::fromJson(json).object(), Teams, anyCube);
+        QVERIFY(!restored);
+        QCOMPARE(restored.Reason(), problem);
     }
 
     // A hand-made file of steps worth 9·10¹⁵ points: they are no steps, and
@@ -277,7 +275,7 @@ private slots:
             "history": [{"kind": "award", "topic": "Zeměpis", "cube": 2, "team": "Zelení", "points": 9000000000000000},
                         {"kind": "penalty", "topic": "Zeměpis", "cube": 2, "team": "Modří", "points": 9000000000000000},
                         {"kind": "award", "topic": "Zeměpis", "cube": 2, "team": "Zelení", "points": 300}]})";
-        const std::optional<TRestoredGame> restored = GameFromJson(QJsonDocument::fromJson(json).object(), Teams, anyCube);
+        const TResult<TRestoredGame> restored = GameFromJson(QJsonDocument::fromJson(json).object(), Teams, anyCube);
         QVERIFY(restored);
         TGame game = restored->Game;
         QCOMPARE(game.Score(1), 0); // beyond the range: no score
@@ -298,7 +296,7 @@ private slots:
                         {"kind": "award", "topic": "Zeměpis", "cube": 2, "team": "Zelení", "points": 2.5},
                         {"kind": "award", "topic": "Zeměpis", "cube": 2, "team": "Zelení", "points": 5, "from": "Zelení"},
                         {"kind": "award", "topic": "Zeměpis", "cube": 2, "team": "Zelení", "points": 5}]})";
-        const std::optional<TRestoredGame> restored = GameFromJson(QJsonDocument::fromJson(json).object(), Teams, anyCube);
+        const TResult<TRestoredGame> restored = GameFromJson(QJsonDocument::fromJson(json).object(), Teams, anyCube);
         QVERIFY(restored);
         QCOMPARE(restored->Game.Score(1), 0); // an absurd score is no score
         QCOMPARE(restored->Game.Score(2), 5);

@@ -59,7 +59,7 @@ int holderInFile(const QString &path)
         return 3;
     if (file.Status != TGameFile::Read)
         return -1;
-    const std::optional<TRestoredGame> game = GameFromJson(
+    const TResult<TRestoredGame> game = GameFromJson(
         file.Object, {QStringLiteral("Červení"), QStringLiteral("Modří"), QStringLiteral("Zelení")},
         [](const TCubeKey &) { return true; });
     if (!game)
