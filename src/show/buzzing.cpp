@@ -5,7 +5,6 @@
 // marked in the header and the score strip with a buzz, a penalty locking its
 // team out, R arming again, and every cube's order kept in the game's file.
 #include "tifohlavni.h"
-#include "tbuzzertestpage.h"
 
 #include "bindingsfile.h"
 #include "buzzerkeynames.h"
@@ -13,9 +12,10 @@
 #include "showscale.h"
 #include "tapplication.h"
 #include "tbuzzerkeys.h"
+#include "tbuzzertestpage.h"
 #include "tcontrollers.h"
-#include "tmediaplayer.h"
 #include "tkeys.h"
+#include "tmediaplayer.h"
 #include "ttimage.h"
 #include "ttlabel.h"
 #include "ttpanel.h"

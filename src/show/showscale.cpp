@@ -4,15 +4,15 @@
 // The show's scale: the arithmetic, and the main window taking a scale.
 #include "showscale.h"
 
-#include "tifohlavni.h"
 #include "tbuzzertestpage.h"
-#include "ttbitbtn.h"
+#include "tifohlavni.h"
+#include "tstringlist.h"
 #include "ttbevel.h"
+#include "ttbitbtn.h"
 #include "ttimage.h"
 #include "ttlabel.h"
 #include "ttmediaplayer.h"
 #include "ttpanel.h"
-#include "tstringlist.h"
 
 #include <QApplication>
 #include <QSet>

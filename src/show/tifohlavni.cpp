@@ -485,7 +485,6 @@ void TTIFoHlavni::ShowPage(TShowPage page)
     if (page != TShowPage::Question)
         m_answerTimer->Clear();
     showBookPage(page);
-    publish();
 }
 
 void TTIFoHlavni::PAZpet_Click(QObject *sender)
