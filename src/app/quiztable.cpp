@@ -36,11 +36,10 @@ TQuizTableRun delivered(const QByteArray &bytes, const QString &outputFile)
 
 TQuizTableRun RunImport(const QString &tablePath, const QString &outputFile)
 {
-    QString problem;
-    const QByteArray bytes = PlainFile::Read(tablePath, TStringList::MaxFileBytes, &problem);
-    if (!problem.isEmpty())
-        return {2, {}, QStringLiteral("vortena: nelze přečíst %1: %2\n").arg(QDir::toNativeSeparators(tablePath), problem)};
-    const TImportResult result = ImportQuiz(ReadCsv(bytes));
+    const TResult<QByteArray> bytes = PlainFile::Read(tablePath, TStringList::MaxFileBytes);
+    if (!bytes)
+        return {2, {}, QStringLiteral("vortena: nelze přečíst %1: %2\n").arg(QDir::toNativeSeparators(tablePath), bytes.Reason())};
+    const TImportResult result = ImportQuiz(ReadCsv(*bytes));
     if (!result.Mistakes.isEmpty()) {
         TQuizTableRun run{1, {}, {}};
         for (const TImportMistake &mistake : result.Mistakes)

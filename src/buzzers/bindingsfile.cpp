@@ -32,19 +32,15 @@ TBindingsFile ReadBuzzerBindings(const QString &path)
     struct stat status {};
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
         return result;
-    QString problem;
-    const QByteArray bytes = PlainFile::Read(path, MaxBindingsBytes, &problem, PlainFile::Links::Refuse);
-    if (problem.isEmpty()) {
-        const TResult<TBuzzerBindings> bindings = TBuzzerBindings::FromJson(bytes);
-        if (bindings) {
-            result.Status = TBindingsFile::Read;
-            result.Bindings = *bindings;
-            return result;
-        }
-        problem = bindings.Reason();
+    const TResult<QByteArray> bytes = PlainFile::Read(path, MaxBindingsBytes, PlainFile::Links::Refuse);
+    const TResult<TBuzzerBindings> bindings = bytes ? TBuzzerBindings::FromJson(*bytes) : TFailure{bytes.Reason()};
+    if (bindings) {
+        result.Status = TBindingsFile::Read;
+        result.Bindings = *bindings;
+        return result;
     }
     result.Status = TBindingsFile::Broken;
-    result.Problem = problem;
+    result.Problem = bindings.Reason();
     result.SetAside = OwnFile::SetAside(path);
     return result;
 }

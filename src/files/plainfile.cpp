@@ -56,7 +56,7 @@ QString Open(QFile &file, const QString &path, qint64 maxBytes, Links links)
     return QString();
 }
 
-QByteArray Read(const QString &path, qint64 maxBytes, QString *error, Links links)
+TResult<QByteArray> Read(const QString &path, qint64 maxBytes, Links links)
 {
     QFile file;
     QString problem = Open(file, path, maxBytes, links);
@@ -75,13 +75,8 @@ QByteArray Read(const QString &path, qint64 maxBytes, QString *error, Links link
         if (problem.isEmpty() && file.error() != QFileDevice::NoError)
             problem = file.errorString();
     }
-    if (!problem.isEmpty()) {
-        if (error)
-            *error = problem;
-        return QByteArray();
-    }
-    if (bytes.isNull())
-        bytes = QByteArray("");
+    if (!problem.isEmpty())
+        return TFailure{problem};
     return bytes;
 }
 

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "result.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -21,8 +23,8 @@ enum class Links { Follow, Refuse };
 // is returned. The open never blocks.
 QString Open(QFile &file, const QString &path, qint64 maxBytes, Links links = Links::Follow);
 
-// The whole file, or a null array with the reason in error.
-QByteArray Read(const QString &path, qint64 maxBytes, QString *error, Links links = Links::Follow);
+// The whole file, or the reason it cannot be read.
+TResult<QByteArray> Read(const QString &path, qint64 maxBytes, Links links = Links::Follow);
 
 // The reason Open would give, without keeping the file open; empty when it would open.
 QString Problem(const QString &path, qint64 maxBytes, Links links = Links::Follow);

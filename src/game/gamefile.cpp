@@ -51,14 +51,13 @@ TGameFile ReadGameFile(const QString &path)
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
         return result;
     result.Status = TGameFile::Broken;
-    QString problem;
-    const QByteArray bytes = PlainFile::Read(path, MaxGameFileBytes, &problem, PlainFile::Links::Refuse);
-    if (!problem.isEmpty()) {
-        result.Problem = problem;
+    const TResult<QByteArray> bytes = PlainFile::Read(path, MaxGameFileBytes, PlainFile::Links::Refuse);
+    if (!bytes) {
+        result.Problem = bytes.Reason();
         return result;
     }
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         result.Problem = error.error != QJsonParseError::NoError
             ? QStringLiteral("není to JSON (%1 na znaku %2)").arg(error.errorString()).arg(error.offset)

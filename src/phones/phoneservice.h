@@ -131,7 +131,8 @@ public:
 
     virtual ~TPhoneService() = default;
 
-    virtual bool Start(const TPhoneServerOptions &options, QString *problem) = 0;
+    // Listening, or the reason in the program's words; already listening is done.
+    virtual TDone Start(const TPhoneServerOptions &options) = 0;
     // The port closed, and every phone told that the game has ended.
     virtual void Stop() = 0;
     virtual bool Listening() const = 0;

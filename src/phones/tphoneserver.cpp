@@ -149,10 +149,10 @@ QString TPhoneServer::JoinAddressFor(const QString &address, quint16 port, const
     return QStringLiteral("http://%1:%2/#%3").arg(address).arg(port).arg(QString::fromLatin1(token));
 }
 
-bool TPhoneServer::Start(const TPhoneServerOptions &options, QString *problem)
+TDone TPhoneServer::Start(const TPhoneServerOptions &options)
 {
     if (Listening())
-        return true;
+        return {};
     applyLimits(options.Limits);
     m_everyAddress = options.Only.isEmpty();
     m_addresses.clear();
@@ -160,11 +160,9 @@ bool TPhoneServer::Start(const TPhoneServerOptions &options, QString *problem)
         m_addresses.append(address.toString());
     if (!m_everyAddress)
         m_addresses = options.Only;
-    if (m_addresses.isEmpty()) {
-        *problem = tr("Počítač není připojen k žádné síti, a telefony se tak nemají kam připojit. "
-                      "Připojte ho k Wi-Fi, nebo na něm zapněte hotspot, a zkuste to znovu.");
-        return false;
-    }
+    if (m_addresses.isEmpty())
+        return TFailure{tr("Počítač není připojen k žádné síti, a telefony se tak nemají kam připojit. "
+                           "Připojte ho k Wi-Fi, nebo na něm zapněte hotspot, a zkuste to znovu.")};
     // Every address at once, so a network that comes up later is served too.
     const QStringList binds = m_everyAddress ? QStringList{QString()} : m_addresses;
     const quint16 first = options.Port ? options.Port : DefaultPort;
@@ -173,13 +171,14 @@ bool TPhoneServer::Start(const TPhoneServerOptions &options, QString *problem)
     if (m_front->Listen(binds, first, tries, &lastError)) {
         m_front->SetServed(m_addresses, m_everyAddress);
         m_ticker.start();
-        return true;
+        return {};
     }
-    *problem = options.Port
-        ? tr("Telefony nelze zapnout: port %1 nelze otevřít (%2).").arg(first).arg(lastError)
-        : tr("Telefony nelze zapnout: žádný z portů %1 až %2 nelze otevřít (%3).")
-              .arg(first).arg(first + tries - 1).arg(lastError);
-    return false;
+    return TFailure{options.Port
+                        ? tr("Telefony nelze zapnout: port %1 nelze otevřít (%2).").arg(first).arg(lastError)
+                        : tr("Telefony nelze zapnout: žádný z portů %1 až %2 nelze otevřít (%3).")
+                              .arg(first)
+                              .arg(first + tries - 1)
+                              .arg(lastError)};
 }
 
 void TPhoneServer::applyLimits(const TPhoneLimits &limits)

@@ -37,7 +37,7 @@ public:
     explicit TPhoneServer(QObject *parent = nullptr);
     ~TPhoneServer() override;
 
-    bool Start(const TPhoneServerOptions &options, QString *problem) override;
+    TDone Start(const TPhoneServerOptions &options) override;
     void Stop() override;
     bool Listening() const override;
     quint16 Port() const override;

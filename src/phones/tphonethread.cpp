@@ -95,13 +95,13 @@ void TPhoneThread::wire()
     };
 }
 
-bool TPhoneThread::Start(const TPhoneServerOptions &options, QString *problem)
+TDone TPhoneThread::Start(const TPhoneServerOptions &options)
 {
-    bool started = false;
+    TDone started;
     QMetaObject::invokeMethod(
         m_home,
         [&] {
-            started = m_server->Start(options, problem);
+            started = m_server->Start(options);
             m_listening = m_server->Listening();
             m_port = m_server->Port();
             m_addresses = m_server->Addresses();

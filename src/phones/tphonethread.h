@@ -27,7 +27,7 @@ public:
     explicit TPhoneThread(QObject *parent = nullptr);
     ~TPhoneThread() override;
 
-    bool Start(const TPhoneServerOptions &options, QString *problem) override;
+    TDone Start(const TPhoneServerOptions &options) override;
     void Stop() override;
     bool Listening() const override { return m_listening; }
     quint16 Port() const override { return m_port; }

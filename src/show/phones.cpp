@@ -39,7 +39,6 @@ bool TTIFoHlavni::StartPhones()
 {
     if (PhonesOn())
         return true;
-    QString problem;
     if (!m_phones) {
         // The network's libraries come with the module, now and not at the start.
         TResult<std::unique_ptr<TPhoneService>> service = CreatePhoneService();
@@ -69,8 +68,8 @@ bool TTIFoHlavni::StartPhones()
     }
     m_model->SetPhones(m_phones.get());
     buildJoinPage();
-    if (!m_phones->Start(PhoneOptions, &problem)) {
-        ShowErrorMessage(problem, QStringLiteral("Hra jde dál; bzučáky a klávesy fungují jako dřív."));
+    if (const TDone started = m_phones->Start(PhoneOptions); !started) {
+        ShowErrorMessage(started.Reason(), QStringLiteral("Hra jde dál; bzučáky a klávesy fungují jako dřív."));
         return false;
     }
     m_qrAddress = 0;

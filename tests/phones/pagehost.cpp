@@ -112,10 +112,9 @@ int main(int argc, char **argv)
         say(QStringLiteral("phones %1").arg(counts.join(u' ')));
     });
 
-    QString problem;
-    TPhoneServerOptions options{{QStringLiteral("127.0.0.1")}, 0, {}};
-    if (!server.Start(options, &problem)) {
-        say(QStringLiteral("problem %1").arg(problem));
+    const TPhoneServerOptions options{{QStringLiteral("127.0.0.1")}, 0, {}};
+    if (const TDone started = server.Start(options); !started) {
+        say(QStringLiteral("problem %1").arg(started.Reason()));
         return 1;
     }
     say(QStringLiteral("Telefony: %1").arg(server.JoinAddress(QStringLiteral("127.0.0.1"))));

@@ -136,8 +136,8 @@ void TstTPhoneServer::start(const TPhoneLimits &limits)
     m_server.reset();
     m_server = std::make_unique<TPhoneServer>();
     m_server->SetTeams(Teams);
-    QString problem;
-    QVERIFY2(m_server->Start({{Loopback}, 0, limits}, &problem), qPrintable(problem));
+    const TDone started = m_server->Start({{Loopback}, 0, limits});
+    QVERIFY2(started, qPrintable(started.Reason()));
     m_port = m_server->Port();
     QVERIFY(m_port >= TPhoneServer::DefaultPort && m_port < TPhoneServer::DefaultPort + TPhoneServer::PortsTried);
 }
@@ -616,14 +616,15 @@ void TstTPhoneServer::silentConnectionsAreClosed()
 void TstTPhoneServer::aTakenPortIsPassedOver()
 {
     TPhoneServer second;
-    QString problem;
-    QVERIFY2(second.Start({{Loopback}, 0, {}}, &problem), qPrintable(problem));
+    const TDone started = second.Start({{Loopback}, 0, {}});
+    QVERIFY2(started, qPrintable(started.Reason()));
     QVERIFY(second.Port() > m_port);
     QVERIFY(second.JoinAddress(Loopback).startsWith(QStringLiteral("http://127.0.0.1:%1/#").arg(second.Port())));
 
     TPhoneServer chosen;
-    QVERIFY(!chosen.Start({{Loopback}, m_port, {}}, &problem));
-    QVERIFY2(problem.contains(QString::number(m_port)), qPrintable(problem));
+    const TDone refused = chosen.Start({{Loopback}, m_port, {}});
+    QVERIFY(!refused);
+    QVERIFY2(refused.Reason().contains(QString::number(m_port)), qPrintable(refused.Reason()));
     QVERIFY(!chosen.Listening());
 }
 
@@ -1177,8 +1178,8 @@ void TstTPhoneServer::aHallJoiningWhileTheShowIsHeldIsToldAtOnce()
     TPhoneThread service;
     int told = 0;
     service.OnPhonesChanged = [&] { ++told; };
-    QString problem;
-    QVERIFY2(service.Start(LoopbackRoom(Hall), &problem), qPrintable(problem));
+    const TDone started = service.Start(LoopbackRoom(Hall));
+    QVERIFY2(started, qPrintable(started.Reason()));
 
     TJobThread phonesThread;
     const auto onPhones = [&](const std::function<void()> &job) { phonesThread.Run(job); };
@@ -1218,8 +1219,8 @@ void TstTPhoneServer::pressesKeepTheirPlacesWhileTheShowIsHeld()
     service.SetTeams(Teams);
     QList<std::pair<int, TPhonePlace>> presses;
     service.OnPressed = [&](int team, const TPhonePlace &place) { presses.append({team, place}); };
-    QString problem;
-    QVERIFY2(service.Start({{Loopback}, 0, {}}, &problem), qPrintable(problem));
+    const TDone started = service.Start({{Loopback}, 0, {}});
+    QVERIFY2(started, qPrintable(started.Reason()));
 
     TJobThread phonesThread;
     const auto onPhones = [&](const std::function<void()> &job) { phonesThread.Run(job); };
