@@ -21,6 +21,7 @@
 #include "tbutton.h"
 #include "teamsshow.h"
 #include "tepolldispatcher.h"
+#include "teveryoneanswers.h"
 #include "tifohlavni.h"
 #include "ttanswertally.h"
 #include "ttbitbtn.h"
@@ -268,7 +269,7 @@ int audienceVotes(QPointer<TTIFoHlavni> form)
     idleFor(1000);
 
     const auto counted = [&] {
-        const QList<int> votes = form->AudienceVotes();
+        const QList<int> votes = form->Everyone()->AudienceVotes();
         return std::accumulate(votes.cbegin(), votes.cend(), 0);
     };
     const qint64 voting = BuzzClockNow();
@@ -279,11 +280,11 @@ int audienceVotes(QPointer<TTIFoHlavni> form)
     idleFor(500);
 
     MarkPaint tally;
-    form->AnswerTallies.at(0)->installEventFilter(&tally);
+    form->Everyone()->AnswerTallies.at(0)->installEventFilter(&tally);
     const qint64 revealed = BuzzClockNow();
     form->IBtnOdpoved->Click();
     waitFor([&] { return tally.PaintedAt != 0; }, 5000);
-    form->AnswerTallies.at(0)->removeEventFilter(&tally);
+    form->Everyone()->AnswerTallies.at(0)->removeEventFilter(&tally);
     phones.write("quit\n");
     phones.waitForFinished(10'000);
 

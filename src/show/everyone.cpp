@@ -8,18 +8,16 @@
 // the cube's points to every team that was right, as one step.
 #include "tifohlavni.h"
 
-#include "audienceshares.h"
+#include "teveryoneanswers.h"
 #include "tapplication.h"
 #include "tcolor.h"
 #include "teamsetup.h"
 #include "tkeys.h"
-#include "ttanswertally.h"
 #include "ttlabel.h"
 #include "ttpanel.h"
 #include "ttscorebox.h"
 #include "tttimer.h"
 #include "showscale.h"
-#include "textfit.h"
 
 namespace {
 
@@ -27,55 +25,8 @@ namespace {
 // the teams' boxes, or the audience's bars, which need room to tell apart.
 constexpr int TallyColumnWidth = 230;
 constexpr int AudienceColumnWidth = 380;
-// The count under the answers, as a share of the answers' font.
-constexpr double CountFontShare = 0.7;
 
 } // namespace
-
-QString TTIFoHlavni::AnsweredText(int answered, int teams)
-{
-    const QString verb = answered == 1 ? QStringLiteral("Odpověděl")
-        : answered >= 2 && answered <= 4 ? QStringLiteral("Odpověděly")
-                                         : QStringLiteral("Odpovědělo");
-    return QStringLiteral("%1 %2 z %3 %4")
-        .arg(verb)
-        .arg(answered)
-        .arg(teams)
-        .arg(teams == 1 ? QStringLiteral("týmu") : QStringLiteral("týmů"));
-}
-
-QString TTIFoHlavni::VotedText(int votes)
-{
-    const QString verb = votes == 1 ? QStringLiteral("Hlasoval")
-        : votes >= 2 && votes <= 4 ? QStringLiteral("Hlasovali")
-                                   : QStringLiteral("Hlasovalo");
-    return QStringLiteral("%1 %2").arg(verb).arg(votes);
-}
-
-void TTIFoHlavni::buildAnswerTallies()
-{
-    IPanOtazkaTymy = TTPanel::Plain(IPanOtazkaHlavni, QStringLiteral("IPanOtazkaTymy"));
-    IPanOtazkaTymy->SetParentColor(true);
-    IPanOtazkaTymy->SetAlign(alRight);
-    IPanOtazkaTymy->SetVisible(false);
-    for (int i = 0; i < 4; ++i) {
-        auto *tally = new TTAnswerTally(IPanOtazkaTymy);
-        tally->SetName(QStringLiteral("ITally") + QChar(u'A' + i));
-        tally->Font().SetColor(clBlack);
-        AnswerTallies.append(tally);
-    }
-    ILblOdpovedelo = new TTLabel(IPanOtazkaTexty);
-    ILblOdpovedelo->SetName(QStringLiteral("ILblOdpovedelo"));
-    ILblOdpovedelo->Font().SetName(QStringLiteral("Verdana"));
-    ILblOdpovedelo->Font().SetColor(clBlack);
-    ILblOdpovedelo->SetWordWrap(false);
-    ILblOdpovedelo->SetAlignment(taLeftJustify);
-    ILblOdpovedelo->SetColor(clSilver);
-    // Below every answer: top-aligned controls keep the order of their tops.
-    ILblOdpovedelo->SetBounds(0, 1 << 20, 10, 10);
-    ILblOdpovedelo->SetAlign(alTop);
-    ILblOdpovedelo->SetVisible(false);
-}
 
 void TTIFoHlavni::SetAnswerMode(TAnswerMode mode)
 {
@@ -88,7 +39,7 @@ void TTIFoHlavni::SetAnswerMode(TAnswerMode mode)
     if (CurrentPage() == TShowPage::Question && !ISTmSpravna->Enabled() && !OpenCube.Topic.isEmpty() && !isFinalCube()) {
         if (mode == TAnswerMode::Everyone) {
             closeBuzzing();
-            openAnswers(m_shownAnswers);
+            openAnswers(m_everyone->ShownAnswers());
         } else {
             closeAnswers();
             openBuzzing(OpenCube);
@@ -115,56 +66,36 @@ bool TTIFoHlavni::everyoneAnswers() const
 
 void TTIFoHlavni::openAnswers(int answers)
 {
-    m_shownAnswers = answers;
-    m_votes.clear();
     m_model->SetAnswerRound(nullptr);
     // The phones hear the question's texts with its answers, never the last question's.
     publishContent();
-    if (!everyoneAnswers()) {
-        m_answers.reset();
-    } else {
-        m_answers = std::make_unique<TAnswerRound>(Game ? Game->TeamCount() : 0, answers);
-        m_answers->Open();
-    }
-    m_model->SetAnswerRound(m_answers.get());
-    for (TTAnswerTally *tally : std::as_const(AnswerTallies))
-        tally->Clear();
-    IPanOtazkaTymy->SetVisible(m_answers != nullptr);
-    ILblOdpovedelo->SetVisible(m_answers != nullptr);
+    m_everyone->Open(answers, everyoneAnswers(), Game ? Game->TeamCount() : 0);
+    m_model->SetAnswerRound(m_everyone->Round());
     answersChanged();
 }
 
 void TTIFoHlavni::closeAnswers()
 {
-    if (!m_answers)
+    if (!m_everyone->Round())
         return;
     m_model->SetAnswerRound(nullptr);
-    m_answers.reset();
-    m_votes.clear();
-    IPanOtazkaTymy->SetVisible(false);
-    ILblOdpovedelo->SetVisible(false);
+    m_everyone->Close();
     answersChanged();
 }
 
 void TTIFoHlavni::closeAnswersOnTime()
 {
-    if (!m_answers || !m_answers->IsOpen())
+    TAnswerRound *round = m_everyone->Round();
+    if (!round || !round->IsOpen())
         return;
-    m_answers->Close();
+    round->Close();
     answersChanged();
-}
-
-QList<int> TTIFoHlavni::AudienceVotes() const
-{
-    QList<int> votes(m_answers ? m_answers->Answers() : 0, 0);
-    for (const int answer : m_votes)
-        ++votes[answer];
-    return votes;
 }
 
 bool TTIFoHlavni::AnswerFor(int team, int answer)
 {
-    if (!m_answers || m_answers->AnswerFor(team, answer) != TAnswerRound::TAnswerResult::Taken)
+    TAnswerRound *round = m_everyone->Round();
+    if (!round || round->AnswerFor(team, answer) != TAnswerRound::TAnswerResult::Taken)
         return false;
     answersChanged();
     return true;
@@ -172,7 +103,8 @@ bool TTIFoHlavni::AnswerFor(int team, int answer)
 
 bool TTIFoHlavni::ClearAnswer(int team)
 {
-    if (!m_answers || !m_answers->Clear(team))
+    TAnswerRound *round = m_everyone->Round();
+    if (!round || !round->Clear(team))
         return false;
     answersChanged();
     return true;
@@ -180,32 +112,29 @@ bool TTIFoHlavni::ClearAnswer(int team)
 
 bool TTIFoHlavni::phoneAnswered(int team, int phone, int answer)
 {
-    if (!m_answers || CurrentPage() != TShowPage::Question)
+    TAnswerRound *round = m_everyone->Round();
+    if (!round || CurrentPage() != TShowPage::Question)
         return false;
-    if (team >= 0) {
-        if (m_answers->Answer(team, answer) != TAnswerRound::TAnswerResult::Taken)
+    if (team < 0) {
+        // A phone of the audience votes once a question, and the phone that
+        // cast it hears from the server.
+        if (Game || !m_everyone->Vote(phone, answer))
             return false;
-    } else {
-        // A phone of the audience votes once a question.
-        if (Game || !m_answers->IsOpen() || answer < 0 || answer >= m_answers->Answers() || m_votes.contains(phone))
-            return false;
-        m_votes.insert(phone, answer);
-        // A hall votes at once: a vote changes the count alone, painted with
-        // the next frame, and the phone that cast it hears from the server.
-        ILblOdpovedelo->SetCaption(VotedText(int(m_votes.size())));
-        ILblOdpovedelo->Invalidate();
         m_model->AnswersChanged();
         return true;
     }
+    if (round->Answer(team, answer) != TAnswerRound::TAnswerResult::Taken)
+        return false;
     answersChanged();
     return true;
 }
 
 void TTIFoHlavni::revealAnswers()
 {
-    if (!m_answers || m_answers->Revealed())
+    TAnswerRound *round = m_everyone->Round();
+    if (!round || round->Revealed())
         return;
-    const QList<int> right = m_answers->Reveal(CorrectAnswerIndex);
+    const QList<int> right = round->Reveal(CorrectAnswerIndex);
     if (isFinalCube()) {
         // The final reveals its teams one by one, not here.
         finalAnswersRevealed(CorrectAnswerIndex);
@@ -214,64 +143,29 @@ void TTIFoHlavni::revealAnswers()
     }
     if (Game && !right.isEmpty() && Game->AwardShared(OpenCube, OpenCubePoints, right))
         gameChanged();
-    showAnswerTallies();
-    answersChanged();
-}
-
-void TTIFoHlavni::showAnswerTallies()
-{
-    const QList<int> votes = AudienceVotes();
-    const QList<int> shares = AudienceShares(votes);
-    for (int i = 0; i < AnswerTallies.size(); ++i) {
-        TTAnswerTally *tally = AnswerTallies.at(i);
-        if (i >= m_answers->Answers()) {
-            tally->Clear();
-        } else if (Game) {
-            QList<TTAnswerTally::TTeamBox> boxes;
-            for (const int team : m_answers->TeamsFor(i))
-                boxes.append({Teams.at(team).Colour, Teams.at(team).TextColour});
-            tally->SetTeams(boxes);
-        } else {
-            tally->SetShare(shares.at(i), votes.at(i), marker(i)->Color());
-        }
+    if (Game) {
+        m_everyone->ShowTallies(Teams, {});
+    } else {
+        QList<TColor> colours;
+        for (int i = 0; i < 4; ++i)
+            colours.append(marker(i)->Color());
+        m_everyone->ShowTallies({}, colours);
     }
+    answersChanged();
 }
 
 void TTIFoHlavni::sizeAnswerColumn(int answerSize)
 {
-    // A hidden column is not aligned: sized now, it would keep a stale place.
-    if (!IPanOtazkaTymy->Visible())
-        return;
-    IPanOtazkaTymy->SetWidth(Scaled(Game ? TallyColumnWidth : AudienceColumnWidth));
-    ILblOdpovedelo->Font().SetSize(std::max(1, int(answerSize * CountFontShare)));
-}
-
-void TTIFoHlavni::placeAnswerTallies()
-{
-    if (!IPanOtazkaTymy->Visible())
-        return;
-    for (int i = 0; i < AnswerTallies.size(); ++i) {
-        TTAnswerTally *tally = AnswerTallies.at(i);
-        tally->Font().SetHeight(-std::max(1, marker(i)->Height() / 2));
-        tally->SetBounds(Scaled(Designed::PageBorder) / 2, answer(i)->Top(), IPanOtazkaTymy->Width() - Scaled(Designed::PageBorder),
-                         marker(i)->Height());
-        tally->SetVisible(answer(i)->Visible());
-    }
+    m_everyone->SizeColumn(Scaled(Game ? TallyColumnWidth : AudienceColumnWidth), answerSize);
 }
 
 void TTIFoHlavni::answersChanged()
 {
-    const bool open = m_answers && CurrentPage() == TShowPage::Question;
-    if (m_answers) {
-        const QString count = Game ? AnsweredText(m_answers->Answered(), m_answers->Teams())
-                                   : VotedText(int(m_votes.size()));
-        if (ILblOdpovedelo->Caption() != count) {
-            ILblOdpovedelo->SetCaption(count);
-            ILblOdpovedelo->Repaint();
-        }
-    }
+    const TAnswerRound *round = m_everyone->Round();
+    const bool open = round && CurrentPage() == TShowPage::Question;
+    m_everyone->ShowCount(Game != nullptr);
     for (int team = 0; team < ScoreBoxes.size(); ++team)
-        ScoreBoxes.at(team)->SetAnswered(open && !m_answers->Revealed() && m_answers->AnswerOf(team).has_value());
+        ScoreBoxes.at(team)->SetAnswered(open && !round->Revealed() && round->AnswerOf(team).has_value());
     publishContent();
     if (isFinalCube())
         finalChanged();

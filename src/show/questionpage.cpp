@@ -5,6 +5,8 @@
 // cube's data line, fitted by shrinking the fonts, revealed by the answer button.
 #include "tifohlavni.h"
 
+#include "teveryoneanswers.h"
+#include "showscale.h"
 #include "ttbevel.h"
 #include "ttbitbtn.h"
 #include "ttdynpole.h"
@@ -94,9 +96,9 @@ void TTIFoHlavni::FitQuestion()
 
     sizeAnswerColumn(answerSize);
     QList<TControl *> column{ILblOtazkaText, IBvlOtazkaMezera, ILblOdpovedA, ILblOdpovedB, ILblOdpovedC, ILblOdpovedD};
-    if (ILblOdpovedelo->Visible()) {
-        ILblOdpovedelo->SetAutoSize(true);
-        column.append(ILblOdpovedelo);
+    if (TTLabel *count = m_everyone->ILblOdpovedelo; count->Visible()) {
+        count->SetAutoSize(true);
+        column.append(count);
     }
     const QList<TTLabel *> shrinking{ILblOtazkaText, ILblOdpovedA, ILblOdpovedB, ILblOdpovedC, ILblOdpovedD,
                                      ILblOtazkaCislo, ILblA, ILblB, ILblC, ILblD};
@@ -121,7 +123,8 @@ void TTIFoHlavni::FitQuestion()
         // Sized before the shrinking, the box is made one line of its shrunk font.
         markerLabel->SetHeight(MeasureTextHeight(markerLabel));
     }
-    placeAnswerTallies();
+    m_everyone->Place({ILblA, ILblB, ILblC, ILblD}, {ILblOdpovedA, ILblOdpovedB, ILblOdpovedC, ILblOdpovedD},
+                      Scaled(Designed::PageBorder));
 }
 
 void TTIFoHlavni::FitJustification()

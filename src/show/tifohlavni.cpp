@@ -3,6 +3,7 @@
 
 #include "tifohlavni.h"
 
+#include "teveryoneanswers.h"
 #include "drawtext.h"
 #include "jpegdecoder.h"
 #include "pagepicture.h"
@@ -347,7 +348,7 @@ void TTIFoHlavni::buildQuestionPage()
     ILblOdpovedC = answers[2];
     ILblOdpovedD = answers[3];
 
-    buildAnswerTallies();
+    m_everyone = new TEveryoneAnswers(IPanOtazkaHlavni, IPanOtazkaTexty, this);
     ILblOtazkaZduvodneni = pageText(IPanOtazkaZdovodneni, QStringLiteral("ILblOtazkaZduvodneni"));
     m_pictures->Add(TShowPage::Question, IPanOtazkaHlavni, QStringLiteral("IImgOtazkaObrazek"));
     m_pictures->Add(TShowPage::Justification, IPanOtazkaZdovodneni, QStringLiteral("IImgZduvodneniObrazek"));

@@ -12,7 +12,6 @@
 #include "tbuzzerbindings.h"
 #include "tbuzzround.h"
 #include "phoneservice.h"
-#include "tanswerround.h"
 #include "teamsetup.h"
 #include "textfit.h"
 #include "tgame.h"
@@ -48,9 +47,8 @@ class TGameWriter;
 class TBuzzerKeys;
 class TBuzzerTestPage;
 class TJoinPageView;
-class TTAnswerTally;
-class TTFinalPage;
-class TFinalRound;
+class TEveryoneAnswers;
+class TShowFinal;
 class QTimer;
 class TControllers;
 
@@ -124,14 +122,6 @@ public:
     // Buzzers (TYMY): the name of the team that buzzed first, in its colours,
     // in the header between the logo (or the answer timer) and the topic's name.
     TTLabel *ILblBzucak = nullptr;
-    // Every team answering: how many have, under the answers, and beside
-    // each answer, once revealed, what was chosen.
-    TTLabel *ILblOdpovedelo = nullptr;
-    TTPanel *IPanOtazkaTymy = nullptr;
-    QList<TTAnswerTally *> AnswerTallies;
-    // The final's page: the wagers, then its reveal.
-    TTPanel *IPanFinale = nullptr;
-    TTFinalPage *IFinale = nullptr;
 
     // A key of the show, as if typed in this window (see presenterKey); true
     // when it was taken. Another window of the show hands its keys on here.
@@ -208,21 +198,17 @@ public:
     // ODPOVIDAJI sets it at the start. Theme and story pages always buzz.
     TAnswerMode AnswerMode() const { return m_answerMode; }
     void SetAnswerMode(TAnswerMode mode);
-    // The open question's answers when every team answers or, without teams,
-    // the audience votes from its phones; none otherwise.
-    const TAnswerRound *AnswerRound() const { return m_answers.get(); }
-    // The audience's votes for each answer of the open question.
-    QList<int> AudienceVotes() const;
+    // Every team answering the open question or, without teams, the audience
+    // voting from its phones: the round, its count and its tallies.
+    TEveryoneAnswers *Everyone() const { return m_everyone; }
     // The presenter answering for a team (or changing its answer), or
     // clearing it, before the reveal; false when nothing changed.
     bool AnswerFor(int team, int answer) override;
     bool ClearAnswer(int team) override;
-    // "Odpověděly 3 z 5 týmů", "Hlasovalo 17".
-    static QString AnsweredText(int answered, int teams);
-    static QString VotedText(int votes);
     // The final (FINALE=1 in a quiz of teams; see final.cpp).
     bool IsFinalTopic(const QString &topic);
-    const TFinalRound *FinalRound() const { return m_final.get(); }
+    // The final's round and its page; none without teams.
+    TShowFinal *Final() const { return m_final; }
     // The presenter's wager for a team, which replaces the team's own: empty
     // when taken, else why not.
     QString WagerFor(int team, const QString &typed) override;
@@ -415,7 +401,6 @@ private:
     void phonesChanged();
     void phonePressed(int team, const TPhonePlace &place);
     // Every team answering, and the audience's vote (see everyone.cpp).
-    void buildAnswerTallies();
     bool answerModeKey(int key, TShiftState shift);
     // Whether a question opened now is answered by all: teams in "všichni",
     // or the audience while phones are on.
@@ -426,12 +411,8 @@ private:
     void closeAnswersOnTime();
     // "?": answering closed, what was chosen shown, the points given.
     void revealAnswers();
-    void showAnswerTallies();
-    // Before the question's fonts are fitted: the column's width, which the
-    // answers wrap in, and the count's font.
+    // Before the question's fonts are fitted: the tallies' column and the count's font.
     void sizeAnswerColumn(int answerSize);
-    // After: each tally on its answer's row.
-    void placeAnswerTallies();
     void answersChanged();
     bool phoneAnswered(int team, int phone, int answer);
     // The final (see final.cpp).
@@ -450,7 +431,6 @@ private:
     void revealNextFinalist();
     // A settled wager undone (by -1) or redone (1) moves the reveal with it.
     void finalStepped(const TGameStep &step, int by);
-    QString finalistText(int team) const;
     void refreshFinalPage();
     // The final as it stands to the game's file, the presenter told.
     void finalChanged();
@@ -510,15 +490,8 @@ private:
     TJoinPageView *m_joinPage = nullptr;
     TCoveredPage m_beforeStandings;
     TAnswerMode m_answerMode = TAnswerMode::Buzzer;
-    std::unique_ptr<TAnswerRound> m_answers;
-    // The audience's votes: each phone's answer.
-    QHash<int, int> m_votes;
-    // The question's answers shown.
-    int m_shownAnswers = 0;
-    std::unique_ptr<TFinalRound> m_final;
-    TCubeKey m_finalCube;
-    // The final question's answers, kept while its page is not shown.
-    QList<std::optional<int>> m_finalAnswers;
+    TEveryoneAnswers *m_everyone = nullptr;
+    TShowFinal *m_final = nullptr;
 };
 
 // Appends the cube captions of the topic: for each line of its DATA block, in

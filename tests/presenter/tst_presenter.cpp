@@ -7,6 +7,7 @@
 #include "picturegate.h"
 #include "stepbound.h"
 #include "tapplication.h"
+#include "tanswerround.h"
 #include "tbutton.h"
 #include "tgame.h"
 #include "tfinalround.h"
@@ -364,21 +365,21 @@ private slots:
         QTest::keyClick(show.window(), Qt::Key_1);
         show.click(show.cube(1));
         QTRY_COMPARE(window->AnswerButtons().size(), 2);
-        const int answers = show.form->AnswerRound()->Answers();
+        const int answers = show.form->Model()->AnswerRound()->Answers();
         QCOMPARE(window->AnswerButtons().at(1).size(), answers);
         show.click(window->AnswerButtons().at(1).at(0));
-        QCOMPARE(show.form->AnswerRound()->AnswerOf(1), std::optional<int>(0));
+        QCOMPARE(show.form->Model()->AnswerRound()->AnswerOf(1), std::optional<int>(0));
         QTRY_VERIFY(window->AnswerButtons().at(1).at(0)->isChecked());
         show.click(window->AnswerButtons().at(1).at(answers - 1));
-        QCOMPARE(show.form->AnswerRound()->AnswerOf(1), std::optional<int>(answers - 1));
+        QCOMPARE(show.form->Model()->AnswerRound()->AnswerOf(1), std::optional<int>(answers - 1));
         QTRY_VERIFY(!window->AnswerButtons().at(1).at(0)->isChecked());
         QVERIFY(window->ClearButtons().at(1)->isEnabled());
         QVERIFY(!window->ClearButtons().at(0)->isEnabled());
         show.click(window->ClearButtons().at(1));
-        QCOMPARE(show.form->AnswerRound()->AnswerOf(1), std::nullopt);
+        QCOMPARE(show.form->Model()->AnswerRound()->AnswerOf(1), std::nullopt);
         show.click(window->AnswerButtons().at(0).at(0));
         show.click(window->IBtnOdpoved);
-        QVERIFY(show.form->AnswerRound()->Revealed());
+        QVERIFY(show.form->Model()->AnswerRound()->Revealed());
         QTRY_VERIFY(!window->AnswerButtons().at(0).at(0)->isEnabled());
         QVERIFY(!window->ClearButtons().at(0)->isEnabled());
     }
@@ -404,7 +405,7 @@ private slots:
         rows.at(0).Amount->clear();
         QTest::keyClicks(rows.at(0).Amount, QStringLiteral("450"));
         show.click(rows.at(0).Wager);
-        QCOMPARE(show.form->FinalRound()->Wagers().AmountOf(0), std::optional<qint64>(450));
+        QCOMPARE(show.form->Model()->FinalRound()->Wagers().AmountOf(0), std::optional<qint64>(450));
         QTRY_COMPARE(rows.at(0).State->text(), QStringLiteral("sázka 450"));
         QTRY_COMPARE(window->ILblFinale->text(), QStringLiteral("Finále – sázky: vsadilo 1 z 3."));
         show.click(window->IBtnUzavritSazky);
@@ -413,7 +414,7 @@ private slots:
                      QStringLiteral("Finále – sázky uzavřeny. Bez sázky, tedy 0: Modří, Zelení."));
         QVERIFY(rows.at(2).Right->isVisibleTo(window));
         show.click(rows.at(2).Wrong);
-        QCOMPARE(show.form->FinalRound()->Right(2), std::optional<bool>(false));
+        QCOMPARE(show.form->Model()->FinalRound()->Right(2), std::optional<bool>(false));
         QTRY_COMPARE(rows.at(2).State->text(), QStringLiteral("sázka 0, špatně"));
     }
 

@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "fixturewindow.h"
+#include "tanswerround.h"
 #include "tbutton.h"
 #include "tcolor.h"
+#include "teveryoneanswers.h"
 #include "tifohlavni.h"
 #include "ttanswertally.h"
 #include "ttbitbtn.h"
@@ -61,7 +63,7 @@ struct EveryoneWindow : FixtureWindow {
     QList<TColor> boxesBeside(int answer) const
     {
         QList<TColor> colours;
-        for (const TTAnswerTally::TTeamBox &box : form->AnswerTallies.at(answer)->Teams())
+        for (const TTAnswerTally::TTeamBox &box : form->Everyone()->AnswerTallies.at(answer)->Teams())
             colours.append(box.Colour);
         return colours;
     }
@@ -104,11 +106,11 @@ private slots:
         w.open(topic);
         QCOMPARE(w.form->BuzzRound()->Armed(), buzzersArmed);
         const bool answers = everyone && topic == 1;
-        QCOMPARE(w.form->AnswerRound() != nullptr, answers);
-        QCOMPARE(w.form->ILblOdpovedelo->isVisibleTo(w.form), answers);
-        QCOMPARE(w.form->IPanOtazkaTymy->isVisibleTo(w.form), answers);
+        QCOMPARE(w.form->Model()->AnswerRound() != nullptr, answers);
+        QCOMPARE(w.form->Everyone()->ILblOdpovedelo->isVisibleTo(w.form), answers);
+        QCOMPARE(w.form->Everyone()->IPanOtazkaTymy->isVisibleTo(w.form), answers);
         if (answers)
-            QCOMPARE(w.form->ILblOdpovedelo->Caption(), QStringLiteral("Odpovědělo 0 z 3 týmů"));
+            QCOMPARE(w.form->Everyone()->ILblOdpovedelo->Caption(), QStringLiteral("Odpovědělo 0 z 3 týmů"));
     }
 
     // H on a question not yet revealed changes it over at once; without teams
@@ -120,16 +122,16 @@ private slots:
         QVERIFY(w.form->BuzzRound()->Armed());
         w.key(Qt::Key_H);
         QVERIFY(!w.form->BuzzRound()->Armed());
-        QVERIFY(w.form->AnswerRound() && w.form->AnswerRound()->IsOpen());
+        QVERIFY(w.form->Model()->AnswerRound() && w.form->Model()->AnswerRound()->IsOpen());
         w.key(Qt::Key_H);
         QVERIFY(w.form->BuzzRound()->Armed());
-        QVERIFY(!w.form->AnswerRound());
+        QVERIFY(!w.form->Model()->AnswerRound());
 
         EveryoneWindow alone(QStringLiteral("audience.dat"));
         QVERIFY(!alone.form->ShowKey('H', TShiftState()));
         QCOMPARE(alone.form->AnswerMode(), TAnswerMode::Buzzer);
         alone.open(1);
-        QVERIFY(!alone.form->AnswerRound());
+        QVERIFY(!alone.form->Model()->AnswerRound());
     }
 
     void countsAndTheRevealAsOneStep()
@@ -140,7 +142,7 @@ private slots:
         QVERIFY(w.form->AnswerFor(2, 0));
         QVERIFY(w.form->AnswerFor(1, 1));
         QVERIFY(w.form->ClearAnswer(1));
-        QCOMPARE(w.form->ILblOdpovedelo->Caption(), QStringLiteral("Odpověděly 2 z 3 týmů"));
+        QCOMPARE(w.form->Everyone()->ILblOdpovedelo->Caption(), QStringLiteral("Odpověděly 2 z 3 týmů"));
         QCOMPARE(w.ticks(), QStringLiteral("x-x"));
         // Nothing of what they chose shows before the reveal.
         for (int answer = 0; answer < 4; ++answer)
@@ -164,9 +166,9 @@ private slots:
         QCOMPARE(w.form->CurrentPage(), TShowPage::Justification);
         w.form->IBtnZpet->Click();
         w.form->IBtnZpet->Click();
-        QVERIFY(!w.form->AnswerRound());
+        QVERIFY(!w.form->Model()->AnswerRound());
         w.open(1, 2);
-        QCOMPARE(w.form->AnswerRound()->Answered(), 0);
+        QCOMPARE(w.form->Model()->AnswerRound()->Answered(), 0);
         QVERIFY(w.boxesBeside(1).isEmpty());
     }
 
@@ -218,7 +220,7 @@ private slots:
         w.open(1);
         *w.now = 30'000;
         w.form->AnswerTimer()->Tick();
-        QVERIFY(!w.form->AnswerRound()->IsOpen());
+        QVERIFY(!w.form->Model()->AnswerRound()->IsOpen());
         // The presenter still answers for a team that told its answer aloud.
         QVERIFY(w.form->AnswerFor(1, 2));
         w.form->IBtnOdpoved->Click();
@@ -243,7 +245,7 @@ private slots:
             QVERIFY(w.form->AnswerFor(team, 3));
         w.form->IBtnOdpoved->Click();
         const QRect page(w.form->IPanOtazkaHlavni->mapTo(w.form, QPoint(0, 0)), w.form->IPanOtazkaHlavni->size());
-        const TTAnswerTally *tally = w.form->AnswerTallies.at(3);
+        const TTAnswerTally *tally = w.form->Everyone()->AnswerTallies.at(3);
         const QRect boxes = tally->BoxRects().constLast().translated(tally->mapTo(w.form, QPoint(0, 0)));
         QVERIFY(page.contains(boxes));
         QCOMPARE(tally->BoxRects().size(), 3);

@@ -8,10 +8,12 @@
 #include "fixturewindow.h"
 #include "gamefile.h"
 #include "killedplayer.h"
+#include "tanswerround.h"
 #include "tapplication.h"
 #include "tbutton.h"
 #include "tfinalround.h"
 #include "tifohlavni.h"
+#include "tshowfinal.h"
 #include "ttbitbtn.h"
 #include "ttfinalpage.h"
 #include "ttimage.h"
@@ -47,7 +49,7 @@ QList<qint64> scoresOf(const TTIFoHlavni *form)
 QStringList rowTexts(const TTIFoHlavni *form)
 {
     QStringList texts;
-    for (const TFinalRow &row : form->IFinale->Rows())
+    for (const TFinalRow &row : form->Final()->IFinale->Rows())
         texts.append(row.Shown ? row.Name + QStringLiteral(": ") + row.Text : QStringLiteral("-"));
     return texts;
 }
@@ -91,7 +93,7 @@ private slots:
         setScores(w.form, {500, 100, 300});
         chooseTopic(w.form, Finale);
         QCOMPARE(w.form->CurrentPage(), TShowPage::Final);
-        QCOMPARE(w.form->IFinale->Title(), QStringLiteral("Sázky"));
+        QCOMPARE(w.form->Final()->IFinale->Title(), QStringLiteral("Sázky"));
         QVERIFY(w.form->IBtnOdpoved->Visible());
         // Checked by the show, the range said; and never how much on the page.
         QCOMPARE(w.form->WagerFor(0, QStringLiteral("501")), QStringLiteral("Sázka musí být celé číslo od 0 do 500."));
@@ -102,7 +104,7 @@ private slots:
         QCOMPARE(w.form->WagerFor(2, QStringLiteral("0")), QString());
         // All in: the final's question opens by itself, every team answering.
         QTRY_COMPARE(w.form->CurrentPage(), TShowPage::Question);
-        QVERIFY(w.form->AnswerRound() && w.form->AnswerRound()->IsOpen());
+        QVERIFY(w.form->Model()->AnswerRound() && w.form->Model()->AnswerRound()->IsOpen());
         QVERIFY(!w.form->BuzzRound()->Armed());
         QVERIFY(w.form->AnswerFor(0, 1));
         QVERIFY(w.form->AnswerFor(1, 0));
@@ -111,11 +113,11 @@ private slots:
         QCOMPARE(w.form->CurrentPage(), TShowPage::Topics);
         chooseTopic(w.form, Finale);
         QCOMPARE(w.form->CurrentPage(), TShowPage::Question);
-        QCOMPARE(w.form->AnswerRound()->AnswerOf(0), std::optional<int>(1));
-        QCOMPARE(w.form->AnswerRound()->Answered(), 2);
+        QCOMPARE(w.form->Model()->AnswerRound()->AnswerOf(0), std::optional<int>(1));
+        QCOMPARE(w.form->Model()->AnswerRound()->Answered(), 2);
         // Nor does H bring the buzzers to the final.
         QTest::keyClick(w.form.data(), Qt::Key_H);
-        QVERIFY(w.form->AnswerRound() && w.form->AnswerRound()->IsOpen());
+        QVERIFY(w.form->Model()->AnswerRound() && w.form->Model()->AnswerRound()->IsOpen());
         QVERIFY(!w.form->BuzzRound()->Armed());
         // A team's number is no award in the final.
         QTest::keyClick(w.form.data(), Qt::Key_3);
@@ -125,7 +127,7 @@ private slots:
         QCOMPARE(scoresOf(w.form), (QList<qint64>{500, 100, 300}));
         w.form->IBtnOdpoved->Click();
         QCOMPARE(w.form->CurrentPage(), TShowPage::Final);
-        QCOMPARE(w.form->IFinale->Title(), QStringLiteral("Finále"));
+        QCOMPARE(w.form->Final()->IFinale->Title(), QStringLiteral("Finále"));
         QCOMPARE(rowTexts(w.form), (QStringList{QStringLiteral("Modří: A · špatně · −100 → 0"), QStringLiteral("-"),
                                                  QStringLiteral("-")}));
         w.form->IBtnOdpoved->Click();
@@ -133,7 +135,7 @@ private slots:
         QCOMPARE(rowTexts(w.form).mid(1), (QStringList{QStringLiteral("Zelení: bez odpovědi · špatně · 0 → 300"),
                                                         QStringLiteral("Červení: B · správně · +500 → 1\u00a0000")}));
         QCOMPARE(scoresOf(w.form), (QList<qint64>{1000, 0, 300}));
-        QCOMPARE(w.form->IFinale->Note(), QStringLiteral("? ukáže pořadí."));
+        QCOMPARE(w.form->Final()->IFinale->Note(), QStringLiteral("? ukáže pořadí."));
         w.form->IBtnOdpoved->Click();
         QCOMPARE(w.form->CurrentPage(), TShowPage::Standings);
     }
@@ -148,12 +150,12 @@ private slots:
         // "?" closes the wagers: the missing ones are 0.
         w.form->IBtnOdpoved->Click();
         QCOMPARE(w.form->CurrentPage(), TShowPage::Theme);
-        QCOMPARE(w.form->FinalRound()->Wagers().Missing(), (QList<int>{0, 1}));
+        QCOMPARE(w.form->Model()->FinalRound()->Wagers().Missing(), (QList<int>{0, 1}));
         QVERIFY(w.form->IBtnOdpoved->Visible());
         QTest::keyClick(w.form.data(), Qt::Key_3);
         QTest::keyClick(w.form.data(), Qt::Key_1, Qt::ShiftModifier);
-        QCOMPARE(w.form->FinalRound()->Right(2), std::optional<bool>(true));
-        QCOMPARE(w.form->FinalRound()->Right(0), std::optional<bool>(false));
+        QCOMPARE(w.form->Model()->FinalRound()->Right(2), std::optional<bool>(true));
+        QCOMPARE(w.form->Model()->FinalRound()->Right(0), std::optional<bool>(false));
         QVERIFY(w.form->ScoreBoxes.at(2)->Answered());
         QVERIFY(!w.form->ScoreBoxes.at(1)->Answered());
         QCOMPARE(scoresOf(w.form), (QList<qint64>{200, -50, 300}));
@@ -189,7 +191,7 @@ private slots:
         undo();
         QCOMPARE(scoresOf(w.form), (QList<qint64>{300, -50, 300}));
         QCOMPARE(rowTexts(w.form), (QStringList{all.at(0), all.at(1), QStringLiteral("-")}));
-        QCOMPARE(w.form->IFinale->Note(), QStringLiteral("? ukáže další tým."));
+        QCOMPARE(w.form->Final()->IFinale->Note(), QStringLiteral("? ukáže další tým."));
         undo();
         QCOMPARE(scoresOf(w.form), (QList<qint64>{200, -50, 300}));
         QCOMPARE(rowTexts(w.form), (QStringList{all.at(0), QStringLiteral("-"), QStringLiteral("-")}));
@@ -201,7 +203,7 @@ private slots:
         w.form->IBtnOdpoved->Click();
         QCOMPARE(rowTexts(w.form), all);
         QCOMPARE(scoresOf(w.form), (QList<qint64>{300, -50, 600}));
-        QCOMPARE(w.form->IFinale->Note(), QStringLiteral("? ukáže pořadí."));
+        QCOMPARE(w.form->Final()->IFinale->Note(), QStringLiteral("? ukáže pořadí."));
         // Back to before the reveal: every row hidden, no score changed, and
         // undo goes no further into the final than its first step.
         for (int i = 0; i < 3; ++i)
@@ -227,14 +229,14 @@ private slots:
         QTRY_COMPARE(form->Game->Score(0), 500);
         chooseTopic(form, Finale);
         QCOMPARE(form->CurrentPage(), TShowPage::Question);
-        const TFinalRound *final = form->FinalRound();
+        const TFinalRound *final = form->Model()->FinalRound();
         QCOMPARE(final->Scores(), (QList<qint64>{500, 100, 300}));
         QCOMPARE(final->Wagers().AmountOf(0), std::optional<qint64>(400));
         QCOMPARE(final->Wagers().AmountOf(1), std::optional<qint64>(0));
         QCOMPARE(final->Wagers().Missing(), QList<int>{1});
-        QCOMPARE(form->AnswerRound()->AnswerOf(0), std::optional<int>(1));
-        QCOMPARE(form->AnswerRound()->AnswerOf(1), std::optional<int>(3));
-        QCOMPARE(form->AnswerRound()->AnswerOf(2), std::nullopt);
+        QCOMPARE(form->Model()->AnswerRound()->AnswerOf(0), std::optional<int>(1));
+        QCOMPARE(form->Model()->AnswerRound()->AnswerOf(1), std::optional<int>(3));
+        QCOMPARE(form->Model()->AnswerRound()->AnswerOf(2), std::nullopt);
         form->Free();
         QFile::remove(game);
     }

@@ -6,7 +6,9 @@
 #include "fixturewindow.h"
 #include "loopbackroom.h"
 #include "stepbound.h"
+#include "tanswerround.h"
 #include "testphone.h"
+#include "teveryoneanswers.h"
 #include "tjoinpageview.h"
 #include "ttbitbtn.h"
 #include "ttimage.h"
@@ -131,16 +133,16 @@ void tst_Phones::withoutTeamsThePhonesAreTheAudience()
     const int votes[] = {1, 1, 0};
     for (int i = 0; i < 3; ++i)
         phones.at(i)->Send({{QStringLiteral("t"), QStringLiteral("odp")}, {QStringLiteral("o"), votes[i]}});
-    QTRY_COMPARE(w.form->ILblOdpovedelo->Caption(), QStringLiteral("Hlasovali 3"));
+    QTRY_COMPARE(w.form->Everyone()->ILblOdpovedelo->Caption(), QStringLiteral("Hlasovali 3"));
     // A second vote of a phone does not count.
     phones.at(2)->Send({{QStringLiteral("t"), QStringLiteral("odp")}, {QStringLiteral("o"), 3}});
     QTRY_COMPARE(phones.at(2)->State(), QStringLiteral("odpovezeno"));
-    QCOMPARE(w.form->AudienceVotes(), (QList<int>{1, 2, 0, 0}));
+    QCOMPARE(w.form->Everyone()->AudienceVotes(), (QList<int>{1, 2, 0, 0}));
 
     w.form->IBtnOdpoved->Click();
     const int shares[] = {33, 67, 0, 0};
     for (int answer = 0; answer < 4; ++answer) {
-        const TTAnswerTally *tally = w.form->AnswerTallies.at(answer);
+        const TTAnswerTally *tally = w.form->Everyone()->AnswerTallies.at(answer);
         QVERIFY(tally->ShowsShare());
         QVERIFY2(tally->ShareText().startsWith(QString::number(shares[answer]) + QChar(0x00a0)),
                  qPrintable(tally->ShareText()));
@@ -165,7 +167,7 @@ void tst_Phones::everyTeamAnswersFromItsPhones()
     red->Press();
     blue->Send({{QStringLiteral("t"), QStringLiteral("odp")}, {QStringLiteral("o"), 0}});
     red->Send({{QStringLiteral("t"), QStringLiteral("odp")}, {QStringLiteral("o"), 1}});
-    QTRY_COMPARE(w.form->AnswerRound()->Answered(), 2);
+    QTRY_COMPARE(w.form->Model()->AnswerRound()->Answered(), 2);
     QVERIFY(w.form->BuzzRound()->Order().isEmpty());
     QCOMPARE(w.form->ScoreBoxes.at(0)->Answered(), true);
     QCOMPARE(w.form->ScoreBoxes.at(2)->Answered(), false);
@@ -173,7 +175,7 @@ void tst_Phones::everyTeamAnswersFromItsPhones()
     QVERIFY(w.form->ClearAnswer(0));
     QTRY_COMPARE(red->State(), QStringLiteral("odpovedi"));
     red->Send({{QStringLiteral("t"), QStringLiteral("odp")}, {QStringLiteral("o"), 0}});
-    QTRY_COMPARE(w.form->AnswerRound()->AnswerOf(0), std::optional<int>(0));
+    QTRY_COMPARE(w.form->Model()->AnswerRound()->AnswerOf(0), std::optional<int>(0));
 
     // The first question's right answer is A: both were right.
     w.form->IBtnOdpoved->Click();
