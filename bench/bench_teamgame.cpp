@@ -13,6 +13,7 @@
 #include "tbutton.h"
 #include "tifohlavni.h"
 #include "ttbitbtn.h"
+#include "tscorestrip.h"
 #include "ttscorebox.h"
 
 #include <QApplication>
@@ -47,7 +48,7 @@ void awardLatency(const QString &quiz)
     qobject_cast<TButton *>(form->CubeButtons->Item(0))->Click();
     QCoreApplication::processEvents();
     PaintWatch watch;
-    for (TTScoreBox *box : form->ScoreBoxes)
+    for (TTScoreBox *box : form->Strip()->ScoreBoxes)
         box->installEventFilter(&watch);
     std::vector<double> ms;
     for (int i = 0; i < 200; ++i) {

@@ -6,6 +6,8 @@
 // team out, R arming again, and every cube's order kept in the game's file.
 #include "tifohlavni.h"
 
+#include "tscorestrip.h"
+#include "ttscorebox.h"
 #include "bindingsfile.h"
 #include "buzzerkeynames.h"
 #include "messagedialogs.h"
@@ -19,7 +21,6 @@
 #include "ttimage.h"
 #include "ttlabel.h"
 #include "ttpanel.h"
-#include "ttscorebox.h"
 
 #include <QDir>
 #include <QTimer>
@@ -179,7 +180,7 @@ void TTIFoHlavni::showBuzzWinner(std::optional<int> winner)
     layOutBuzzMark();
     // Painted now: the room sees who was first before anything else is done.
     IPanHead->Repaint();
-    IPanSkore->Repaint();
+    m_strip->Repaint();
 }
 
 void TTIFoHlavni::showCubeBuzzWinner()
@@ -226,10 +227,7 @@ void TTIFoHlavni::layOutBuzzMark()
 {
     if (!ILblBzucak)
         return;
-    for (int i = 0; i < ScoreBoxes.size(); ++i) {
-        ScoreBoxes.at(i)->SetBuzzFrame(Scaled(BuzzFrameWidth));
-        ScoreBoxes.at(i)->SetBuzzed(m_markedWinner == i);
-    }
+    m_strip->ShowBuzzed(m_markedWinner, Scaled(BuzzFrameWidth));
     const bool shown = m_markedWinner && *m_markedWinner < Teams.size();
     const bool wasShown = ILblBzucak->Visible();
     if (shown) {

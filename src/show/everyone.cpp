@@ -9,13 +9,13 @@
 #include "tifohlavni.h"
 
 #include "teveryoneanswers.h"
+#include "tscorestrip.h"
 #include "tapplication.h"
 #include "tcolor.h"
 #include "teamsetup.h"
 #include "tkeys.h"
 #include "ttlabel.h"
 #include "ttpanel.h"
-#include "ttscorebox.h"
 #include "tttimer.h"
 #include "showscale.h"
 
@@ -164,8 +164,9 @@ void TTIFoHlavni::answersChanged()
     const TAnswerRound *round = m_everyone->Round();
     const bool open = round && CurrentPage() == TShowPage::Question;
     m_everyone->ShowCount(Game != nullptr);
-    for (int team = 0; team < ScoreBoxes.size(); ++team)
-        ScoreBoxes.at(team)->SetAnswered(open && !round->Revealed() && round->AnswerOf(team).has_value());
+    if (m_strip)
+        m_strip->ShowAnswered(
+            [open, round](int team) { return open && !round->Revealed() && round->AnswerOf(team).has_value(); });
     publishContent();
     if (isFinalCube())
         finalChanged();

@@ -11,6 +11,7 @@
 #include "tifohlavni.h"
 
 #include "teveryoneanswers.h"
+#include "tscorestrip.h"
 #include "answersettings.h"
 #include "showscale.h"
 #include "tapplication.h"
@@ -21,7 +22,6 @@
 #include "ttlabel.h"
 #include "ttnotebook.h"
 #include "ttpanel.h"
-#include "ttscorebox.h"
 #include "valuelist.h"
 
 #include <QLocale>
@@ -238,8 +238,7 @@ void TTIFoHlavni::finalChanged()
     // A theme's verdicts are ticks in the teams' boxes, not what they were.
     if (isFinalCube() && CurrentPage() == TShowPage::Theme) {
         const TFinalRound &final = *m_final->Round();
-        for (int team = 0; team < ScoreBoxes.size(); ++team)
-            ScoreBoxes.at(team)->SetAnswered(final.Right(team).has_value() && !final.Revealing());
+        m_strip->ShowAnswered([&final](int team) { return final.Right(team).has_value() && !final.Revealing(); });
     }
     m_model->FinalChanged();
 }

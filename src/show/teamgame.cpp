@@ -6,6 +6,7 @@
 // remembers opened cubes, the standings page, a new game, and the game's file.
 #include "tifohlavni.h"
 
+#include "tscorestrip.h"
 #include "gamefile.h"
 #include "gamejson.h"
 #include "messagedialogs.h"
@@ -21,7 +22,6 @@
 #include "ttmediaplayer.h"
 #include "ttnotebook.h"
 #include "ttpanel.h"
-#include "ttscorebox.h"
 #include "ttstandings.h"
 #include "valuelist.h"
 #include "tstringlist.h"
@@ -57,18 +57,9 @@ void TTIFoHlavni::setUpGame()
     connect(m_model.get(), &TShowModel::scoresChanged, this, [this] { updateStrip(); });
     connect(m_model.get(), &TShowModel::scoresChanged, this, [this] { saveGame(); });
 
-    IPanSkore = TTPanel::Plain(IPanPaticka, QStringLiteral("IPanSkore"));
-    IPanSkore->SetParentColor(true);
-    IPanSkore->OnResize = [this](QObject *) { layOutScoreBoxes(); };
-    for (int i = 0; i < Teams.size(); ++i) {
-        auto *box = new TTScoreBox(IPanSkore);
-        box->SetName(QStringLiteral("IBoxTym%1").arg(i + 1));
-        box->SetTeamName(Teams.at(i).Name);
-        box->SetColours(Teams.at(i).Colour, Teams.at(i).TextColour);
-        box->OnClick = [this, i](QObject *) { AwardTeam(i); };
-        box->OnRightClick = [this, i](QObject *) { PenaliseTeam(i); };
-        ScoreBoxes.append(box);
-    }
+    m_strip = new TScoreStrip(IPanPaticka, Teams, this);
+    connect(m_strip, &TScoreStrip::awardAsked, this, [this](int team) { AwardTeam(team); });
+    connect(m_strip, &TScoreStrip::penaltyAsked, this, [this](int team) { PenaliseTeam(team); });
     buildGamePages();
     setUpBuzzers();
     buildFinalPage();
@@ -117,37 +108,21 @@ void TTIFoHlavni::FlushGame()
 
 void TTIFoHlavni::layOutStrip()
 {
-    if (!IPanSkore)
+    if (!m_strip)
         return;
     // Between "?" (or the story's player, which takes its place) and "zpět".
     const int gap = Scaled(Designed::FooterBorder);
     const int left = std::max(IBtnOdpoved->Left() + IBtnOdpoved->Width(), IIMPHlavni->Left() + IIMPHlavni->Width()) + gap;
     const int right = IPanZpetAlign->Left() - gap;
-    IPanSkore->SetBounds(left, IBtnOdpoved->Top(), std::max(0, right - left), IBtnOdpoved->Height());
-    IPanSkore->SetAnchors(akLeft | akTop | akRight | akBottom);
-    layOutScoreBoxes();
-}
-
-void TTIFoHlavni::layOutScoreBoxes()
-{
-    const int count = int(ScoreBoxes.size());
-    if (count == 0)
-        return;
-    const int gap = Scaled(Designed::FooterBorder);
-    const int width = std::max(0, (IPanSkore->Width() - (count - 1) * gap) / count);
-    for (int i = 0; i < count; ++i)
-        ScoreBoxes.at(i)->SetBounds(i * (width + gap), 0, width, IPanSkore->Height());
+    m_strip->LayOut(QRect(left, IBtnOdpoved->Top(), right - left, IBtnOdpoved->Height()), gap);
 }
 
 void TTIFoHlavni::updateStrip()
 {
     if (!Game)
         return;
-    const int holder = OpenCube.Topic.isEmpty() ? -1 : Game->Holder(OpenCube);
-    for (int i = 0; i < ScoreBoxes.size(); ++i) {
-        ScoreBoxes.at(i)->SetScore(Game->Score(i));
-        ScoreBoxes.at(i)->SetHolding(i == holder);
-    }
+    m_strip->ShowScores([this](int team) { return Game->Score(team); },
+                        OpenCube.Topic.isEmpty() ? -1 : Game->Holder(OpenCube));
     if (CurrentPage() == TShowPage::Standings)
         fitStandings();
 }

@@ -40,7 +40,7 @@ class TTPanel;
 class TTTimer;
 class TStringList;
 class TTBevel;
-class TTScoreBox;
+class TScoreStrip;
 class TTStandings;
 class TGameWriter;
 
@@ -113,10 +113,7 @@ public:
     TTLabel *ILblPribehText = nullptr;
     // Covers the page area in black while the presenter blanks the show.
     TTPanel *IPanZatemneni = nullptr;
-    // Playing as teams (TYMY): the score strip in the footer, a box a team,
-    // and the standings page.
-    TTPanel *IPanSkore = nullptr;
-    QList<TTScoreBox *> ScoreBoxes;
+    // Playing as teams (TYMY): the standings page.
     TTPanel *IPanPoradi = nullptr;
     TTStandings *IPoradi = nullptr;
     // Buzzers (TYMY): the name of the team that buzzed first, in its colours,
@@ -146,6 +143,8 @@ public:
     // Set by what pictures or checks every page: a final's topic opens its
     // cube as any other, with no wagers.
     bool WalkingPages = false;
+    // The score strip in the footer, a box a team; none without TYMY.
+    TScoreStrip *Strip() const { return m_strip; }
     // The game of the file's teams; none without TYMY.
     std::unique_ptr<TGame> Game;
     QList<TTeamSetup> Teams;
@@ -332,7 +331,6 @@ private:
     void startGameFile();
     void buildGamePages();
     void layOutStrip();
-    void layOutScoreBoxes();
     void updateStrip();
     // After a change of the scores: the strip shows it, the file gets it.
     void gameChanged();
@@ -492,6 +490,7 @@ private:
     TAnswerMode m_answerMode = TAnswerMode::Buzzer;
     TEveryoneAnswers *m_everyone = nullptr;
     TShowFinal *m_final = nullptr;
+    TScoreStrip *m_strip = nullptr;
 };
 
 // Appends the cube captions of the topic: for each line of its DATA block, in

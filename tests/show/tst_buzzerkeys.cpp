@@ -6,6 +6,7 @@
 #include "fixturewindow.h"
 #include "tbutton.h"
 #include "ttlabel.h"
+#include "tscorestrip.h"
 #include "ttscorebox.h"
 
 #include <QApplication>
@@ -69,8 +70,8 @@ private slots:
         QCOMPARE(w.form->BuzzRound()->Winner(), std::optional<int>(1));
         QVERIFY(w.form->ILblBzucak->Visible());
         QCOMPARE(w.form->ILblBzucak->Caption(), QStringLiteral("Modří"));
-        QVERIFY(w.form->ScoreBoxes.at(1)->Buzzed());
-        QVERIFY(!w.form->ScoreBoxes.at(0)->Buzzed());
+        QVERIFY(w.form->Strip()->ScoreBoxes.at(1)->Buzzed());
+        QVERIFY(!w.form->Strip()->ScoreBoxes.at(0)->Buzzed());
         // Twenty milliseconds apart on the X server's clock, whatever the show's thread did.
         QVERIFY(w.form->BuzzRound()->Order().at(1).GapMs >= 15);
         // Nothing else heard them: no letter went to the page, no key of the show ran.

@@ -12,6 +12,7 @@
 #include "ttbuzzertest.h"
 #include "ttimage.h"
 #include "ttlabel.h"
+#include "tscorestrip.h"
 #include "ttscorebox.h"
 
 #include <QApplication>
@@ -197,10 +198,10 @@ private slots:
         // Over a winner, and back to it.
         w.key(Qt::Key_Z);
         QVERIFY(!w.form->ILblBzucak->Visible());
-        QVERIFY(!w.form->ScoreBoxes.at(0)->Buzzed());
+        QVERIFY(!w.form->Strip()->ScoreBoxes.at(0)->Buzzed());
         w.key(key);
         QVERIFY(w.form->ILblBzucak->Visible());
-        QVERIFY(w.form->ScoreBoxes.at(0)->Buzzed());
+        QVERIFY(w.form->Strip()->ScoreBoxes.at(0)->Buzzed());
     }
 
     void theMachinesBuzzersAreReadAtTheStart()

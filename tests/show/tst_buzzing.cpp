@@ -13,6 +13,7 @@
 #include "tkeys.h"
 #include "tbuzzertestpage.h"
 #include "ttbuzzertest.h"
+#include "tscorestrip.h"
 #include "ttscorebox.h"
 
 #include <QApplication>
@@ -101,7 +102,7 @@ struct Window : FixtureWindow {
     // The box as it is painted, over the sentinel.
     QImage boxImage(int team) const
     {
-        TTScoreBox *box = form->ScoreBoxes.at(team);
+        TTScoreBox *box = form->Strip()->ScoreBoxes.at(team);
         QImage image(box->size(), QImage::Format_RGB32);
         image.fill(Sentinel);
         box->render(&image);
@@ -172,7 +173,7 @@ private slots:
         const int before = buzzesHeard();
         for (const QString &word : script.split(QStringLiteral(", "))) {
             if (word.startsWith(QLatin1String("rclick ")))
-                QTest::mouseClick(w.form->ScoreBoxes.at(word.mid(7).toInt() - 1), Qt::RightButton);
+                QTest::mouseClick(w.form->Strip()->ScoreBoxes.at(word.mid(7).toInt() - 1), Qt::RightButton);
             else
                 w.run(word);
         }
@@ -181,7 +182,7 @@ private slots:
             QCOMPARE(w.form->BuzzRound()->Winner().value_or(-1) + 1, winner);
         QCOMPARE(w.form->ILblBzucak->Visible(), winner > 0);
         for (int team = 0; team < 3; ++team)
-            QCOMPARE(w.form->ScoreBoxes.at(team)->Buzzed(), team + 1 == winner);
+            QCOMPARE(w.form->Strip()->ScoreBoxes.at(team)->Buzzed(), team + 1 == winner);
         if (winner > 0) {
             QCOMPARE(w.form->ILblBzucak->Caption(), w.form->Teams.at(winner - 1).Name);
             if (order.endsWith(u'*'))
@@ -230,12 +231,12 @@ private slots:
 
         // The footer: a white frame of 4 designed pixels round the winner's box alone.
         const int frame = form.Scaled(4);
-        QCOMPARE(form.ScoreBoxes.at(1)->BuzzFrame(), frame);
-        QVERIFY(form.ScoreBoxes.at(1)->Buzzed());
+        QCOMPARE(form.Strip()->ScoreBoxes.at(1)->BuzzFrame(), frame);
+        QVERIFY(form.Strip()->ScoreBoxes.at(1)->Buzzed());
         if (fullScreen)
             QVERIFY(frame > 4);
         // The texts keep their size when the frame goes (and comes): its room is kept free.
-        const QFont framed = form.ScoreBoxes.at(1)->NameFont();
+        const QFont framed = form.Strip()->ScoreBoxes.at(1)->NameFont();
         const QImage winner = w.boxImage(1);
         for (const QPoint &at : {QPoint(0, 0), QPoint(frame - 1, winner.height() / 2), QPoint(winner.width() / 2, winner.height() - 1)})
             QCOMPARE(QColor(winner.pixel(at)), QColor(Qt::white));
@@ -243,8 +244,8 @@ private slots:
         const QImage other = w.boxImage(0);
         QVERIFY(QColor(other.pixel(0, 0)) != QColor(Qt::white));
         w.run(QStringLiteral("key r"));
-        QVERIFY(!form.ScoreBoxes.at(1)->Buzzed());
-        QCOMPARE(form.ScoreBoxes.at(1)->NameFont(), framed);
+        QVERIFY(!form.Strip()->ScoreBoxes.at(1)->Buzzed());
+        QCOMPARE(form.Strip()->ScoreBoxes.at(1)->NameFont(), framed);
         QVERIFY(QColor(w.boxImage(1).pixel(0, 0)) != QColor(Qt::white));
         w.run(QStringLiteral("2@900"));
 
@@ -255,7 +256,7 @@ private slots:
         w.run(QStringLiteral("back"));
         w.run(QStringLiteral("back"));
         QVERIFY(!mark->Visible());
-        QVERIFY(!form.ScoreBoxes.at(1)->Buzzed());
+        QVERIFY(!form.Strip()->ScoreBoxes.at(1)->Buzzed());
     }
 
     void theGamesFileKeepsTheOrder()

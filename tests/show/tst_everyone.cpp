@@ -11,6 +11,7 @@
 #include "ttbitbtn.h"
 #include "ttlabel.h"
 #include "ttpanel.h"
+#include "tscorestrip.h"
 #include "ttscorebox.h"
 
 #include <QFontMetrics>
@@ -49,7 +50,7 @@ struct EveryoneWindow : FixtureWindow {
     QString ticks() const
     {
         QString ticks;
-        for (const TTScoreBox *box : std::as_const(form->ScoreBoxes))
+        for (const TTScoreBox *box : std::as_const(form->Strip()->ScoreBoxes))
             ticks += box->Answered() ? u'x' : u'-';
         return ticks;
     }
@@ -187,7 +188,7 @@ private slots:
             w.ShowFullScreen();
         w.open(1);
         QVERIFY(w.form->AnswerFor(1, 2));
-        TTScoreBox *box = w.form->ScoreBoxes.at(1);
+        TTScoreBox *box = w.form->Strip()->ScoreBoxes.at(1);
         const QRect tick = box->TickRect();
         QVERIFY(box->rect().contains(tick));
         const QFontMetrics nameMetrics(box->NameFont());

@@ -18,6 +18,7 @@
 #include "ttfinalpage.h"
 #include "ttimage.h"
 #include "ttlabel.h"
+#include "tscorestrip.h"
 #include "ttscorebox.h"
 
 #include <QApplication>
@@ -156,8 +157,8 @@ private slots:
         QTest::keyClick(w.form.data(), Qt::Key_1, Qt::ShiftModifier);
         QCOMPARE(w.form->Model()->FinalRound()->Right(2), std::optional<bool>(true));
         QCOMPARE(w.form->Model()->FinalRound()->Right(0), std::optional<bool>(false));
-        QVERIFY(w.form->ScoreBoxes.at(2)->Answered());
-        QVERIFY(!w.form->ScoreBoxes.at(1)->Answered());
+        QVERIFY(w.form->Strip()->ScoreBoxes.at(2)->Answered());
+        QVERIFY(!w.form->Strip()->ScoreBoxes.at(1)->Answered());
         QCOMPARE(scoresOf(w.form), (QList<qint64>{200, -50, 300}));
         for (int i = 0; i < 3; ++i)
             w.form->IBtnOdpoved->Click();

@@ -16,6 +16,7 @@
 #include "ttanswertally.h"
 #include "ttjoinpage.h"
 #include "ttpanel.h"
+#include "tscorestrip.h"
 #include "ttscorebox.h"
 
 #include <QApplication>
@@ -169,8 +170,8 @@ void tst_Phones::everyTeamAnswersFromItsPhones()
     red->Send({{QStringLiteral("t"), QStringLiteral("odp")}, {QStringLiteral("o"), 1}});
     QTRY_COMPARE(w.form->Model()->AnswerRound()->Answered(), 2);
     QVERIFY(w.form->BuzzRound()->Order().isEmpty());
-    QCOMPARE(w.form->ScoreBoxes.at(0)->Answered(), true);
-    QCOMPARE(w.form->ScoreBoxes.at(2)->Answered(), false);
+    QCOMPARE(w.form->Strip()->ScoreBoxes.at(0)->Answered(), true);
+    QCOMPARE(w.form->Strip()->ScoreBoxes.at(2)->Answered(), false);
     // The presenter clears Červení's answer: their phone may answer again.
     QVERIFY(w.form->ClearAnswer(0));
     QTRY_COMPARE(red->State(), QStringLiteral("odpovedi"));

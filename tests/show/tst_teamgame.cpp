@@ -15,6 +15,7 @@
 #include "ttmediaplayer.h"
 #include "ttnotebook.h"
 #include "ttpanel.h"
+#include "tscorestrip.h"
 #include "ttscorebox.h"
 #include "ttstandings.h"
 
@@ -77,7 +78,7 @@ struct Window : FixtureWindow {
             QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : form.data();
             QTest::keyClick(target, combination.key(), combination.keyboardModifiers());
         } else if (word.startsWith(QLatin1String("click ")) || word.startsWith(QLatin1String("rclick "))) {
-            TTScoreBox *box = form->ScoreBoxes.at(argument.toInt() - 1);
+            TTScoreBox *box = form->Strip()->ScoreBoxes.at(argument.toInt() - 1);
             QTest::mouseClick(box, word.startsWith(u'r') ? Qt::RightButton : Qt::LeftButton);
         } else if (word == QLatin1String("back")) {
             form->IBtnZpet->Click();
@@ -164,8 +165,8 @@ private slots:
         QCOMPARE(w.scores(), scores);
         // The strip shows it at once, and marks who holds the open cube.
         for (int team = 0; team < 3; ++team) {
-            QCOMPARE(w.form->ScoreBoxes.at(team)->Score(), scores.at(team));
-            QCOMPARE(w.form->ScoreBoxes.at(team)->Holding(), team + 1 == holder);
+            QCOMPARE(w.form->Strip()->ScoreBoxes.at(team)->Score(), scores.at(team));
+            QCOMPARE(w.form->Strip()->ScoreBoxes.at(team)->Holding(), team + 1 == holder);
         }
     }
 
@@ -203,7 +204,7 @@ private slots:
         topic(1);
         QCOMPARE(!w.cube(1)->isVisibleTo(w.form), remembers);
         QVERIFY(w.cube(2)->isVisibleTo(w.form));
-        QCOMPARE(w.form->IPanSkore != nullptr, remembers);
+        QCOMPARE((w.form->Strip() != nullptr), remembers);
         // Without teams nothing is read or written.
         QCOMPARE(w.form->GameFilePath().isEmpty(), !remembers);
     }
@@ -300,15 +301,15 @@ private slots:
             w.form->SetClientSize(client.width(), client.height());
         }
         w.play(QStringLiteral("z1, key 8"));
-        QCOMPARE(w.form->ScoreBoxes.size(), 8);
+        QCOMPARE(w.form->Strip()->ScoreBoxes.size(), 8);
         const double scale = w.form->Scale();
-        const QRect strip = w.form->IPanSkore->geometry();
+        const QRect strip = w.form->Strip()->IPanSkore->geometry();
         QVERIFY(strip.left() >= w.form->IBtnOdpoved->geometry().right());
         QVERIFY(strip.left() >= w.form->IIMPHlavni->geometry().right());
         QVERIFY(strip.right() < w.form->IPanZpetAlign->geometry().left());
         QVERIFY(w.form->IPanPaticka->rect().contains(strip));
-        for (TTScoreBox *box : w.form->ScoreBoxes) {
-            QVERIFY(w.form->IPanSkore->rect().contains(box->geometry()));
+        for (TTScoreBox *box : w.form->Strip()->ScoreBoxes) {
+            QVERIFY(w.form->Strip()->IPanSkore->rect().contains(box->geometry()));
             const QFontMetrics name(box->NameFont());
             const QFontMetrics score(box->ScoreFont());
             QVERIFY(name.horizontalAdvance(box->TeamName()) <= box->NameRect().width());
@@ -317,7 +318,7 @@ private slots:
             QVERIFY2(box->NameFont().pixelSize() >= qRound(8 * scale), qPrintable(box->TeamName()));
             QVERIFY(box->ScoreFont().pixelSize() >= qRound(12 * scale));
         }
-        QCOMPARE(w.form->ScoreBoxes.last()->ScoreText(), QStringLiteral("1 000 000").replace(u' ', QChar(0xA0)));
+        QCOMPARE(w.form->Strip()->ScoreBoxes.last()->ScoreText(), QStringLiteral("1 000 000").replace(u' ', QChar(0xA0)));
     }
 
     void everyChangeIsSaved()
