@@ -9,6 +9,7 @@
 #include "teamsshow.h"
 #include "tapplication.h"
 #include "tbutton.h"
+#include "tbuzzerinputs.h"
 #include "tifohlavni.h"
 #include "ttlabel.h"
 
@@ -70,14 +71,14 @@ int main(int argc, char **argv)
     QElapsedTimer wait;
     wait.start();
     // The controllers start after the first frame.
-    while (!form->ControllerNumber && wait.elapsed() < 5000)
+    while (!form->BuzzerInputs()->ControllersReady() && wait.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     VirtualPad pad(4);
     const QString device = pad.device();
-    while ((!form->ControllerNumber || form->ControllerNumber(device) == 0) && wait.elapsed() < 5000)
+    while ((!form->BuzzerInputs()->ControllersReady() || form->BuzzerInputs()->ControllerNumber(device) == 0) && wait.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    form->BuzzerBindings().Bind(0, TBuzzer::OfKey('Q'));
-    form->BuzzerBindings().Bind(1, TBuzzer::OfButton(device, 0));
+    form->BuzzerInputs()->Bindings().Bind(0, TBuzzer::OfKey('Q'));
+    form->BuzzerInputs()->Bindings().Bind(1, TBuzzer::OfButton(device, 0));
     qobject_cast<TButton *>(form->TopicButtons->Item(0))->Click();
     qobject_cast<TButton *>(form->CubeButtons->Item(0))->Click();
     QCoreApplication::processEvents();

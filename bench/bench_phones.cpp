@@ -22,6 +22,7 @@
 #include "teamsshow.h"
 #include "tepolldispatcher.h"
 #include "teveryoneanswers.h"
+#include "tbuzzerinputs.h"
 #include "tifohlavni.h"
 #include "ttanswertally.h"
 #include "ttbitbtn.h"
@@ -384,7 +385,7 @@ int main(int argc, char **argv)
     TBenchHome home;
     QApplication application(argc, argv);
     QPointer<TTIFoHlavni> form = home.Show(QStringLiteral(TEAMS_QUIZ));
-    waitFor([&] { return bool(form->ControllerNumber); }, 5000);
+    waitFor([&] { return form->BuzzerInputs()->ControllersReady(); }, 5000);
 
     const TPhoneService *server = phonesOn(*form);
     if (!server)

@@ -6,6 +6,7 @@
 #include "tifohlavni.h"
 
 #include "showscale.h"
+#include "tbuzzerinputs.h"
 #include "tbuzzertestpage.h"
 #include "ttpanel.h"
 
@@ -13,9 +14,8 @@ void TTIFoHlavni::buildBuzzerTest()
 {
     TTPanel *panel = pagePanel(TShowPage::BuzzerTest, QStringLiteral("IPanBzucaky"));
     panel->SetBorderWidth(Scaled(Designed::PageBorder));
-    m_buzzerTest = new TBuzzerTestPage(panel, m_bindings, Teams,
-                                       [this](const QString &device) { return ControllerNumber ? ControllerNumber(device) : 0; },
-                                       this);
+    m_buzzerTest = new TBuzzerTestPage(panel, m_inputs->Bindings(), Teams,
+                                       [this](const QString &device) { return m_inputs->ControllerNumber(device); }, this);
     connect(m_buzzerTest, &TBuzzerTestPage::leaveAsked, this, [this] { leaveBuzzerTest(); });
 }
 
@@ -23,7 +23,7 @@ void TTIFoHlavni::ShowBuzzerTest()
 {
     if (!m_buzz || CurrentPage() == TShowPage::BuzzerTest)
         return;
-    m_buzzerTest->Begin(m_controllersProblem);
+    m_buzzerTest->Begin(m_inputs->ControllersProblem());
     m_beforeTest = coverPage(TShowPage::BuzzerTest);
     // The cube's winner is not the test's.
     showBuzzWinner(std::nullopt);

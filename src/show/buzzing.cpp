@@ -8,21 +8,17 @@
 
 #include "tscorestrip.h"
 #include "ttscorebox.h"
-#include "bindingsfile.h"
-#include "buzzerkeynames.h"
 #include "messagedialogs.h"
 #include "showscale.h"
 #include "tapplication.h"
-#include "tbuzzerkeys.h"
+#include "tbuzzerinputs.h"
 #include "tbuzzertestpage.h"
-#include "tcontrollers.h"
 #include "tkeys.h"
 #include "tmediaplayer.h"
 #include "ttimage.h"
 #include "ttlabel.h"
 #include "ttpanel.h"
 
-#include <QDir>
 #include <QTimer>
 
 namespace {
@@ -31,26 +27,6 @@ namespace {
 constexpr int BuzzFrameWidth = 4;
 // The mark's name is as tall as this share of the header's logo.
 constexpr double MarkTextShare = 0.6;
-
-// A file written by hand (or by an older version) may bind a key the show
-// needs; such a binding would silently take the key from the show, so it is
-// dropped as the test page would have refused it. The refusals, one a key.
-QStringList dropShowKeys(TBuzzerBindings &bindings)
-{
-    QStringList refusals;
-    TBuzzerBindings kept;
-    for (int place = 0; place < TBuzzerBindings::Places; ++place) {
-        for (const TBuzzer &buzzer : bindings.Buzzers(place)) {
-            const QString refusal = buzzer.Kind == TBuzzer::Key ? BuzzerKeyRefusal(buzzer.KeyCode) : QString();
-            if (refusal.isEmpty())
-                kept.Bind(place, buzzer);
-            else if (!refusals.contains(refusal))
-                refusals.append(refusal);
-        }
-    }
-    bindings = kept;
-    return refusals;
-}
 
 } // namespace
 
@@ -62,6 +38,10 @@ void TTIFoHlavni::setUpBuzzers()
     // then the phones and the presenter, whose views listen after these.
     connect(m_model.get(), &TShowModel::buzzChanged, this, [this] { markBuzzWinner(); });
     connect(m_model.get(), &TShowModel::buzzChanged, this, [this] { recordBuzzes(); });
+    m_inputs = new TBuzzerInputs([this](const TBuzzerEvent &event) { return BuzzerEvent(event); }, this);
+    connect(m_inputs, &TBuzzerInputs::problem, this,
+            [](const QString &message, const QString &detail) { ShowErrorMessage(message, detail); });
+    connect(m_inputs, &TBuzzerInputs::controllerChanged, this, &TTIFoHlavni::controllerChanged);
     ILblBzucak = new TTLabel(IPanHead);
     ILblBzucak->SetName(QStringLiteral("ILblBzucak"));
     ILblBzucak->Font().SetName(QStringLiteral("Verdana"));
@@ -76,64 +56,15 @@ void TTIFoHlavni::setUpBuzzers()
 
 void TTIFoHlavni::startBuzzers()
 {
-    if (!m_buzz || Silent || m_buzzerKeys)
-        return;
-    m_buzzerKeys = std::make_unique<TBuzzerKeys>([this](const TBuzzerEvent &event) { return BuzzerEvent(event); });
-    // After the first frame: loading SDL and its libraries is no part of showing the quiz.
-    QTimer::singleShot(0, this, [this] { Application()->Guard([this] { startControllers(); }); });
-    const TBindingsFile file = ReadBuzzerBindings();
-    m_bindings = file.Bindings;
-    const QString path = QDir::toNativeSeparators(BuzzerBindingsPath());
-    if (const QStringList refusals = dropShowKeys(m_bindings); !refusals.isEmpty()) {
-        // The file is left as it is: the test page writes it anew at the next binding.
-        QTimer::singleShot(0, this, [path, refusals] {
-            ShowErrorMessage(QStringLiteral("Některé bzučáky z „%1“ nelze použít, ostatní platí.").arg(path),
-                             refusals.join(QLatin1Char('\n')));
-        });
-    }
-    if (file.Status != TBindingsFile::Broken)
-        return;
-    // Said once, over the window; the file stays aside for whoever wants it back.
-    const QString aside = file.SetAside.isEmpty()
-        ? QString()
-        : QStringLiteral("Soubor zůstal vedle jako „%1“.").arg(QDir::toNativeSeparators(file.SetAside));
-    QTimer::singleShot(0, this, [path, problem = file.Problem, aside] {
-        ShowErrorMessage(QStringLiteral("Bzučáky týmů z „%1“ nelze použít: %2. Týmy zatím bzučáky nemají.").arg(path, problem),
-                         aside);
-    });
-}
-
-void TTIFoHlavni::startControllers()
-{
-    TResult<std::unique_ptr<TControllers>> controllers = CreateControllers();
-    if (!controllers) {
-        m_controllersProblem = controllers.Reason();
-        return;
-    }
-    m_controllers = std::move(controllers).Value();
-    // From the reading thread to the show's: the stamp was taken there.
-    m_controllers->OnButton = [this](const TBuzzerEvent &event) {
-        QMetaObject::invokeMethod(this, [this, event] { Application()->Guard([this, &event] { BuzzerEvent(event); }); },
-                                  Qt::QueuedConnection);
-    };
-    m_controllers->OnDevice = [this](const QString &, const QString &name, bool attached) {
-        QMetaObject::invokeMethod(
-            this, [this, name, attached] { Application()->Guard([&] { controllerChanged(name, attached); }); },
-            Qt::QueuedConnection);
-    };
-    if (const TDone started = m_controllers->Start(); !started) {
-        m_controllersProblem = started.Reason();
-        m_controllers.reset();
-        return;
-    }
-    ControllerNumber = [controllers = m_controllers.get()](const QString &device) { return controllers->Number(device); };
+    if (m_inputs && !Silent)
+        m_inputs->Start();
 }
 
 bool TTIFoHlavni::BuzzerEvent(const TBuzzerEvent &event)
 {
     if (m_buzz && CurrentPage() == TShowPage::BuzzerTest)
         return m_buzzerTest->Event(event);
-    const int place = m_buzz ? m_bindings.PlaceOf(event.Buzzer) : -1;
+    const int place = m_buzz ? m_inputs->Bindings().PlaceOf(event.Buzzer) : -1;
     if (place < 0)
         return false;
     if (!event.Down || event.Repeat)
@@ -151,7 +82,7 @@ void TTIFoHlavni::openBuzzing(const TCubeKey &cube)
     m_buzzBefore = Game->Buzzes(cube);
     m_buzz->Open();
     // The buzz's sound ready before the first press, not loaded by it.
-    if (!Silent && !m_bindings.IsEmpty())
+    if (!Silent && !m_inputs->Bindings().IsEmpty())
         TMediaPlayer::PrepareBackend();
     buzzChanged();
 }

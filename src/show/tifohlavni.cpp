@@ -10,8 +10,7 @@
 #include "showscale.h"
 #include "tcanvas.h"
 #include "tapplication.h"
-#include "tbuzzerkeys.h"
-#include "tcontrollers.h"
+#include "tbuzzerinputs.h"
 #include "tgamewriter.h"
 #include "ttbevel.h"
 #include "ttbitbtn.h"
@@ -437,8 +436,8 @@ void TTIFoHlavni::FormDestroy(QObject *)
     m_model->Detach();
     // No press may come in while the window is taken apart; the phones are
     // told the game has ended as far as their sockets take it at once.
-    m_controllers.reset();
-    m_buzzerKeys.reset();
+    if (m_inputs)
+        m_inputs->Stop();
     if (m_phones) {
         m_phones->OnPressed = nullptr;
         m_phones->OnPhonesChanged = nullptr;

@@ -9,7 +9,6 @@
 #include "answersettings.h"
 #include "buttongrid.h"
 #include "tbuzzer.h"
-#include "tbuzzerbindings.h"
 #include "tbuzzround.h"
 #include "phoneservice.h"
 #include "teamsetup.h"
@@ -23,7 +22,6 @@
 
 #include <QHash>
 
-#include <functional>
 #include <QSet>
 #include <QStringList>
 
@@ -44,13 +42,12 @@ class TScoreStrip;
 class TTStandings;
 class TGameWriter;
 
-class TBuzzerKeys;
+class TBuzzerInputs;
 class TBuzzerTestPage;
 class TJoinPageView;
 class TEveryoneAnswers;
 class TShowFinal;
 class QTimer;
-class TControllers;
 
 // The main window: a header with the logo and the chosen topic's name, a book
 // of six pages (topics, cubes, question, theme, story, justification) and a
@@ -165,14 +162,12 @@ public:
     void RearmBuzzers() override;
     // The cube's buzzing; none without teams.
     const TBuzzRound *BuzzRound() const { return m_buzz.get(); }
-    TBuzzerBindings &BuzzerBindings() { return m_bindings; }
+    // The keyboard, the controllers and the machine's bindings; none without teams.
+    TBuzzerInputs *BuzzerInputs() const { return m_inputs; }
     // Z: the buzzer test over the page it came from; "zpět" and Esc return.
     void ShowBuzzerTest();
     // The buzzer test's page; none without teams.
     TBuzzerTestPage *BuzzerTest() const { return m_buzzerTest; }
-    // A controller's number among those plugged in (from 1), 0 when it is not;
-    // set by whoever reads the controllers.
-    std::function<int(const QString &device)> ControllerNumber;
     // Phones as buzzers (TYMY). Where the server listens: set before it starts.
     TPhoneServerOptions PhoneOptions;
     // M: the join page over the current page, the server started first if it
@@ -373,7 +368,6 @@ private:
     void setUpBuzzers();
     // The keys, the controllers and the machine's bindings, from the show's first showing on.
     void startBuzzers();
-    void startControllers();
     // A controller plugged in or pulled out: said on the buzzer test, never over a question.
     void controllerChanged(const QString &name, bool attached);
     void openBuzzing(const TCubeKey &cube);
@@ -468,11 +462,7 @@ private:
     QHash<QString, int> m_cubeCaps;
     TShowPictures *m_pictures = nullptr;
     std::unique_ptr<TBuzzRound> m_buzz;
-    TBuzzerBindings m_bindings;
-    std::unique_ptr<TBuzzerKeys> m_buzzerKeys;
-    std::unique_ptr<TControllers> m_controllers;
-    // Why the controllers cannot be read, for the buzzer test; empty when they can.
-    QString m_controllersProblem;
+    TBuzzerInputs *m_inputs = nullptr;
     // What the game held of the open cube's buzzing before its page opened.
     TCubeBuzzes m_buzzBefore;
     // The winner the marks show, and whether this arming has sounded.

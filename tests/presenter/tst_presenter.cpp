@@ -11,6 +11,7 @@
 #include "tbutton.h"
 #include "tgame.h"
 #include "tfinalround.h"
+#include "tbuzzerinputs.h"
 #include "tifohlavni.h"
 #include "tifomoderator.h"
 #include "phoneservice.h"
@@ -276,8 +277,8 @@ private slots:
         QVERIFY(!show.window()->IBtnZnovu->isEnabled());
         show.open(Otazky, 1);
         QCOMPARE(show.window()->ILblBzucaky->text(), QStringLiteral("Bzučáky: čeká se na stisk."));
-        show.form->BuzzerBindings().Bind(0, TBuzzer::OfKey('Q'));
-        show.form->BuzzerBindings().Bind(1, TBuzzer::OfKey('W'));
+        show.form->BuzzerInputs()->Bindings().Bind(0, TBuzzer::OfKey('Q'));
+        show.form->BuzzerInputs()->Bindings().Bind(1, TBuzzer::OfKey('W'));
         const qint64 start = 1000000000;
         show.form->BuzzerEvent({TBuzzer::OfKey('W'), true, start});
         show.form->BuzzerEvent({TBuzzer::OfKey('Q'), true, start + 134000000});
@@ -302,7 +303,7 @@ private slots:
         TTIFoModerator window(model, show.form);
         window.show();
         show.open(Otazky, 1);
-        show.form->BuzzerBindings().Bind(0, TBuzzer::OfKey('Q'));
+        show.form->BuzzerInputs()->Bindings().Bind(0, TBuzzer::OfKey('Q'));
         show.form->BuzzerEvent({TBuzzer::OfKey('Q'), true, 1000000000});
         QTRY_VERIFY(window.ILblBzucaky->text().contains(QStringLiteral("1. Červení")));
 

@@ -3,6 +3,7 @@
 
 // Keys as buzzers in a real window on an X server of the test's own (Xvfb),
 // typed by XTEST as a keyboard types them, with the X server's own times.
+#include "tbuzzerinputs.h"
 #include "fixturewindow.h"
 #include "tbutton.h"
 #include "ttlabel.h"
@@ -24,10 +25,10 @@ struct Window : FixtureWindow {
     Window()
         : FixtureWindow(QStringLiteral("buzzers.dat"))
     {
-        form->BuzzerBindings().Bind(0, TBuzzer::OfKey('Q'));
-        form->BuzzerBindings().Bind(1, TBuzzer::OfKey('W'));
+        form->BuzzerInputs()->Bindings().Bind(0, TBuzzer::OfKey('Q'));
+        form->BuzzerInputs()->Bindings().Bind(1, TBuzzer::OfKey('W'));
         // The controllers start after the first frame; a made-up one needs them.
-        QTRY_VERIFY(form->ControllerNumber);
+        QTRY_VERIFY(form->BuzzerInputs()->ControllersReady());
         form->activateWindow();
     }
 
@@ -87,8 +88,8 @@ private slots:
         VirtualPad pad(4);
         QVERIFY2(pad.joystick, SDL_GetError());
         const QString device = pad.device();
-        QTRY_VERIFY(w.form->ControllerNumber && w.form->ControllerNumber(device) > 0);
-        w.form->BuzzerBindings().Bind(2, TBuzzer::OfButton(device, 1));
+        QTRY_VERIFY(w.form->BuzzerInputs()->ControllersReady() && w.form->BuzzerInputs()->ControllerNumber(device) > 0);
+        w.form->BuzzerInputs()->Bindings().Bind(2, TBuzzer::OfButton(device, 1));
         w.openQuestion();
 
         QVERIFY(type({QStringLiteral("q")}));

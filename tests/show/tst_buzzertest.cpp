@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
+#include "tbuzzerinputs.h"
 #include "bindingsfile.h"
 #include "testpaths.h"
 #include "buzzerkeynames.h"
@@ -99,7 +100,7 @@ private slots:
         // Still on the page, still waiting for Modří's buzzer, and nothing bound.
         QCOMPARE(w.form->CurrentPage(), TShowPage::BuzzerTest);
         QCOMPARE(w.form->BuzzerTest()->BindingPlace(), 1);
-        QVERIFY(w.form->BuzzerBindings().IsEmpty());
+        QVERIFY(w.form->BuzzerInputs()->Bindings().IsEmpty());
         QVERIFY(!w.form->isFullScreen());
     }
 
@@ -139,8 +140,8 @@ private slots:
     void theLampAndTheOrderOfTestPresses()
     {
         Window w;
-        w.form->BuzzerBindings().Bind(0, TBuzzer::OfKey('Q'));
-        w.form->BuzzerBindings().Bind(1, TBuzzer::OfKey('W'));
+        w.form->BuzzerInputs()->Bindings().Bind(0, TBuzzer::OfKey('Q'));
+        w.form->BuzzerInputs()->Bindings().Bind(1, TBuzzer::OfKey('W'));
         w.key(Qt::Key_Z);
         QTest::keyPress(w.target(), Qt::Key_W);
         QVERIFY(w.form->BuzzerTest()->IBzucaky->Rows().at(1).Lit);
@@ -177,7 +178,7 @@ private slots:
     {
         QFETCH(Qt::Key, key);
         Window w;
-        w.form->BuzzerBindings().Bind(0, TBuzzer::OfKey('Q'));
+        w.form->BuzzerInputs()->Bindings().Bind(0, TBuzzer::OfKey('Q'));
         w.form->PASeznam_Click(w.form->TopicButtons->Item(0));
         qobject_cast<TButton *>(w.form->CubeButtons->Item(0))->Click();
         QCOMPARE(w.form->CurrentPage(), TShowPage::Question);
@@ -210,7 +211,7 @@ private slots:
         bindings.Bind(2, TBuzzer::OfKey('E'));
         QVERIFY(WriteBuzzerBindings(bindings));
         Window w;
-        QCOMPARE(w.form->BuzzerBindings().PlaceOf(TBuzzer::OfKey('E')), 2);
+        QCOMPARE(w.form->BuzzerInputs()->Bindings().PlaceOf(TBuzzer::OfKey('E')), 2);
     }
 
     void aBrokenFileIsKeptAsideAndSaidOnce()
@@ -227,7 +228,7 @@ private slots:
         QTRY_VERIFY(!shown.isEmpty());
         QVERIFY2(shown.startsWith(QStringLiteral("Bzučáky týmů z „%1“ nelze použít: není to JSON").arg(path)), qPrintable(shown));
         QVERIFY(QFile::exists(path + QStringLiteral(".broken")));
-        QVERIFY(w.form->BuzzerBindings().IsEmpty());
+        QVERIFY(w.form->BuzzerInputs()->Bindings().IsEmpty());
         // Binding now writes a new file beside the one kept aside.
         w.key(Qt::Key_Z);
         w.key(Qt::Key_1);
@@ -257,9 +258,9 @@ private slots:
         QCOMPARE(shown.size(), 1);
 
         // The rest of the file applies, and the show's keys are the show's again.
-        QCOMPARE(w.form->BuzzerBindings().PlaceOf(TBuzzer::OfKey('E')), 0);
-        QCOMPARE(w.form->BuzzerBindings().PlaceOf(TBuzzer::OfKey('I')), 1);
-        QCOMPARE(w.form->BuzzerBindings().PlaceOf(TBuzzer::OfKey('Z')), -1);
+        QCOMPARE(w.form->BuzzerInputs()->Bindings().PlaceOf(TBuzzer::OfKey('E')), 0);
+        QCOMPARE(w.form->BuzzerInputs()->Bindings().PlaceOf(TBuzzer::OfKey('I')), 1);
+        QCOMPARE(w.form->BuzzerInputs()->Bindings().PlaceOf(TBuzzer::OfKey('Z')), -1);
         w.key(Qt::Key_Z);
         QCOMPARE(w.form->CurrentPage(), TShowPage::BuzzerTest);
         QCOMPARE(w.buzzers(0), QStringLiteral("klávesa E"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
+#include "tbuzzerinputs.h"
 #include "buzzclock.h"
 #include "fixturewindow.h"
 #include "tbuttonglyph.h"
@@ -43,9 +44,9 @@ struct Window : FixtureWindow {
     {
         const char keys[] = {'Q', 'W', 'E'};
         for (int team = 0; team < 3; ++team)
-            form->BuzzerBindings().Bind(team, TBuzzer::OfKey(keys[team]));
+            form->BuzzerInputs()->Bindings().Bind(team, TBuzzer::OfKey(keys[team]));
         // The controllers start after the first frame; a made-up one needs them.
-        QTRY_VERIFY(form->ControllerNumber);
+        QTRY_VERIFY(form->BuzzerInputs()->ControllersReady());
     }
 
     // "q1", "t1": that cube of the questions or the themes, from the topics;
@@ -291,7 +292,7 @@ private slots:
         QFETCH(TShowPage, page);
         Window w;
         if (bound)
-            w.form->BuzzerBindings().Bind(2, TBuzzer::OfKey(VK_NEXT));
+            w.form->BuzzerInputs()->Bindings().Bind(2, TBuzzer::OfKey(VK_NEXT));
         w.run(QStringLiteral("q1"));
         w.run(QStringLiteral("key pgdown"));
         w.run(QStringLiteral("key pgdown"));
@@ -302,7 +303,7 @@ private slots:
     void ctrlWithABoundKeyIsTheShows()
     {
         Window w;
-        w.form->BuzzerBindings().Bind(2, TBuzzer::OfKey('Y'));
+        w.form->BuzzerInputs()->Bindings().Bind(2, TBuzzer::OfKey('Y'));
         w.run(QStringLiteral("q1"));
         w.run(QStringLiteral("key 1"));
         w.run(QStringLiteral("key ctrl+z"));
@@ -317,8 +318,8 @@ private slots:
         Window w;
         VirtualPad pad;
         QVERIFY2(pad.joystick, SDL_GetError());
-        QTRY_VERIFY(w.form->ControllerNumber && w.form->ControllerNumber(pad.device()) > 0);
-        w.form->BuzzerBindings().Bind(2, TBuzzer::OfButton(pad.device(), 3));
+        QTRY_VERIFY(w.form->BuzzerInputs()->ControllersReady() && w.form->BuzzerInputs()->ControllerNumber(pad.device()) > 0);
+        w.form->BuzzerInputs()->Bindings().Bind(2, TBuzzer::OfButton(pad.device(), 3));
         w.run(QStringLiteral("q1"));
         pad.press(3, true);
         QTRY_COMPARE(w.form->BuzzRound()->Winner(), std::optional<int>(2));
@@ -332,8 +333,8 @@ private slots:
     {
         Window w;
         VirtualPad pad;
-        QTRY_VERIFY(w.form->ControllerNumber && w.form->ControllerNumber(pad.device()) > 0);
-        w.form->BuzzerBindings().Bind(1, TBuzzer::OfButton(pad.device(), 0));
+        QTRY_VERIFY(w.form->BuzzerInputs()->ControllersReady() && w.form->BuzzerInputs()->ControllerNumber(pad.device()) > 0);
+        w.form->BuzzerInputs()->Bindings().Bind(1, TBuzzer::OfButton(pad.device(), 0));
         w.run(QStringLiteral("q1"));
         // The key as a window system gives it: its time on the monotonic clock in 32 bits of ms.
         auto *key = new QKeyEvent(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
@@ -353,14 +354,14 @@ private slots:
     {
         Window w;
         VirtualPad pad;
-        QTRY_VERIFY(w.form->ControllerNumber && w.form->ControllerNumber(pad.device()) > 0);
-        const int number = w.form->ControllerNumber(pad.device());
+        QTRY_VERIFY(w.form->BuzzerInputs()->ControllersReady() && w.form->BuzzerInputs()->ControllerNumber(pad.device()) > 0);
+        const int number = w.form->BuzzerInputs()->ControllerNumber(pad.device());
         w.run(QStringLiteral("key z"));
         w.run(QStringLiteral("key 3"));
         pad.press(3, true);
         const QString bound = QStringLiteral("Ovladač %1, tlačítko 4 je teď bzučák týmu Zelení.").arg(number);
         QTRY_COMPARE(w.form->BuzzerTest()->IBzucaky->Message(), bound);
-        QCOMPARE(w.form->BuzzerBindings().PlaceOf(TBuzzer::OfButton(pad.device(), 3)), 2);
+        QCOMPARE(w.form->BuzzerInputs()->Bindings().PlaceOf(TBuzzer::OfButton(pad.device(), 3)), 2);
         pad.press(3, false);
         // Its next press is a test press, and lights Zelení's lamp while held.
         QTest::qWait(20);
@@ -376,11 +377,11 @@ private slots:
         Window w;
         auto pad = std::make_unique<VirtualPad>();
         const QString device = pad->device();
-        QTRY_VERIFY(w.form->ControllerNumber && w.form->ControllerNumber(device) > 0);
-        w.form->BuzzerBindings().Bind(0, TBuzzer::OfButton(device, 2));
+        QTRY_VERIFY(w.form->BuzzerInputs()->ControllersReady() && w.form->BuzzerInputs()->ControllerNumber(device) > 0);
+        w.form->BuzzerInputs()->Bindings().Bind(0, TBuzzer::OfButton(device, 2));
         w.run(QStringLiteral("q1"));
         pad.reset();
-        QTRY_COMPARE(w.form->ControllerNumber(device), 0);
+        QTRY_COMPARE(w.form->BuzzerInputs()->ControllerNumber(device), 0);
         QTest::qWait(50);
         // No dialog over the question.
         for (QWidget *window : QApplication::topLevelWidgets())
@@ -392,9 +393,9 @@ private slots:
         VirtualPad again;
         QTRY_VERIFY(w.form->BuzzerTest()->IBzucaky->Message().startsWith(QStringLiteral("Ovladač „")));
         QVERIFY2(w.form->BuzzerTest()->IBzucaky->Message().endsWith(QStringLiteral("“ je připojený.")), qPrintable(w.form->BuzzerTest()->IBzucaky->Message()));
-        QVERIFY(w.form->ControllerNumber(device) > 0);
+        QVERIFY(w.form->BuzzerInputs()->ControllerNumber(device) > 0);
         QCOMPARE(w.form->BuzzerTest()->IBzucaky->Rows().at(0).Buzzers,
-                 QStringLiteral("klávesa Q, ovladač %1, tlačítko 3").arg(w.form->ControllerNumber(device)));
+                 QStringLiteral("klávesa Q, ovladač %1, tlačítko 3").arg(w.form->BuzzerInputs()->ControllerNumber(device)));
     }
 
 private:

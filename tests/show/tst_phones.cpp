@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
+#include "tbuzzerinputs.h"
 #include "buzzclock.h"
 #include "dialogrun.h"
 #include "fixturewindow.h"
@@ -39,7 +40,7 @@ struct Window : FixtureWindow {
         form->PhoneOptions = {{QStringLiteral("127.0.0.1")}, 0, {}};
         // The show's first turns (the game's file, the controllers) are over
         // before the test clicks.
-        QTRY_VERIFY(form->ControllerNumber);
+        QTRY_VERIFY(form->BuzzerInputs()->ControllersReady());
     }
 
     void key(Qt::Key key) { QTest::keyClick(form.data(), key); }
@@ -267,7 +268,7 @@ void tst_Phones::theFirstThumbWinsOverAQuickerNetwork()
     const qint64 touched = BuzzClockNow();
     blue->Press(0, 40);
     const TBuzzer red = TBuzzer::OfKey('Q');
-    w.form->BuzzerBindings().Bind(0, red);
+    w.form->BuzzerInputs()->Bindings().Bind(0, red);
     QVERIFY(w.form->BuzzerEvent({red, true, touched + 20'000'000}));
     QCOMPARE(w.form->BuzzRound()->Winner(), std::optional<int>(0));
     QTRY_COMPARE(w.form->BuzzRound()->Winner(), std::optional<int>(1));
