@@ -6,8 +6,6 @@
 // team out, R arming again, and every cube's order kept in the game's file.
 #include "tifohlavni.h"
 
-#include "tscorestrip.h"
-#include "ttscorebox.h"
 #include "messagedialogs.h"
 #include "showscale.h"
 #include "tapplication.h"
@@ -15,9 +13,11 @@
 #include "tbuzzertestpage.h"
 #include "tkeys.h"
 #include "tmediaplayer.h"
+#include "tscorestrip.h"
 #include "ttimage.h"
 #include "ttlabel.h"
 #include "ttpanel.h"
+#include "ttscorebox.h"
 
 #include <QTimer>
 

@@ -8,16 +8,16 @@
 // the cube's points to every team that was right, as one step.
 #include "tifohlavni.h"
 
-#include "teveryoneanswers.h"
-#include "tscorestrip.h"
+#include "showscale.h"
 #include "tapplication.h"
 #include "tcolor.h"
 #include "teamsetup.h"
+#include "teveryoneanswers.h"
 #include "tkeys.h"
+#include "tscorestrip.h"
 #include "ttlabel.h"
 #include "ttpanel.h"
 #include "tttimer.h"
-#include "showscale.h"
 
 namespace {
 

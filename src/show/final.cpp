@@ -10,14 +10,14 @@
 // the game's file as it comes, so a crash in the middle goes on where it was.
 #include "tifohlavni.h"
 
-#include "teveryoneanswers.h"
-#include "tscorestrip.h"
 #include "answersettings.h"
 #include "showscale.h"
 #include "tapplication.h"
+#include "teveryoneanswers.h"
 #include "tfinalround.h"
-#include "ttbitbtn.h"
+#include "tscorestrip.h"
 #include "tshowfinal.h"
+#include "ttbitbtn.h"
 #include "ttinistring.h"
 #include "ttlabel.h"
 #include "ttnotebook.h"

@@ -5,8 +5,8 @@
 // cube's data line, fitted by shrinking the fonts, revealed by the answer button.
 #include "tifohlavni.h"
 
-#include "teveryoneanswers.h"
 #include "showscale.h"
+#include "teveryoneanswers.h"
 #include "ttbevel.h"
 #include "ttbitbtn.h"
 #include "ttdynpole.h"

@@ -6,7 +6,6 @@
 // remembers opened cubes, the standings page, a new game, and the game's file.
 #include "tifohlavni.h"
 
-#include "tscorestrip.h"
 #include "gamefile.h"
 #include "gamejson.h"
 #include "messagedialogs.h"
@@ -15,6 +14,8 @@
 #include "tcolorbutton.h"
 #include "tgamewriter.h"
 #include "tkeys.h"
+#include "tscorestrip.h"
+#include "tstringlist.h"
 #include "ttbitbtn.h"
 #include "ttdynpole.h"
 #include "ttinistring.h"
@@ -24,7 +25,6 @@
 #include "ttpanel.h"
 #include "ttstandings.h"
 #include "valuelist.h"
-#include "tstringlist.h"
 
 #include <QDir>
 #include <QFileInfo>

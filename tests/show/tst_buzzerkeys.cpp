@@ -3,9 +3,9 @@
 
 // Keys as buzzers in a real window on an X server of the test's own (Xvfb),
 // typed by XTEST as a keyboard types them, with the X server's own times.
-#include "tbuzzerinputs.h"
 #include "fixturewindow.h"
 #include "tbutton.h"
+#include "tbuzzerinputs.h"
 #include "ttlabel.h"
 #include "tscorestrip.h"
 #include "ttscorebox.h"

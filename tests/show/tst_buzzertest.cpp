@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
-#include "tbuzzerinputs.h"
 #include "bindingsfile.h"
+#include "tbuzzerinputs.h"
 #include "testpaths.h"
 #include "buzzerkeynames.h"
 #include "dialogrun.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
-#include "tbuzzerinputs.h"
 #include "buzzclock.h"
 #include "fixturewindow.h"
 #include "tbuttonglyph.h"
+#include "tbuzzerinputs.h"
 #include "tgame.h"
 #include "tstringlist.h"
 #include "ttbitbtn.h"

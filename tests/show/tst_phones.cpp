@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
-#include "tbuzzerinputs.h"
 #include "buzzclock.h"
 #include "dialogrun.h"
 #include "fixturewindow.h"
 #include "loopbackroom.h"
 #include "stepbound.h"
 #include "tanswerround.h"
+#include "tbuzzerinputs.h"
 #include "testphone.h"
 #include "teveryoneanswers.h"
 #include "tjoinpageview.h"
