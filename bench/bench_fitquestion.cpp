@@ -8,6 +8,7 @@
 
 #include "tapplication.h"
 #include "tifohlavni.h"
+#include "tquestionpage.h"
 #include "tstringlist.h"
 #include "ttinistring.h"
 #include "ttlabel.h"
@@ -135,7 +136,7 @@ int main(int argc, char *argv[])
             std::printf("  %-28s cube %2d at %4dx%-4d: first %7.3f ms, refit %7.3f ms (question at %d pt)\n",
                         qPrintable(c.topic == QStringLiteral("Dlouhá") ? QStringLiteral("2000 + 4 x 500 characters")
                                                                         : QStringLiteral("demo: ") + c.topic),
-                        c.cube, size.width(), size.height(), firstMs, ms, form->ILblOtazkaText->Font().Size());
+                        c.cube, size.width(), size.height(), firstMs, ms, form->Question()->ILblOtazkaText->Font().Size());
         }
     }
     form->Free();

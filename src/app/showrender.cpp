@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "showrender.h"
+#include "tquestionpage.h"
 
 #include "showwalk.h"
 
@@ -102,12 +103,12 @@ private:
     void holdYellowPhase()
     {
         for (int tick = 0; tick < 2; ++tick) {
-            const int index = m_form->CorrectAnswerIndex;
-            if (index < 0 || index >= m_form->AnswerLabels.size())
+            const int index = m_form->Question()->CorrectAnswerIndex;
+            if (index < 0 || index >= m_form->Question()->AnswerLabels.size())
                 return;
-            auto *answer = qobject_cast<TTLabel *>(m_form->AnswerLabels.at(index));
-            if (answer->Font().Color() == TTIFoHlavni::BlinkYellow
-                && m_form->IBtnOdpoved->Font().Color() == TTIFoHlavni::BlinkYellow)
+            auto *answer = qobject_cast<TTLabel *>(m_form->Question()->AnswerLabels.at(index));
+            if (answer->Font().Color() == TQuestionPage::BlinkYellow
+                && m_form->IBtnOdpoved->Font().Color() == TQuestionPage::BlinkYellow)
                 return;
             m_form->ISTmSpravnaTimer(m_form);
         }

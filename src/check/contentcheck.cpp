@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "contentcheck.h"
+#include "tquestionpage.h"
 
 #include "answercheck.h"
 #include "teamcheck.h"
@@ -414,7 +415,7 @@ private:
                 const std::optional<int> colour = SettingToInteger(colours->at(i));
                 if (!colour)
                     error(coloursLine, QStringLiteral("barva „%1“ v ODPOVEDI_BARVY není číslo").arg(colours->at(i)));
-                else if (i < shown && sameColour(*colour, m_form->ILblA->Font().Color()))
+                else if (i < shown && sameColour(*colour, m_form->Question()->ILblA->Font().Color()))
                     warning(coloursLine, QStringLiteral("barva %1. značky je stejná jako její písmo: značka nebude vidět")
                                              .arg(i + 1));
             }
@@ -559,8 +560,8 @@ private:
         };
         switch (m_form->CurrentPage()) {
         case TShowPage::Question:
-            look(m_form->ILblOtazkaText, QStringLiteral("otázka"), m_form->FontSizeSetting(topic.Name, QStringLiteral("OTAZKA_VELIKOST"), 26));
-            look(m_form->ILblOdpovedA, QStringLiteral("odpovědi"),
+            look(m_form->Question()->ILblOtazkaText, QStringLiteral("otázka"), m_form->FontSizeSetting(topic.Name, QStringLiteral("OTAZKA_VELIKOST"), 26));
+            look(m_form->Question()->ILblOdpovedA, QStringLiteral("odpovědi"),
                  m_form->FontSizeSetting(topic.Name, QStringLiteral("ODPOVEDI_VELIKOST"), 24));
             break;
         case TShowPage::Theme:

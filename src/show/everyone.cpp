@@ -14,6 +14,7 @@
 #include "teamsetup.h"
 #include "teveryoneanswers.h"
 #include "tkeys.h"
+#include "tquestionpage.h"
 #include "tscorestrip.h"
 #include "ttlabel.h"
 #include "ttpanel.h"
@@ -134,10 +135,11 @@ void TTIFoHlavni::revealAnswers()
     TAnswerRound *round = m_everyone->Round();
     if (!round || round->Revealed())
         return;
-    const QList<int> right = round->Reveal(CorrectAnswerIndex);
+    const int correct = m_question->CorrectAnswerIndex;
+    const QList<int> right = round->Reveal(correct);
     if (isFinalCube()) {
         // The final reveals its teams one by one, not here.
-        finalAnswersRevealed(CorrectAnswerIndex);
+        finalAnswersRevealed(correct);
         answersChanged();
         return;
     }
@@ -148,7 +150,7 @@ void TTIFoHlavni::revealAnswers()
     } else {
         QList<TColor> colours;
         for (int i = 0; i < 4; ++i)
-            colours.append(marker(i)->Color());
+            colours.append(m_question->Marker(i)->Color());
         m_everyone->ShowTallies({}, colours);
     }
     answersChanged();

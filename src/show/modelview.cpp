@@ -7,6 +7,7 @@
 
 #include "tifohlavni.h"
 
+#include "tquestionpage.h"
 #include "tshowmodel.h"
 #include "tstringlist.h"
 #include "ttbitbtn.h"
@@ -58,15 +59,15 @@ void TTIFoHlavni::publish()
 void TTIFoHlavni::publishContent()
 {
     TShownContent content;
-    content.QuestionNumber = ILblOtazkaCislo->Caption();
-    content.QuestionText = ILblOtazkaText->Caption();
-    for (int i = 0; i < AnswerLabels.size(); ++i) {
-        const auto *text = qobject_cast<TTLabel *>(AnswerLabels.at(i));
-        const auto *mark = qobject_cast<TTLabel *>(MarkerLabels.at(i));
+    content.QuestionNumber = m_question->ILblOtazkaCislo->Caption();
+    content.QuestionText = m_question->ILblOtazkaText->Caption();
+    for (int i = 0; i < m_question->AnswerLabels.size(); ++i) {
+        const TTLabel *text = m_question->Answer(i);
+        const TTLabel *mark = m_question->Marker(i);
         content.Answers.append({mark ? mark->Caption() : QString(), text ? text->Caption() : QString(),
                                 text && text->Visible(), mark ? qint32(mark->Color()) : 0});
     }
-    content.Correct = CorrectAnswerIndex;
+    content.Correct = m_question->CorrectAnswerIndex;
     content.Justification = ILblOtazkaZduvodneni->Caption();
     content.ThemeText = ILblTemaText->Caption();
     content.StoryAnnotation = ILblPribehAnotace->Caption();

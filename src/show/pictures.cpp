@@ -7,6 +7,7 @@
 
 #include "showscale.h"
 #include "tapplication.h"
+#include "tquestionpage.h"
 #include "ttdynpole.h"
 #include "ttpanel.h"
 
@@ -23,7 +24,7 @@ QString TTIFoHlavni::pictureName(const QString &topic, int cube, const QString &
 
 void TTIFoHlavni::layOutPicture(TShowPage page)
 {
-    m_pictures->LayOut(page, page == TShowPage::Question ? IPanOtazkaCislo->Width() : 0, Scaled(Designed::PictureGap));
+    m_pictures->LayOut(page, page == TShowPage::Question ? m_question->IPanOtazkaCislo->Width() : 0, Scaled(Designed::PictureGap));
 }
 
 void TTIFoHlavni::raisePictureProblems()

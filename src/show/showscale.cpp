@@ -3,6 +3,7 @@
 
 // The show's scale: the arithmetic, and the main window taking a scale.
 #include "showscale.h"
+#include "tquestionpage.h"
 
 #include "tbuzzertestpage.h"
 #include "tifohlavni.h"
@@ -88,10 +89,8 @@ void TTIFoHlavni::applyScaledSizes()
     IPanSeznam->Font().SetHeight(-Scaled(Designed::TopicFont));
     IPanOblast->Font().SetHeight(-Scaled(Designed::CubeFont));
 
-    IPanOtazkaCislo->SetWidth(Scaled(Designed::NumberColumnWidth));
-    IPanOtazkaCislo->SetBorderWidth(Scaled(Designed::ColumnBorder));
-    IPanOtazkaTexty->SetBorderWidth(Scaled(Designed::ColumnBorder));
-    IBvlOtazkaMezera->SetHeight(Scaled(Designed::GapLineHeight));
+    m_question->SetSizes(Scaled(Designed::NumberColumnWidth), Scaled(Designed::ColumnBorder),
+                         Scaled(Designed::GapLineHeight));
     IBvlPribehMezera->SetHeight(Scaled(Designed::GapLineHeight));
     if (IPanPoradi)
         IPanPoradi->SetBorderWidth(Scaled(Designed::PageBorder));

@@ -6,6 +6,7 @@
 #include "tifohlavni.h"
 
 #include "recordingname.h"
+#include "textfit.h"
 #include "ttbevel.h"
 #include "ttbitbtn.h"
 #include "ttinistring.h"

@@ -6,6 +6,7 @@
 // that picture.
 #include "tifohlavni.h"
 
+#include "textfit.h"
 #include "ttdynpole.h"
 #include "ttinistring.h"
 #include "ttlabel.h"

@@ -4,8 +4,10 @@
 #include "tifohlavni.h"
 
 #include "teveryoneanswers.h"
+#include "tquestionpage.h"
 #include "drawtext.h"
 #include "jpegdecoder.h"
+#include "pagelabels.h"
 #include "pagepicture.h"
 #include "showscale.h"
 #include "tcanvas.h"
@@ -33,14 +35,6 @@ namespace {
 
 constexpr TColor Silver = clSilver;
 
-void setDesignedFont(TFont &font, int height, bool bold = true)
-{
-    font.SetName(QStringLiteral("Verdana"));
-    font.SetHeight(height);
-    font.SetPitch(fpFixed);
-    font.SetStyle(bold ? TFontStyles(fsBold) : TFontStyles());
-}
-
 TTBitBtn *footerButton(TWinControl *parent, const QString &name, const QString &caption, TAnchors anchors,
                       int fontHeight)
 {
@@ -49,55 +43,8 @@ TTBitBtn *footerButton(TWinControl *parent, const QString &name, const QString &
     button->SetAnchors(anchors);
     button->SetCaption(caption);
     button->SetParentFont(false);
-    setDesignedFont(button->Font(), fontHeight);
+    SetDesignedFont(button->Font(), fontHeight);
     return button;
-}
-
-// A label of a page as designed: its own font, Verdana of the given height.
-TTLabel *designedLabel(TWinControl *parent, const QString &name, int fontHeight, TAlignment alignment, bool wordWrap)
-{
-    auto *label = new TTLabel(parent);
-    label->SetName(name);
-    setDesignedFont(label->Font(), fontHeight);
-    label->SetAlignment(alignment);
-    label->SetWordWrap(wordWrap);
-    return label;
-}
-
-// Aligns a control to the top of its parent below the top-aligned ones already
-// there: top-aligned controls keep the order of their tops.
-void stackOnTop(TControl *control)
-{
-    int top = 0;
-    for (const TControl *sibling : control->Parent()->Controls()) {
-        if (sibling != control && sibling->Align() == alTop)
-            top = std::max(top, sibling->Top() + sibling->Height());
-    }
-    control->SetBounds(0, top, 10, control->Height());
-    control->SetAlign(alTop);
-}
-
-// The horizontal line between a page's heading and its text.
-TTBevel *gapLine(TWinControl *parent, const QString &name)
-{
-    auto *bevel = new TTBevel(parent);
-    bevel->SetName(name);
-    bevel->SetShape(bsHorzLine);
-    bevel->SetHeight(Designed::GapLineHeight);
-    stackOnTop(bevel);
-    return bevel;
-}
-
-// The one text of a whole page (theme, justification): word-wrapped, centred
-// both ways, filling the page inside its border.
-TTLabel *pageText(TWinControl *page, const QString &name)
-{
-    TTLabel *label = designedLabel(page, name, -Designed::HeadingFont, taCenter, true);
-    label->SetAutoSize(false);
-    label->SetLayout(tlCenter);
-    label->SetColor(Silver);
-    label->SetAlign(alClient);
-    return label;
 }
 
 QImage logoPicture()
@@ -216,7 +163,7 @@ void TTIFoHlavni::buildDesign()
 
     ILblInfo = new TTLabel(IPanHead);
     ILblInfo->SetName(QStringLiteral("ILblInfo"));
-    setDesignedFont(ILblInfo->Font(), -Designed::InfoHeight);
+    SetDesignedFont(ILblInfo->Font(), -Designed::InfoHeight);
     ILblInfo->SetAlignment(taLeftJustify);
     ILblInfo->SetLayout(tlCenter);
     ILblInfo->SetBounds(Designed::ClientSize.width() - Designed::HeadBorder - 100, Designed::HeadBorder, 100,
@@ -266,13 +213,13 @@ void TTIFoHlavni::buildDesign()
     TWinControl *topics = bookPage(TShowPage::Topics);
     IPanSeznam = TTPanel::Plain(topics, QStringLiteral("IPanSeznam"));
     IPanSeznam->SetColor(Silver);
-    setDesignedFont(IPanSeznam->Font(), -Designed::TopicFont);
+    SetDesignedFont(IPanSeznam->Font(), -Designed::TopicFont);
     IPanSeznam->SetAnchors({});
 
     TWinControl *cubes = bookPage(TShowPage::Cubes);
     IPanOblast = TTPanel::Plain(cubes, QStringLiteral("IPanOblast"));
     IPanOblast->SetParentColor(true);
-    setDesignedFont(IPanOblast->Font(), -Designed::CubeFont);
+    SetDesignedFont(IPanOblast->Font(), -Designed::CubeFont);
     IPanOblast->SetAnchors({});
 
     IPanOtazkaHlavni = pagePanel(TShowPage::Question, QStringLiteral("IPanOtazkaHlavni"));
@@ -306,65 +253,25 @@ void TTIFoHlavni::buildDesign()
 
 void TTIFoHlavni::buildQuestionPage()
 {
-    IPanOtazkaCislo = TTPanel::Plain(IPanOtazkaHlavni, QStringLiteral("IPanOtazkaCislo"));
-    IPanOtazkaCislo->SetColor(Silver);
-    IPanOtazkaCislo->SetAlign(alLeft);
-    ILblOtazkaCislo = designedLabel(IPanOtazkaCislo, QStringLiteral("ILblOtazkaCislo"), -Designed::HeadingFont, taCenter, false);
-    ILblOtazkaCislo->SetCaption(QStringLiteral("X."));
-    stackOnTop(ILblOtazkaCislo);
-    const TColor markerColours[] = {clYellow, clRed, clLime, clAqua};
-    QList<TTLabel *> markers;
-    for (int i = 0; i < 4; ++i) {
-        const QString letter(QChar(u'A' + i));
-        TTLabel *m = designedLabel(IPanOtazkaCislo, QStringLiteral("ILbl") + letter, -Designed::TextFont, taCenter, false);
-        m->SetCaption(letter);
-        m->SetColor(markerColours[i]);
-        stackOnTop(m);
-        markers.append(m);
-    }
-    ILblA = markers[0];
-    ILblB = markers[1];
-    ILblC = markers[2];
-    ILblD = markers[3];
-
-    IPanOtazkaTexty = TTPanel::Plain(IPanOtazkaHlavni, QStringLiteral("IPanOtazkaTexty"));
-    IPanOtazkaTexty->SetParentColor(true);
-    IPanOtazkaTexty->SetAlign(alClient);
-    ILblOtazkaText = designedLabel(IPanOtazkaTexty, QStringLiteral("ILblOtazkaText"), -Designed::HeadingFont, taLeftJustify, true);
-    ILblOtazkaText->SetColor(Silver);
-    stackOnTop(ILblOtazkaText);
-    IBvlOtazkaMezera = gapLine(IPanOtazkaTexty, QStringLiteral("IBvlOtazkaMezera"));
-    QList<TTLabel *> answers;
-    for (int i = 0; i < 4; ++i) {
-        TTLabel *a = designedLabel(IPanOtazkaTexty, QStringLiteral("ILblOdpoved") + QChar(u'A' + i), -Designed::TextFont,
-                                   taLeftJustify, true);
-        a->SetColor(Silver);
-        stackOnTop(a);
-        answers.append(a);
-    }
-    ILblOdpovedA = answers[0];
-    ILblOdpovedB = answers[1];
-    ILblOdpovedC = answers[2];
-    ILblOdpovedD = answers[3];
-
-    m_everyone = new TEveryoneAnswers(IPanOtazkaHlavni, IPanOtazkaTexty, this);
-    ILblOtazkaZduvodneni = pageText(IPanOtazkaZdovodneni, QStringLiteral("ILblOtazkaZduvodneni"));
+    m_question = new TQuestionPage(IPanOtazkaHlavni, this);
+    m_everyone = new TEveryoneAnswers(IPanOtazkaHlavni, m_question->IPanOtazkaTexty, this);
+    ILblOtazkaZduvodneni = PageText(IPanOtazkaZdovodneni, QStringLiteral("ILblOtazkaZduvodneni"));
     m_pictures->Add(TShowPage::Question, IPanOtazkaHlavni, QStringLiteral("IImgOtazkaObrazek"));
     m_pictures->Add(TShowPage::Justification, IPanOtazkaZdovodneni, QStringLiteral("IImgZduvodneniObrazek"));
 }
 
 void TTIFoHlavni::buildThemeAndStoryPages()
 {
-    ILblTemaText = pageText(IPanTemaHlavni, QStringLiteral("ILblTemaText"));
+    ILblTemaText = PageText(IPanTemaHlavni, QStringLiteral("ILblTemaText"));
 
-    ILblPribehAnotace = designedLabel(IPanPribehHlavni, QStringLiteral("ILblPribehAnotace"), -Designed::HeadingFont, taLeftJustify, false);
+    ILblPribehAnotace = DesignedLabel(IPanPribehHlavni, QStringLiteral("ILblPribehAnotace"), -Designed::HeadingFont, taLeftJustify, false);
     ILblPribehAnotace->SetLayout(tlCenter);
     ILblPribehAnotace->SetColor(Silver);
-    stackOnTop(ILblPribehAnotace);
-    IBvlPribehMezera = gapLine(IPanPribehHlavni, QStringLiteral("IBvlPribehMezera"));
-    ILblPribehText = designedLabel(IPanPribehHlavni, QStringLiteral("ILblPribehText"), -Designed::TextFont, taLeftJustify, true);
+    StackOnTop(ILblPribehAnotace);
+    IBvlPribehMezera = GapLine(IPanPribehHlavni, QStringLiteral("IBvlPribehMezera"));
+    ILblPribehText = DesignedLabel(IPanPribehHlavni, QStringLiteral("ILblPribehText"), -Designed::TextFont, taLeftJustify, true);
     ILblPribehText->SetColor(Silver);
-    stackOnTop(ILblPribehText);
+    StackOnTop(ILblPribehText);
     ILblPribehText->SetVisible(false);
     m_pictures->Add(TShowPage::Theme, IPanTemaHlavni, QStringLiteral("IImgTemaObrazek"));
     m_pictures->Add(TShowPage::Story, IPanPribehHlavni, QStringLiteral("IImgPribehObrazek"));
@@ -384,8 +291,6 @@ int TTIFoHlavni::fontSizeSetting(const QString &key, int defaultSize)
 
 void TTIFoHlavni::FormCreate(QObject *)
 {
-    MakeControlArray(MarkerLabels, {ILblA, ILblB, ILblC, ILblD});
-    MakeControlArray(AnswerLabels, {ILblOdpovedA, ILblOdpovedB, ILblOdpovedC, ILblOdpovedD});
     CurrentTopicNumber = 1;
     Settings = std::make_unique<TTIniString>();
     Settings->LoadFromFile(m_settingsPath);

@@ -12,7 +12,6 @@
 #include "tbuzzround.h"
 #include "phoneservice.h"
 #include "teamsetup.h"
-#include "textfit.h"
 #include "tgame.h"
 #include "ttdynpole.h"
 #include "tform.h"
@@ -46,6 +45,7 @@ class TBuzzerInputs;
 class TBuzzerTestPage;
 class TJoinPageView;
 class TEveryoneAnswers;
+class TQuestionPage;
 class TShowFinal;
 class QTimer;
 
@@ -90,19 +90,6 @@ public:
     TTPanel *IPanZpetAlign = nullptr;
     TTBitBtn *IBtnZpet = nullptr;
     TTTimer *ISTmSpravna = nullptr;
-    TTPanel *IPanOtazkaCislo = nullptr;
-    TTLabel *ILblOtazkaCislo = nullptr;
-    TTLabel *ILblA = nullptr;
-    TTLabel *ILblB = nullptr;
-    TTLabel *ILblC = nullptr;
-    TTLabel *ILblD = nullptr;
-    TTPanel *IPanOtazkaTexty = nullptr;
-    TTLabel *ILblOtazkaText = nullptr;
-    TTBevel *IBvlOtazkaMezera = nullptr;
-    TTLabel *ILblOdpovedA = nullptr;
-    TTLabel *ILblOdpovedB = nullptr;
-    TTLabel *ILblOdpovedC = nullptr;
-    TTLabel *ILblOdpovedD = nullptr;
     TTLabel *ILblOtazkaZduvodneni = nullptr;
     TTLabel *ILblTemaText = nullptr;
     TTLabel *ILblPribehAnotace = nullptr;
@@ -122,13 +109,10 @@ public:
     bool ShowKey(int key, TShiftState shift) { return presenterKey(key, shift); }
 
     int CurrentTopicNumber = 0;
-    int CorrectAnswerIndex = 0;
     std::unique_ptr<TTIniString> Settings;
     std::unique_ptr<TStringList> TopicNames;
     std::unique_ptr<TControlList> TopicButtons;
     std::unique_ptr<TControlList> CubeButtons;
-    TDControlArray MarkerLabels;
-    TDControlArray AnswerLabels;
     QString BehaviourType;
     QString CurrentTopic;
     TColor ButtonBackColor = 0;
@@ -192,6 +176,8 @@ public:
     // ODPOVIDAJI sets it at the start. Theme and story pages always buzz.
     TAnswerMode AnswerMode() const { return m_answerMode; }
     void SetAnswerMode(TAnswerMode mode);
+    // The question's page: its number, markers, question and answers.
+    TQuestionPage *Question() const { return m_question; }
     // Every team answering the open question or, without teams, the audience
     // voting from its phones: the round, its count and its tallies.
     TEveryoneAnswers *Everyone() const { return m_everyone; }
@@ -280,12 +266,6 @@ public:
     // picture of what a projector of the window's size shows.
     void SetFullScreenLayout(bool on);
 
-    // The colours of the question page.
-    static constexpr TColor AnswerColor = 0x00FFFF;
-    static constexpr TColor RevealedWrongColor = 0x999999;
-    static constexpr TColor BlinkYellow = 0x00FFFF;
-    static constexpr TColor BlinkOrange = 0x0099FF;
-    static constexpr TColor MarkerFallbackColor = 0xC0C0C0;
     // Font sizes from the settings are kept within this range of points.
     static constexpr int LargestFontSize = 200;
 
@@ -345,8 +325,6 @@ private:
     void RevealStory();
     // FontSizeSetting of the current topic at the show's scale.
     int fontSizeSetting(const QString &key, int defaultSize);
-    TTLabel *marker(int index) const;
-    TTLabel *answer(int index) const;
     // The page's panel, the page added to the book under its name first when it is not there.
     TTPanel *pagePanel(TShowPage page, const QString &name);
     void addPage(TShowPage page);
@@ -479,6 +457,7 @@ private:
     TCoveredPage m_beforeStandings;
     TAnswerMode m_answerMode = TAnswerMode::Buzzer;
     TEveryoneAnswers *m_everyone = nullptr;
+    TQuestionPage *m_question = nullptr;
     TShowFinal *m_final = nullptr;
     TScoreStrip *m_strip = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "startup.h"
 #include "tapplication.h"
 #include "tifohlavni.h"
+#include "tquestionpage.h"
 #include "ttlabel.h"
 #include "tbutton.h"
 
@@ -68,12 +69,12 @@ private slots:
         qobject_cast<TButton *>(form->TopicButtons->Item(0))->Click();
         qobject_cast<TButton *>(form->CubeButtons->Item(1))->Click();
         QCOMPARE(form->CurrentPage(), TShowPage::Question);
-        QCOMPARE(form->ILblOtazkaText->Caption(), QStringLiteral("Kolik?"));
-        QCOMPARE(form->ILblOdpovedA->Caption(), QStringLiteral("Labe"));
-        QCOMPARE(form->ILblOdpovedB->Caption(), QString());
-        QCOMPARE(form->ILblOdpovedC->Caption(), QStringLiteral("Odra"));
-        QCOMPARE(form->ILblOdpovedD->Caption(), QStringLiteral("Morava"));
-        QCOMPARE(form->CorrectAnswerIndex, 2);
+        QCOMPARE(form->Question()->ILblOtazkaText->Caption(), QStringLiteral("Kolik?"));
+        QCOMPARE(form->Question()->ILblOdpovedA->Caption(), QStringLiteral("Labe"));
+        QCOMPARE(form->Question()->ILblOdpovedB->Caption(), QString());
+        QCOMPARE(form->Question()->ILblOdpovedC->Caption(), QStringLiteral("Odra"));
+        QCOMPARE(form->Question()->ILblOdpovedD->Caption(), QStringLiteral("Morava"));
+        QCOMPARE(form->Question()->CorrectAnswerIndex, 2);
         QCOMPARE(form->ILblOtazkaZduvodneni->Caption(), QStringLiteral("Proto."));
         form->Free();
     }

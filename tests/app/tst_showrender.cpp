@@ -12,6 +12,7 @@
 #include "tcolor.h"
 #include "tifohlavni.h"
 #include "tobjectlist.h"
+#include "tquestionpage.h"
 #include "ttbitbtn.h"
 #include "ttlabel.h"
 
@@ -148,16 +149,16 @@ private slots:
         const QImage question(folder.filePath(QStringLiteral("01-zemepis/003-question.png")));
         const QImage reveal(folder.filePath(QStringLiteral("01-zemepis/003-reveal.png")));
         for (int i = 0; i < 4; ++i) {
-            const QRect row = windowRect(qobject_cast<TControl *>(form->AnswerLabels.at(i)), form);
-            const bool correct = i == form->CorrectAnswerIndex;
-            QVERIFY(pixelsOf(question, row, TTIFoHlavni::AnswerColor) > 20);
-            QCOMPARE(pixelsOf(question, row, TTIFoHlavni::RevealedWrongColor), 0);
-            QCOMPARE(pixelsOf(reveal, row, TTIFoHlavni::BlinkYellow) > 20, correct);
-            QCOMPARE(pixelsOf(reveal, row, TTIFoHlavni::RevealedWrongColor) > 20, !correct);
+            const QRect row = windowRect(qobject_cast<TControl *>(form->Question()->AnswerLabels.at(i)), form);
+            const bool correct = i == form->Question()->CorrectAnswerIndex;
+            QVERIFY(pixelsOf(question, row, TQuestionPage::AnswerColor) > 20);
+            QCOMPARE(pixelsOf(question, row, TQuestionPage::RevealedWrongColor), 0);
+            QCOMPARE(pixelsOf(reveal, row, TQuestionPage::BlinkYellow) > 20, correct);
+            QCOMPARE(pixelsOf(reveal, row, TQuestionPage::RevealedWrongColor) > 20, !correct);
         }
         // In the yellow phase the answer button's "?" blinks with the answer.
-        QVERIFY(pixelsOf(reveal, windowRect(form->IBtnOdpoved, form), TTIFoHlavni::BlinkYellow) > 5);
-        QCOMPARE(pixelsOf(question, windowRect(form->IBtnOdpoved, form), TTIFoHlavni::BlinkYellow), 0);
+        QVERIFY(pixelsOf(reveal, windowRect(form->IBtnOdpoved, form), TQuestionPage::BlinkYellow) > 5);
+        QCOMPARE(pixelsOf(question, windowRect(form->IBtnOdpoved, form), TQuestionPage::BlinkYellow), 0);
         form->Free();
     }
 
@@ -307,9 +308,9 @@ private slots:
         };
         // As the contact sheet shows a reveal: the blink in its yellow phase.
         auto yellowPhase = [&form] {
-            auto *correct = qobject_cast<TTLabel *>(form->AnswerLabels.at(form->CorrectAnswerIndex));
-            while (correct->Font().Color() != TTIFoHlavni::BlinkYellow
-                   || form->IBtnOdpoved->Font().Color() != TTIFoHlavni::BlinkYellow)
+            auto *correct = qobject_cast<TTLabel *>(form->Question()->AnswerLabels.at(form->Question()->CorrectAnswerIndex));
+            while (correct->Font().Color() != TQuestionPage::BlinkYellow
+                   || form->IBtnOdpoved->Font().Color() != TQuestionPage::BlinkYellow)
                 form->ISTmSpravnaTimer(form);
         };
         TShowWalk(form).Run([&](const TShowWalk::TStep &step) {

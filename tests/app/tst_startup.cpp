@@ -11,6 +11,7 @@
 #include "tczechqttranslator.h"
 #include "tfont.h"
 #include "tifohlavni.h"
+#include "tquestionpage.h"
 #include "tstringlist.h"
 #include "unprivileged.h"
 #include "ttbitbtn.h"
@@ -69,9 +70,9 @@ class tst_Startup : public QObject
             for (int i = 0; i < form->CubeButtons->Count(); ++i)
                 if (form->CubeButtons->Item(i)->Tag() == 3)
                     form->CubeButtons->Item(i)->Click();
-            texts.append(form->ILblOtazkaText->Caption());
+            texts.append(form->Question()->ILblOtazkaText->Caption());
             for (int i = 0; i < 4; ++i)
-                texts.append(qobject_cast<TTLabel *>(form->AnswerLabels.at(i))->Caption());
+                texts.append(qobject_cast<TTLabel *>(form->Question()->AnswerLabels.at(i))->Caption());
             form->PAZpet_Click(form->IDImLogo);
             form->Close();
         });

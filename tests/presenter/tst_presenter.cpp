@@ -17,6 +17,7 @@
 #include "phoneservice.h"
 #include "tminiature.h"
 #include "tpresenter.h"
+#include "tquestionpage.h"
 #include "tshowmodel.h"
 #include "tfont.h"
 #include "ttbitbtn.h"
@@ -243,7 +244,7 @@ private slots:
         QCOMPARE(show.form->CurrentPage(), TShowPage::Cubes);
         show.click(show.cube(2));
         QCOMPARE(show.form->CurrentPage(), TShowPage::Question);
-        QVERIFY(show.form->ILblOtazkaText->Caption().startsWith(QString::fromUtf8("Který kraj")));
+        QVERIFY(show.form->Question()->ILblOtazkaText->Caption().startsWith(QString::fromUtf8("Který kraj")));
         show.click(show.window()->IBtnOdpoved);
         QVERIFY(show.form->ISTmSpravna->Enabled());
         show.click(show.window()->AwardButtons().at(1));
@@ -440,7 +441,7 @@ private slots:
         QTest::keyClick(show.window(), Qt::Key_Tab);
         QTest::keyClick(show.window(), Qt::Key_Return);
         QCOMPARE(show.form->CurrentPage(), TShowPage::Question);
-        QCOMPARE(show.form->ILblOtazkaCislo->Caption(), QStringLiteral("2."));
+        QCOMPARE(show.form->Question()->ILblOtazkaCislo->Caption(), QStringLiteral("2."));
         QTest::keyClick(show.window(), Qt::Key_Home);
         // F12 closes the presenter's window from either window, and opens it again.
         QTest::keyClick(show.window(), Qt::Key_F12);
@@ -544,7 +545,7 @@ private slots:
         QVERIFY(!show.window()->isMaximized());
         QCOMPARE(show.form->CurrentPage(), TShowPage::Question);
         QVERIFY(show.form->ISTmSpravna->Enabled());
-        QVERIFY(show.form->ILblOtazkaText->Caption().startsWith(QString::fromUtf8("Která řeka")));
+        QVERIFY(show.form->Question()->ILblOtazkaText->Caption().startsWith(QString::fromUtf8("Která řeka")));
 
         show.presenter->Place({primary, projector});
         QTRY_VERIFY(show.form->isFullScreen());

@@ -7,6 +7,7 @@
 #include "tcolor.h"
 #include "teveryoneanswers.h"
 #include "tifohlavni.h"
+#include "tquestionpage.h"
 #include "ttanswertally.h"
 #include "ttbitbtn.h"
 #include "ttlabel.h"
@@ -251,11 +252,11 @@ private slots:
         QVERIFY(page.contains(boxes));
         QCOMPARE(tally->BoxRects().size(), 3);
         for (int answer = 0; answer < 4; ++answer) {
-            const TControl *text = w.form->AnswerLabels.at(answer);
+            const TControl *text = w.form->Question()->AnswerLabels.at(answer);
             const QRect row(text->mapTo(w.form, QPoint(0, 0)), text->size());
             QVERIFY2(row.right() < boxes.left(), qPrintable(QStringLiteral("answer %1").arg(answer)));
         }
-        const TControl *last = w.form->AnswerLabels.at(3);
+        const TControl *last = w.form->Question()->AnswerLabels.at(3);
         const int rowTop = last->mapTo(w.form, QPoint(0, 0)).y();
         QVERIFY(boxes.top() >= rowTop && boxes.top() < rowTop + last->Height());
     }

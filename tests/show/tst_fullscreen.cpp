@@ -9,6 +9,7 @@
 #include "tcolorbutton.h"
 #include "textfit.h"
 #include "tifohlavni.h"
+#include "tquestionpage.h"
 #include "ttbitbtn.h"
 #include "ttimage.h"
 #include "ttlabel.h"
@@ -121,8 +122,8 @@ private slots:
         QCOMPARE(w.form->IPanPaticka->Height(), ScaledSize(60, scale));
         if (page == QLatin1String("question")) {
             // A short question keeps the file's size, at the show's scale.
-            QCOMPARE(w.form->ILblOtazkaText->Font().Size(), qRound(26 * scale));
-            QCOMPARE(w.form->ILblOdpovedA->Font().Size(), qRound(24 * scale));
+            QCOMPARE(w.form->Question()->ILblOtazkaText->Font().Size(), qRound(26 * scale));
+            QCOMPARE(w.form->Question()->ILblOdpovedA->Font().Size(), qRound(24 * scale));
         }
     }
 

@@ -9,6 +9,7 @@
 #include "tapplication.h"
 #include "tbutton.h"
 #include "tifohlavni.h"
+#include "tquestionpage.h"
 #include "ttbitbtn.h"
 #include "ttimage.h"
 #include "ttlabel.h"
@@ -128,7 +129,7 @@ void verifyPictureLayout(TTIFoHlavni *form, TShowPage page, QSize natural, bool 
              qPrintable(QStringLiteral("%1x%2 for %3x%4").arg(picture.width()).arg(picture.height())
                             .arg(natural.width()).arg(natural.height())));
 
-    const int left = inner.left() + (page == TShowPage::Question ? form->IPanOtazkaCislo->Width() : 0);
+    const int left = inner.left() + (page == TShowPage::Question ? form->Question()->IPanOtazkaCislo->Width() : 0);
     const QRect column(left, inner.top(), inner.right() + 1 - left, inner.height());
     const int gap = form->Scaled(Designed::PictureGap);
     if (below) {
@@ -206,7 +207,7 @@ private slots:
         const QSize natural = naturalSize(cube == LongTexts ? (shown == TShowPage::Justification ? Tall : Wide) : cube);
         verifyPictureLayout(w.form, shown, natural, shown == TShowPage::Justification && natural.width() > natural.height());
         if (shown == TShowPage::Question)
-            QVERIFY(w.form->IPanOtazkaTexty->Width() >= (w.form->IPanOtazkaHlavni->Width() - 2 * w.form->IPanOtazkaHlavni->BorderWidth() - w.form->IPanOtazkaCislo->Width()) / 2);
+            QVERIFY(w.form->Question()->IPanOtazkaTexty->Width() >= (w.form->IPanOtazkaHlavni->Width() - 2 * w.form->IPanOtazkaHlavni->BorderWidth() - w.form->Question()->IPanOtazkaCislo->Width()) / 2);
     }
 
     // A cube without a picture lays its page out as the page always was.
@@ -230,10 +231,10 @@ private slots:
         QCOMPARE(pagePanel(w.form, page)->ReservedMargins(), QMargins());
         const int border = pagePanel(w.form, page)->BorderWidth();
         const int inner = pagePanel(w.form, page)->Width() - 2 * border;
-        const QWidget *texts = topic == Otazky ? static_cast<QWidget *>(w.form->IPanOtazkaTexty)
+        const QWidget *texts = topic == Otazky ? static_cast<QWidget *>(w.form->Question()->IPanOtazkaTexty)
             : topic == Temata                  ? static_cast<QWidget *>(w.form->ILblTemaText)
                                                : static_cast<QWidget *>(w.form->ILblPribehAnotace);
-        QCOMPARE(texts->width(), inner - (topic == Otazky ? w.form->IPanOtazkaCislo->Width() : 0));
+        QCOMPARE(texts->width(), inner - (topic == Otazky ? w.form->Question()->IPanOtazkaCislo->Width() : 0));
     }
 
     // Pixels are held only for the page shown; its file is kept for the way back.
@@ -321,9 +322,9 @@ private slots:
         QVERIFY(!w.form->PagePicture(page)->isVisibleTo(w.form));
         QCOMPARE(pagePanel(w.form, page)->ReservedMargins(), QMargins());
         if (page == TShowPage::Question)
-            QCOMPARE(w.form->IPanOtazkaTexty->Width(), w.form->IPanOtazkaHlavni->Width()
+            QCOMPARE(w.form->Question()->IPanOtazkaTexty->Width(), w.form->IPanOtazkaHlavni->Width()
                                                           - 2 * w.form->IPanOtazkaHlavni->BorderWidth()
-                                                          - w.form->IPanOtazkaCislo->Width());
+                                                          - w.form->Question()->IPanOtazkaCislo->Width());
         else
             QCOMPARE(w.form->ILblOtazkaZduvodneni->Width(), w.form->IPanOtazkaZdovodneni->Width()
                                                                - 2 * w.form->IPanOtazkaZdovodneni->BorderWidth());
@@ -361,17 +362,17 @@ private slots:
         w.open(Otazky, Wide, false);
         QVERIFY(clock.elapsed() < StepBoundMs());
         QCOMPARE(w.form->CurrentPage(), TShowPage::Question);
-        QVERIFY(!w.form->ILblOtazkaText->Caption().isEmpty());
-        QVERIFY(w.form->ILblOdpovedA->isVisibleTo(w.form));
+        QVERIFY(!w.form->Question()->ILblOtazkaText->Caption().isEmpty());
+        QVERIFY(w.form->Question()->ILblOdpovedA->isVisibleTo(w.form));
         TTImage *image = w.form->PagePicture(TShowPage::Question);
         QVERIFY(!image->isVisibleTo(w.form));
         QCOMPARE(w.form->IPanOtazkaHlavni->ReservedMargins(), QMargins());
-        const int acrossThePage = w.form->IPanOtazkaTexty->Width();
+        const int acrossThePage = w.form->Question()->IPanOtazkaTexty->Width();
         if (comes) {
             busy.Release();
             QTRY_VERIFY(image->isVisibleTo(w.form));
             verifyPictureLayout(w.form, TShowPage::Question, naturalSize(Wide), false);
-            QVERIFY(w.form->IPanOtazkaTexty->Width() < acrossThePage);
+            QVERIFY(w.form->Question()->IPanOtazkaTexty->Width() < acrossThePage);
             QVERIFY2(w.errors.isEmpty(), qPrintable(w.errors.join(u'\n')));
             return;
         }
@@ -383,7 +384,7 @@ private slots:
                  qPrintable(message));
         QVERIFY(!image->isVisibleTo(w.form));
         QCOMPARE(w.form->IPanOtazkaHlavni->ReservedMargins(), QMargins());
-        QCOMPARE(w.form->IPanOtazkaTexty->Width(), acrossThePage);
+        QCOMPARE(w.form->Question()->IPanOtazkaTexty->Width(), acrossThePage);
     }
 
 private:

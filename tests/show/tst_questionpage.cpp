@@ -4,6 +4,7 @@
 #include "fixturewindow.h"
 #include "tapplication.h"
 #include "tbutton.h"
+#include "tquestionpage.h"
 #include "ttbitbtn.h"
 #include "textfit.h"
 #include "tifohlavni.h"
@@ -40,8 +41,8 @@ struct QuestionWindow : FixtureWindow {
         form->FillQuestion(topic, cube);
     }
 
-    TTLabel *marker(int i) const { return qobject_cast<TTLabel *>(form->MarkerLabels.at(i)); }
-    TTLabel *answer(int i) const { return qobject_cast<TTLabel *>(form->AnswerLabels.at(i)); }
+    TTLabel *marker(int i) const { return qobject_cast<TTLabel *>(form->Question()->MarkerLabels.at(i)); }
+    TTLabel *answer(int i) const { return qobject_cast<TTLabel *>(form->Question()->AnswerLabels.at(i)); }
 
     QStringList shownMarkers() const
     {
@@ -100,15 +101,15 @@ private slots:
 
         QuestionWindow w;
         w.open(topic, cube);
-        QCOMPARE(w.form->ILblOtazkaCislo->Caption(), QStringLiteral("%1.").arg(cube));
+        QCOMPARE(w.form->Question()->ILblOtazkaCislo->Caption(), QStringLiteral("%1.").arg(cube));
         QCOMPARE(w.shownMarkers(), markers);
-        QCOMPARE(w.form->CorrectAnswerIndex, correct);
-        QCOMPARE(w.form->ILblOtazkaText->Caption(), question);
+        QCOMPARE(w.form->Question()->CorrectAnswerIndex, correct);
+        QCOMPARE(w.form->Question()->ILblOtazkaText->Caption(), question);
         QCOMPARE(w.answer(1)->Caption(), secondAnswer);
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(w.answer(i)->Visible(), i < markers.size());
             if (i < markers.size())
-                QCOMPARE(w.answer(i)->Font().Color(), TTIFoHlavni::AnswerColor);
+                QCOMPARE(w.answer(i)->Font().Color(), TQuestionPage::AnswerColor);
         }
         QCOMPARE(w.form->IBtnOdpoved->Font().Color(), clBlack);
     }
@@ -131,11 +132,11 @@ private slots:
         w.open(QStringLiteral("Čísla"), 1);
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(w.marker(i)->Top(), w.answer(i)->Top());
-            QCOMPARE(w.marker(i)->Width(), w.form->IPanOtazkaCislo->ClientWidth() - 10);
+            QCOMPARE(w.marker(i)->Width(), w.form->Question()->IPanOtazkaCislo->ClientWidth() - 10);
         }
         // Question, line and answers stand in this order.
-        QVERIFY(w.form->ILblOtazkaText->Top() < w.form->IBvlOtazkaMezera->Top());
-        QVERIFY(w.form->IBvlOtazkaMezera->Top() < w.answer(0)->Top());
+        QVERIFY(w.form->Question()->ILblOtazkaText->Top() < w.form->Question()->IBvlOtazkaMezera->Top());
+        QVERIFY(w.form->Question()->IBvlOtazkaMezera->Top() < w.answer(0)->Top());
         QVERIFY(w.answer(0)->Top() < w.answer(1)->Top());
         QVERIFY(w.answer(1)->Top() < w.answer(2)->Top());
         // Back to four answers, the fourth goes below the third again.
@@ -167,8 +168,8 @@ private slots:
 
             // Each visible answer below the one before it, its marker on its line
             // and below the marker before it; none overlaps the number.
-            int answerBottom = w.form->IBvlOtazkaMezera->Top() + w.form->IBvlOtazkaMezera->Height();
-            int markerBottom = w.form->ILblOtazkaCislo->Top() + w.form->ILblOtazkaCislo->Height();
+            int answerBottom = w.form->Question()->IBvlOtazkaMezera->Top() + w.form->Question()->IBvlOtazkaMezera->Height();
+            int markerBottom = w.form->Question()->ILblOtazkaCislo->Top() + w.form->Question()->ILblOtazkaCislo->Height();
             for (int i = 0; i < 4; ++i) {
                 if (!w.answer(i)->Visible())
                     continue;
@@ -193,13 +194,13 @@ private slots:
 
         w.form->IBtnOdpoved->Click();
         QVERIFY(w.form->ISTmSpravna->Enabled());
-        QCOMPARE(w.answer(0)->Font().Color(), TTIFoHlavni::RevealedWrongColor);
-        QCOMPARE(w.answer(2)->Font().Color(), TTIFoHlavni::RevealedWrongColor);
-        QCOMPARE(w.answer(1)->Font().Color(), TTIFoHlavni::BlinkYellow);
+        QCOMPARE(w.answer(0)->Font().Color(), TQuestionPage::RevealedWrongColor);
+        QCOMPARE(w.answer(2)->Font().Color(), TQuestionPage::RevealedWrongColor);
+        QCOMPARE(w.answer(1)->Font().Color(), TQuestionPage::BlinkYellow);
 
         // The timer really ticks: the correct answer and the "?" turn orange.
-        QTRY_COMPARE_WITH_TIMEOUT(w.answer(1)->Font().Color(), TTIFoHlavni::BlinkOrange, 1000);
-        QCOMPARE(w.form->IBtnOdpoved->Font().Color(), TTIFoHlavni::BlinkOrange);
+        QTRY_COMPARE_WITH_TIMEOUT(w.answer(1)->Font().Color(), TQuestionPage::BlinkOrange, 1000);
+        QCOMPARE(w.form->IBtnOdpoved->Font().Color(), TQuestionPage::BlinkOrange);
         w.form->ISTmSpravna->SetEnabled(false);
         const TColor now = w.answer(1)->Font().Color();
         w.form->ISTmSpravnaTimer(nullptr);
@@ -217,12 +218,12 @@ private slots:
         w.form->IBtnZpet->Click();
         QCOMPARE(w.form->CurrentPage(), TShowPage::Question);
         QVERIFY(w.form->ISTmSpravna->Enabled());
-        QCOMPARE(w.answer(0)->Font().Color(), TTIFoHlavni::RevealedWrongColor);
+        QCOMPARE(w.answer(0)->Font().Color(), TQuestionPage::RevealedWrongColor);
 
         // A new question starts over: yellow answers, a black "?".
         w.form->IBtnZpet->Click();
         w.open(QStringLiteral("Čísla"), 1);
-        QCOMPARE(w.answer(0)->Font().Color(), TTIFoHlavni::AnswerColor);
+        QCOMPARE(w.answer(0)->Font().Color(), TQuestionPage::AnswerColor);
         QVERIFY(!w.form->ISTmSpravna->Enabled());
     }
 
@@ -242,8 +243,8 @@ private slots:
     {
         QuestionWindow w;
         w.open(QStringLiteral("Čísla"), 1);
-        QCOMPARE(w.form->ILblOtazkaText->Font().Size(), 26);
-        QCOMPARE(w.form->ILblOtazkaCislo->Font().Size(), 26);
+        QCOMPARE(w.form->Question()->ILblOtazkaText->Font().Size(), 26);
+        QCOMPARE(w.form->Question()->ILblOtazkaCislo->Font().Size(), 26);
         QCOMPARE(w.answer(0)->Font().Size(), 24);
         QCOMPARE(w.marker(0)->Font().Size(), 24);
     }
@@ -252,20 +253,20 @@ private slots:
     {
         QuestionWindow w;
         w.open(QStringLiteral("Dlouhá"), 1);
-        const int shrunk = 40 - w.form->ILblOtazkaText->Font().Size();
+        const int shrunk = 40 - w.form->Question()->ILblOtazkaText->Font().Size();
         QVERIFY(shrunk > 0);
-        QCOMPARE(w.form->ILblOtazkaCislo->Font().Size(), 40 - shrunk);
+        QCOMPARE(w.form->Question()->ILblOtazkaCislo->Font().Size(), 40 - shrunk);
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(w.answer(i)->Font().Size(), 36 - shrunk);
             QCOMPARE(w.marker(i)->Font().Size(), 36 - shrunk);
         }
-        const QList<TControl *> column{w.form->ILblOtazkaText, w.form->IBvlOtazkaMezera, w.answer(0), w.answer(1),
+        const QList<TControl *> column{w.form->Question()->ILblOtazkaText, w.form->Question()->IBvlOtazkaMezera, w.answer(0), w.answer(1),
                                        w.answer(2), w.answer(3)};
-        const int available = w.form->IPanOtazkaTexty->ClientHeight() - 2 * w.form->IPanOtazkaTexty->BorderWidth();
+        const int available = w.form->Question()->IPanOtazkaTexty->ClientHeight() - 2 * w.form->Question()->IPanOtazkaTexty->BorderWidth();
         QCOMPARE(available, 485);
         QVERIFY(SumTextHeights(column) <= available);
         // One point larger it did not fit: the loop stopped at the first size that does.
-        const QList<TTLabel *> labels{w.form->ILblOtazkaText, w.answer(0), w.answer(1), w.answer(2), w.answer(3)};
+        const QList<TTLabel *> labels{w.form->Question()->ILblOtazkaText, w.answer(0), w.answer(1), w.answer(2), w.answer(3)};
         for (TTLabel *label : labels)
             label->Font().SetSize(label->Font().Size() + 1);
         QVERIFY(SumTextHeights(column) > available);
@@ -276,10 +277,10 @@ private slots:
         QuestionWindow w;
         w.open(QStringLiteral("Velká otázka"), 1);
         QCOMPARE(w.answer(0)->Font().Size(), 1);
-        QVERIFY(w.form->ILblOtazkaText->Font().Size() < 78);
-        const QList<TControl *> column{w.form->ILblOtazkaText, w.form->IBvlOtazkaMezera, w.answer(0), w.answer(1),
+        QVERIFY(w.form->Question()->ILblOtazkaText->Font().Size() < 78);
+        const QList<TControl *> column{w.form->Question()->ILblOtazkaText, w.form->Question()->IBvlOtazkaMezera, w.answer(0), w.answer(1),
                                        w.answer(2), w.answer(3)};
-        QVERIFY(SumTextHeights(column) <= w.form->IPanOtazkaTexty->ClientHeight() - 2 * w.form->IPanOtazkaTexty->BorderWidth());
+        QVERIFY(SumTextHeights(column) <= w.form->Question()->IPanOtazkaTexty->ClientHeight() - 2 * w.form->Question()->IPanOtazkaTexty->BorderWidth());
     }
 
     void theNumberIsNeverClipped_data()
@@ -296,7 +297,7 @@ private slots:
         QFETCH(int, cube);
         QuestionWindow w;
         w.open(topic, cube);
-        TTLabel *number = w.form->ILblOtazkaCislo;
+        TTLabel *number = w.form->Question()->ILblOtazkaCislo;
         const QFontMetrics metrics(number->Font().ToQFont());
         QVERIFY(number->Height() >= metrics.ascent() + metrics.descent());
         QVERIFY(metrics.horizontalAdvance(number->Caption()) <= number->ClientWidth());
@@ -322,13 +323,13 @@ private slots:
         // number and the markers are; those alone give way to the narrow column.
         QuestionWindow w;
         w.open(topic, cube);
-        QCOMPARE(w.form->ILblOtazkaText->Font().Size(), 26);
+        QCOMPARE(w.form->Question()->ILblOtazkaText->Font().Size(), 26);
         for (int i = 0; i < 4; ++i) {
             if (w.answer(i)->Visible())
                 QCOMPARE(w.answer(i)->Font().Size(), 24);
         }
 
-        TTLabel *number = w.form->ILblOtazkaCislo;
+        TTLabel *number = w.form->Question()->ILblOtazkaCislo;
         const QFontMetrics numberFont(number->Font().ToQFont());
         QVERIFY2(numberFont.horizontalAdvance(number->Caption()) <= number->ClientWidth(),
                  qPrintable(QStringLiteral("number %1 at %2 pt").arg(number->Caption()).arg(number->Font().Size())));
@@ -349,7 +350,7 @@ private slots:
             const QFontMetrics markerFont(m->Font().ToQFont());
             QVERIFY2(markerFont.horizontalAdvance(m->Caption()) <= m->ClientWidth(),
                      qPrintable(QStringLiteral("marker %1 at %2 pt").arg(m->Caption()).arg(markerSize)));
-            QVERIFY(m->Left() >= 0 && m->Left() + m->Width() <= w.form->IPanOtazkaCislo->ClientWidth());
+            QVERIFY(m->Left() >= 0 && m->Left() + m->Width() <= w.form->Question()->IPanOtazkaCislo->ClientWidth());
         }
         QVERIFY(markerSize > 0);
     }
@@ -398,11 +399,11 @@ private slots:
     {
         QuestionWindow w;
         w.open(QStringLiteral("Dlouhá"), 1);
-        const int designed = w.form->ILblOtazkaText->Font().Size();
+        const int designed = w.form->Question()->ILblOtazkaText->Font().Size();
         w.form->SetClientSize(1920, 1080);
-        QVERIFY(w.form->ILblOtazkaText->Font().Size() > designed);
+        QVERIFY(w.form->Question()->ILblOtazkaText->Font().Size() > designed);
         w.form->SetClientSize(1016, 741);
-        QCOMPARE(w.form->ILblOtazkaText->Font().Size(), designed);
+        QCOMPARE(w.form->Question()->ILblOtazkaText->Font().Size(), designed);
     }
 
     void absurdFontSizes_data()
@@ -436,8 +437,8 @@ private slots:
         form->CurrentTopic = QStringLiteral("T");
         form->ShowPage(TShowPage::Question);
         form->FillQuestion(QStringLiteral("T"), 1);
-        const int question = form->ILblOtazkaText->Font().Size();
-        const int answer = qobject_cast<TTLabel *>(form->AnswerLabels.at(0))->Font().Size();
+        const int question = form->Question()->ILblOtazkaText->Font().Size();
+        const int answer = qobject_cast<TTLabel *>(form->Question()->AnswerLabels.at(0))->Font().Size();
         if (questionSize > 0) {
             QCOMPARE(question, questionSize);
             QCOMPARE(answer, answerSize);

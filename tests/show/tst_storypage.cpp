@@ -9,6 +9,7 @@
 #include "textfit.h"
 #include "tgraphiccontrol.h"
 #include "tifohlavni.h"
+#include "tquestionpage.h"
 #include "ttbevel.h"
 #include "ttbitbtn.h"
 #include "ttimage.h"
@@ -146,7 +147,7 @@ private slots:
     void answerButtonIsBlackAfterAQuestionsBlink()
     {
         StoryWindow w;
-        w.form->IBtnOdpoved->Font().SetColor(TTIFoHlavni::BlinkOrange);
+        w.form->IBtnOdpoved->Font().SetColor(TQuestionPage::BlinkOrange);
         w.open(QStringLiteral("Příběhy"), 1);
         QCOMPARE(w.form->IBtnOdpoved->Font().Color(), TColor(clBlack));
     }
