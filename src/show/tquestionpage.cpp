@@ -143,6 +143,9 @@ void TQuestionPage::Fit(int questionSize, int answerSize, int answerGap, TTLabel
     // The number's font changed without telling the label, so its height is set here.
     ILblOtazkaCislo->SetHeight(MeasureTextHeight(ILblOtazkaCislo));
     ILblOtazkaText->SetHeight(MeasureTextHeight(ILblOtazkaText));
+    // Nor does the count's font, set before the fitting, size its label.
+    if (count)
+        count->SetHeight(MeasureTextHeight(count));
     for (int i = 0; i < 4; ++i) {
         Answer(i)->SetHeight(MeasureTextHeight(Answer(i), nullptr, answerGap));
         TTLabel *markerLabel = Marker(i);

@@ -260,6 +260,39 @@ private slots:
         const int rowTop = last->mapTo(w.form, QPoint(0, 0)).y();
         QVERIFY(boxes.top() >= rowTop && boxes.top() < rowTop + last->Height());
     }
+
+    void theCountShowsWhole_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("byH");
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("opened with every team answering, in a window") << "everyone.dat" << false << false;
+        QTest::newRow("opened with every team answering, full screen") << "everyone.dat" << false << true;
+        QTest::newRow("H on an open question, in a window") << "teams.dat" << true << false;
+        QTest::newRow("H on an open question, full screen") << "teams.dat" << true << true;
+    }
+
+    // The count under the answers is a whole line of its font, inside the texts' column.
+    void theCountShowsWhole()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(bool, byH);
+        QFETCH(bool, fullScreen);
+        EveryoneWindow w(fixture);
+        if (fullScreen)
+            w.ShowFullScreen();
+        w.open(1);
+        if (byH)
+            w.key(Qt::Key_H);
+        const TTLabel *count = w.form->Everyone()->ILblOdpovedelo;
+        QVERIFY(count->isVisibleTo(w.form));
+        const QFontMetrics metrics(count->Font().ToQFont());
+        QVERIFY2(count->Height() >= metrics.height(),
+                 qPrintable(QStringLiteral("%1 px for a line of %2 px").arg(count->Height()).arg(metrics.height())));
+        QVERIFY(count->Width() >= metrics.horizontalAdvance(count->Caption()));
+        const TTPanel *column = w.form->Question()->IPanOtazkaTexty;
+        QVERIFY(count->Top() + count->Height() <= column->ClientHeight());
+    }
 };
 
 QTEST_MAIN(tst_Everyone)
