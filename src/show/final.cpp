@@ -24,7 +24,6 @@
 #include "ttpanel.h"
 #include "valuelist.h"
 
-#include <QLocale>
 #include <QTimer>
 
 void TTIFoHlavni::buildFinalPage()

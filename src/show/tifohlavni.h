@@ -50,8 +50,11 @@ class TShowFinal;
 class QTimer;
 
 // The main window: a header with the logo and the chosen topic's name, a book
-// of six pages (topics, cubes, question, theme, story, justification) and a
-// footer with the answer button, the player and the back button.
+// of pages each registered under its TShowPage, and a footer with the answer
+// button, the player and the back button. It writes the show's model, and
+// the features beside it (the question's page, every team answering, the
+// final, the score strip, the buzzers' inputs, the pictures, the timer, the
+// phones' views) own their widgets and state.
 class TTIFoHlavni : public TForm, public TShowActions
 {
     Q_OBJECT
