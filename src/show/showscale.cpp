@@ -3,10 +3,12 @@
 
 // The show's scale: the arithmetic, and the main window taking a scale.
 #include "showscale.h"
-#include "tquestionpage.h"
 
 #include "tbuzzertestpage.h"
 #include "tifohlavni.h"
+#include "tjoinpageview.h"
+#include "tquestionpage.h"
+#include "tshowfinal.h"
 #include "tstringlist.h"
 #include "ttbevel.h"
 #include "ttbitbtn.h"
@@ -92,10 +94,12 @@ void TTIFoHlavni::applyScaledSizes()
     m_question->SetSizes(Scaled(Designed::NumberColumnWidth), Scaled(Designed::ColumnBorder),
                          Scaled(Designed::GapLineHeight));
     IBvlPribehMezera->SetHeight(Scaled(Designed::GapLineHeight));
-    if (IPanPoradi)
-        IPanPoradi->SetBorderWidth(Scaled(Designed::PageBorder));
-    if (m_buzzerTest)
-        m_buzzerTest->IPanBzucaky->SetBorderWidth(Scaled(Designed::PageBorder));
+    // The pages shown over another, each made only when its feature is.
+    for (TTPanel *page : {IPanPoradi, m_buzzerTest ? m_buzzerTest->IPanBzucaky : nullptr,
+                          m_joinPage ? m_joinPage->IPanTelefony : nullptr, m_final ? m_final->IPanFinale : nullptr}) {
+        if (page)
+            page->SetBorderWidth(Scaled(Designed::PageBorder));
+    }
     layOutStrip();
 }
 

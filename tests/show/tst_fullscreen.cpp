@@ -127,6 +127,31 @@ private slots:
         }
     }
 
+    void everyPageHasTheScaledBorder_data()
+    {
+        QTest::addColumn<QString>("panel");
+        for (const char *panel : {"IPanOtazkaHlavni", "IPanOtazkaZdovodneni", "IPanTemaHlavni", "IPanPribehHlavni",
+                                  "IPanPoradi", "IPanBzucaky", "IPanTelefony", "IPanFinale"})
+            QTest::newRow(panel) << QString::fromLatin1(panel);
+    }
+
+    // Pages shown over another (the standings, the buzzer test, the join
+    // page, the final) are framed as the cube's pages are, at any scale.
+    void everyPageHasTheScaledBorder()
+    {
+        QFETCH(QString, panel);
+        FixtureWindow w(QStringLiteral("teams.dat"));
+        w.form->Silent = true;
+        w.form->SetFullScreenLayout(true);
+        w.form->SetClientSize(1920, 1080);
+        const auto *page = w.form->findChild<TTPanel *>(panel);
+        QVERIFY(page);
+        QCOMPARE(page->BorderWidth(), ScaledSize(Designed::PageBorder, w.form->Scale()));
+        w.form->SetFullScreenLayout(false);
+        w.form->SetClientSize(Designed::ClientSize.width(), Designed::ClientSize.height());
+        QCOMPARE(page->BorderWidth(), Designed::PageBorder);
+    }
+
     void leavingFullScreenRestoresEverySize_data()
     {
         QTest::addColumn<QString>("page");
