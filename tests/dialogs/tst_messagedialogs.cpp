@@ -4,6 +4,7 @@
 #include "dialogrun.h"
 #include "messagedialogs.h"
 #include "soundmonitor.h"
+#include "stepbound.h"
 #include "stringtable.h"
 #include "tapplication.h"
 #include "ttbitbtn.h"
@@ -245,7 +246,7 @@ private slots:
         auto peak = std::make_shared<int>(0);
         WhileShown([peak, &monitor](TTIFoHlasky *dialog) {
             QPointer<TTIFoHlasky> guarded(dialog);
-            QTRY_VERIFY_WITH_TIMEOUT((*peak = std::max(*peak, monitor.Peak())) > 3000, 3000);
+            QTRY_VERIFY_WITH_TIMEOUT((*peak = std::max(*peak, monitor.Peak())) > 3000, 3 * StepBoundMs());
             if (guarded)
                 guarded->close();
         });

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "soundmonitor.h"
+#include "stepbound.h"
 #include "testpaths.h"
 #include "strangefile.h"
 #include "tapplication.h"
@@ -194,7 +195,7 @@ private slots:
         player.Open();
         QVERIFY(peakOver(monitor, 200) < 100); // silence before
         player.Play();
-        QTRY_VERIFY_WITH_TIMEOUT(monitor.Peak() > 3000, 3000); // the tone, 12000 at full scale
+        QTRY_VERIFY_WITH_TIMEOUT(monitor.Peak() > 3000, 3 * StepBoundMs()); // the tone, 12000 at full scale
         player.Stop();
         // What the sound server had buffered still plays out; then it is silent.
         const qint64 silentAfter = msUntilSilence(monitor, 2000);

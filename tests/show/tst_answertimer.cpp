@@ -4,6 +4,7 @@
 #include "fixturewindow.h"
 #include "pagecheck.h"
 #include "soundmonitor.h"
+#include "stepbound.h"
 #include "tapplication.h"
 #include "tbutton.h"
 #include "textfit.h"
@@ -213,7 +214,7 @@ private slots:
         const int beeps = int(Application()->BeepsPlayed().size());
         w.at(30000);
         int peak = 0;
-        QTRY_VERIFY_WITH_TIMEOUT((peak = std::max(peak, monitor.Peak())) > 3000, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT((peak = std::max(peak, monitor.Peak())) > 3000, 3 * StepBoundMs());
         w.at(31000);
         QCOMPARE(Application()->BeepsPlayed().size(), beeps + 1);
     }

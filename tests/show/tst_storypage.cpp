@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "soundmonitor.h"
+#include "stepbound.h"
 #include "testpaths.h"
 #include "fixturewindow.h"
 #include "tapplication.h"
@@ -299,7 +300,7 @@ private slots:
         QTest::qWait(100);
         monitor.Clear();
         w.click(w.form->IBtnOdpoved);
-        QTRY_VERIFY_WITH_TIMEOUT(monitor.Peak() > 3000, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(monitor.Peak() > 3000, 3 * StepBoundMs());
     }
 
     void wideAnnotationThenTallText()
