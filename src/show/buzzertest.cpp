@@ -13,7 +13,6 @@
 void TTIFoHlavni::buildBuzzerTest()
 {
     TTPanel *panel = pagePanel(TShowPage::BuzzerTest, QStringLiteral("IPanBzucaky"));
-    panel->SetBorderWidth(Scaled(Designed::PageBorder));
     m_buzzerTest = new TBuzzerTestPage(panel, m_inputs->Bindings(), Teams,
                                        [this](const QString &device) { return m_inputs->ControllerNumber(device); }, this);
     connect(m_buzzerTest, &TBuzzerTestPage::leaveAsked, this, [this] { leaveBuzzerTest(); });

@@ -28,9 +28,7 @@
 
 void TTIFoHlavni::buildFinalPage()
 {
-    TTPanel *page = pagePanel(TShowPage::Final, QStringLiteral("IPanFinale"));
-    page->SetBorderWidth(Scaled(Designed::PageBorder));
-    m_final = new TShowFinal(page, this);
+    m_final = new TShowFinal(pagePanel(TShowPage::Final, QStringLiteral("IPanFinale")), this);
 }
 
 bool TTIFoHlavni::IsFinalTopic(const QString &topic)

@@ -26,7 +26,6 @@ void TTIFoHlavni::buildJoinPage()
     if (m_joinPage)
         return;
     TTPanel *panel = pagePanel(TShowPage::Join, QStringLiteral("IPanTelefony"));
-    panel->SetBorderWidth(Scaled(Designed::PageBorder));
     m_joinPage = new TJoinPageView(panel, m_model, this);
 }
 

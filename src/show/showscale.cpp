@@ -4,11 +4,8 @@
 // The show's scale: the arithmetic, and the main window taking a scale.
 #include "showscale.h"
 
-#include "tbuzzertestpage.h"
 #include "tifohlavni.h"
-#include "tjoinpageview.h"
 #include "tquestionpage.h"
-#include "tshowfinal.h"
 #include "tstringlist.h"
 #include "ttbevel.h"
 #include "ttbitbtn.h"
@@ -80,7 +77,7 @@ void TTIFoHlavni::applyScaledSizes()
     place(IBtnZpet, Designed::BackButton, Scaled(Designed::BackButton.x()));
     IBtnZpet->Font().SetHeight(-Scaled(Designed::BackButtonFont));
 
-    for (TTPanel *page : {IPanOtazkaHlavni, IPanTemaHlavni, IPanPribehHlavni, IPanOtazkaZdovodneni})
+    for (TTPanel *page : std::as_const(m_pagePanels))
         page->SetBorderWidth(Scaled(Designed::PageBorder));
     for (TTPanel *grid : {IPanSeznam, IPanOblast}) {
         const int width = Scaled(Designed::GridPanel.width());
@@ -94,12 +91,6 @@ void TTIFoHlavni::applyScaledSizes()
     m_question->SetSizes(Scaled(Designed::NumberColumnWidth), Scaled(Designed::ColumnBorder),
                          Scaled(Designed::GapLineHeight));
     IBvlPribehMezera->SetHeight(Scaled(Designed::GapLineHeight));
-    // The pages shown over another, each made only when its feature is.
-    for (TTPanel *page : {IPanPoradi, m_buzzerTest ? m_buzzerTest->IPanBzucaky : nullptr,
-                          m_joinPage ? m_joinPage->IPanTelefony : nullptr, m_final ? m_final->IPanFinale : nullptr}) {
-        if (page)
-            page->SetBorderWidth(Scaled(Designed::PageBorder));
-    }
     layOutStrip();
 }
 

@@ -89,7 +89,6 @@ void TTIFoHlavni::startGameFile()
 void TTIFoHlavni::buildGamePages()
 {
     IPanPoradi = pagePanel(TShowPage::Standings, QStringLiteral("IPanPoradi"));
-    IPanPoradi->SetBorderWidth(Scaled(Designed::PageBorder));
     IPoradi = new TTStandings(IPanPoradi);
     IPoradi->SetName(QStringLiteral("IPoradi"));
     IPoradi->SetAlign(alClient);

@@ -133,6 +133,8 @@ TTPanel *TTIFoHlavni::pagePanel(TShowPage page, const QString &name)
     TTPanel *panel = TTPanel::Plain(bookPage(page), name);
     panel->SetAlign(alClient);
     panel->SetColor(Silver);
+    panel->SetBorderWidth(Scaled(Designed::PageBorder));
+    m_pagePanels.append(panel);
     return panel;
 }
 

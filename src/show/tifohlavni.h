@@ -328,7 +328,8 @@ private:
     void RevealStory();
     // FontSizeSetting of the current topic at the show's scale.
     int fontSizeSetting(const QString &key, int defaultSize);
-    // The page's panel, the page added to the book under its name first when it is not there.
+    // The page's panel, framed at the show's scale, the page added to the
+    // book under its name first when it is not there.
     TTPanel *pagePanel(TShowPage page, const QString &name);
     void addPage(TShowPage page);
     TWinControl *bookPage(TShowPage page) const;
@@ -431,6 +432,8 @@ private:
     TShowPage m_page = TShowPage::Topics;
     // Where each page registered under its name sits in the page book.
     QHash<TShowPage, int> m_bookIndex;
+    // Every page's panel, framed by a border at the show's scale.
+    QList<TTPanel *> m_pagePanels;
     // Why the story's recording has no usable name, for the reveal; empty when it has.
     QString m_recordingProblem;
     // The chosen topic's whole name; the header may show it shortened.
