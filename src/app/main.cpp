@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
+#include "gameresults.h"
 #include "pictureloader.h"
 #include "programicon.h"
 #include "quiztable.h"
@@ -110,7 +111,8 @@ int main(int argc, char *argv[])
     }
     const bool render = !commandLine.RenderFolder.isEmpty();
     const bool table = !commandLine.ImportTable.isEmpty() || !commandLine.ExportQuiz.isEmpty();
-    if (render || table || commandLine.Check) {
+    const bool results = !commandLine.ResultsGame.isEmpty();
+    if (render || table || results || commandLine.Check) {
         qInstallMessageHandler(keepQtMessagesOut);
         keepLibrariesOutOfStandardError();
     }
@@ -123,6 +125,15 @@ int main(int argc, char *argv[])
         std::fwrite(run.Output.constData(), 1, size_t(run.Output.size()), stdout);
         std::fputs(run.Errors.toUtf8().constData(), g_ownErrors);
         return run.ExitCode;
+    }
+    if (results) {
+        // A PDF's fonts need Qt Gui, never a display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        QString errors;
+        const int code = RunResults(commandLine.ResultsGame, commandLine.OutputFile, errors);
+        std::fputs(errors.toUtf8().constData(), g_ownErrors);
+        return code;
     }
     // Rendering and checking need no display and must open no window, wherever they run.
     if (render || commandLine.Check)

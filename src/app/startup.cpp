@@ -95,10 +95,16 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
                                         QStringLiteral("Ze souboru kvízu udělá tabulku CSV pro tabulkový procesor."),
                                         QStringLiteral("KVIZ.dat"));
     const QCommandLineOption output(QStringLiteral("o"),
-                                    QStringLiteral("Kam --import nebo --export zapíše (bez ní na standardní výstup)."),
+                                    QStringLiteral("Kam --import nebo --export zapíše (bez ní na standardní výstup), "
+                                                   "kam --vysledky zapíše výsledky."),
                                     QStringLiteral("SOUBOR"));
+    const QCommandLineOption results(QStringLiteral("vysledky"),
+                                     QStringLiteral("Z uložené nebo uschované hry udělá výsledky do souboru -o: "
+                                                    "PDF k tisku (.pdf) nebo tabulku CSV (.csv)."),
+                                     QStringLiteral("HRA.json"));
     parser.addOption(importTable);
     parser.addOption(exportQuiz);
+    parser.addOption(results);
     parser.addOption(output);
     const QCommandLineOption phones(QStringLiteral("telefony"),
                                     QStringLiteral("Zapne telefony a ukáže, jak se připojit: u kvízu s TYMY jako bzučáky "
@@ -175,9 +181,15 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
                    || parser.isSet(fullScreen) || parser.isSet(choose) || !parser.positionalArguments().isEmpty())) {
         result.ExitCode = 2;
         result.Output = QStringLiteral("vortena: --import a --export jdou jen samy, s -o\n\n%1").arg(usage());
-    } else if (parser.isSet(output) && !parser.isSet(importTable) && !parser.isSet(exportQuiz)) {
+    } else if (parser.isSet(results)
+               && (parser.isSet(importTable) || parser.isSet(exportQuiz) || parser.isSet(render) || parser.isSet(check)
+                   || parser.isSet(fullScreen) || parser.isSet(choose) || parser.isSet(presenter)
+                   || !parser.positionalArguments().isEmpty() || !parser.isSet(output))) {
         result.ExitCode = 2;
-        result.Output = QStringLiteral("vortena: -o platí jen s --import nebo --export\n\n%1").arg(usage());
+        result.Output = QStringLiteral("vortena: --vysledky jde jen samo, s -o\n\n%1").arg(usage());
+    } else if (parser.isSet(output) && !parser.isSet(importTable) && !parser.isSet(exportQuiz) && !parser.isSet(results)) {
+        result.ExitCode = 2;
+        result.Output = QStringLiteral("vortena: -o platí jen s --import, --export nebo --vysledky\n\n%1").arg(usage());
     } else if ((parser.isSet(phones) || parser.isSet(port) || parser.isSet(address))
                && (parser.isSet(check) || parser.isSet(render) || parser.isSet(importTable) || parser.isSet(exportQuiz))) {
         result.ExitCode = 2;
@@ -221,6 +233,7 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
         result.RenderFolder = parser.value(render);
         result.ImportTable = parser.value(importTable);
         result.ExportQuiz = parser.value(exportQuiz);
+        result.ResultsGame = parser.value(results);
         result.OutputFile = parser.value(output);
         result.RenderSize = DesignedClientSize;
         if (parser.isSet(size)) {

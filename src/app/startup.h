@@ -26,7 +26,8 @@ QString SettingsPath(const QString &programFolder);
 // What the command line asks for: vortena [--fullscreen | --presenter]
 // [--telefony] [--port N] [--adresa A] [FILE],
 // vortena --check [FILE], vortena --render DIR [--size WxH] [FILE],
-// vortena --import TABLE.csv [-o FILE] or vortena --export FILE [-o TABLE.csv].
+// vortena --import TABLE.csv [-o FILE], vortena --export FILE [-o TABLE.csv]
+// or vortena --vysledky GAME.json -o REPORT.pdf|.csv.
 struct TCommandLine {
     // The content file to open; empty for nastaveni.dat beside the program.
     QString ContentFile;
@@ -49,6 +50,8 @@ struct TCommandLine {
     // file, written to OutputFile (standard output when empty).
     QString ImportTable;
     QString ExportQuiz;
+    // Set for the report of this game's file, written to OutputFile.
+    QString ResultsGame;
     QString OutputFile;
     // Set when the program ends at once (--help, --version, a bad option),
     // with Output to print: on standard output for 0, standard error otherwise.

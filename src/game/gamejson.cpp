@@ -4,9 +4,11 @@
 #include "gamejson.h"
 
 #include "finaljson.h"
+#include "recordjson.h"
 
 #include <QJsonArray>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -99,9 +101,13 @@ std::optional<qint64> JsonWholeNumber(const QJsonValue &value)
 QJsonObject GameToJson(const TGame &game, const QString &contentPath)
 {
     QJsonArray teams;
-    for (int team = 0; team < game.TeamCount(); ++team)
-        teams.append(QJsonObject{{QStringLiteral("name"), game.TeamNames().at(team)},
-                                 {QStringLiteral("score"), game.Score(team)}});
+    for (int team = 0; team < game.TeamCount(); ++team) {
+        QJsonObject written{{QStringLiteral("name"), game.TeamNames().at(team)},
+                            {QStringLiteral("score"), game.Score(team)}};
+        if (team < game.TeamColours().size())
+            written.insert(QStringLiteral("colour"), game.TeamColours().at(team));
+        teams.append(written);
+    }
     QJsonArray opened;
     for (const TCubeKey &cube : game.Opened())
         opened.append(QJsonObject{{QStringLiteral("topic"), cube.Topic}, {QStringLiteral("cube"), cube.Cube}});
@@ -116,6 +122,12 @@ QJsonObject GameToJson(const TGame &game, const QString &contentPath)
     // A game played without buzzers is written as before them.
     if (!game.BuzzedCubes().isEmpty())
         object.insert(QStringLiteral("buzzes"), buzzesToJson(game));
+    if (game.StartedAtMs() > 0)
+        object.insert(QStringLiteral("started_ms"), game.StartedAtMs());
+    if (!game.Plays().isEmpty())
+        object.insert(QStringLiteral("plays"), PlaysToJson(game.Plays(), game.TeamNames()));
+    if (!game.Events().isEmpty())
+        object.insert(QStringLiteral("events"), EventsToJson(game.Events(), game.TeamNames()));
     return object;
 }
 
@@ -135,12 +147,22 @@ TResult<TRestoredGame> GameFromJson(const QJsonObject &object, const QStringList
 
     TRestoredGame restored{TGame(teamNames), {}};
     TGame &game = restored.Game;
+    QList<std::optional<std::int32_t>> colours(teamNames.size());
     for (const QJsonValue &value : object.value(QStringLiteral("teams")).toArray()) {
         const QString name = value.toObject().value(QStringLiteral("name")).toString();
         const int team = int(teamNames.indexOf(name));
         const std::optional<qint64> score = JsonWholeNumber(value.toObject().value(QStringLiteral("score")));
         if (team < 0 || !score || !game.SetScore(team, *score))
             restored.Dropped.append(QStringLiteral("tým „%1“").arg(name));
+        else if (const std::optional<qint64> colour = JsonWholeNumber(value.toObject().value(QStringLiteral("colour")));
+                 colour && *colour >= 0 && *colour <= 0xFFFFFF)
+            colours[team] = std::int32_t(*colour);
+    }
+    if (std::all_of(colours.cbegin(), colours.cend(), [](const std::optional<std::int32_t> &c) { return bool(c); })) {
+        QList<std::int32_t> known;
+        for (const std::optional<std::int32_t> &colour : colours)
+            known.append(*colour);
+        game.SetTeamColours(known);
     }
     auto cubeOf = [](const QJsonObject &o) -> std::optional<TCubeKey> {
         const std::optional<qint64> number = JsonWholeNumber(o.value(QStringLiteral("cube")));
@@ -214,6 +236,15 @@ TResult<TRestoredGame> GameFromJson(const QJsonObject &object, const QStringList
         else if (const std::optional<TCubeKey> cube = cubeOf(final))
             restored.Dropped.append(QStringLiteral("finále %1").arg(cubeName(*cube)));
     }
+    if (const std::optional<qint64> started = JsonWholeNumber(object.value(QStringLiteral("started_ms")));
+        started && *started > 0)
+        game.SetStartedAtMs(*started);
+    // The record serves the report alone: what no longer fits is left out unsaid.
+    auto stillThere = [&cubeExists](const QString &topic, int cube) { return cubeExists({topic, cube}); };
+    game.SetPlays(PlaysFromJson(object.value(QStringLiteral("plays")).toArray(), teamNames, stillThere,
+                                restored.RecordDropped));
+    game.SetEvents(EventsFromJson(object.value(QStringLiteral("events")).toArray(), teamNames, stillThere,
+                                  restored.RecordDropped));
     restored.Dropped.removeDuplicates();
     return restored;
 }

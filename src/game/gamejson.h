@@ -23,7 +23,9 @@ constexpr int GameFileVersion = 1;
 // in the final's reveal, {"kind": "final", "topic", "cube", "team", "points",
 // "won"}; during and after a final, "final" (see finaljson.h); and, once a team has
 // buzzed, "buzzes": [{"topic", "cube", "armings": [[{"team", "gap_ms", "near_tie" when true}]]}],
-// each arming's presses first first; teams by name.
+// each arming's presses first first; teams by name. For the report, "started_ms"
+// once a cube was opened, a team's "colour" where the show knows it, "plays" and
+// "events" (see recordjson.h); a file without them is a game all the same.
 QJsonObject GameToJson(const TGame &game, const QString &contentPath);
 
 // A whole number of a saved game: JSON's numbers are doubles, and a file may hold anything.
@@ -33,6 +35,8 @@ struct TRestoredGame {
     TGame Game;
     // What the file held that the content no longer has, one line each, for the user.
     QStringList Dropped;
+    // Entries of the record (plays and events) left out as unreadable or gone.
+    int RecordDropped = 0;
 };
 
 // Reads a saved game into a game of the given teams: teams matched by name,

@@ -3,6 +3,8 @@
 
 #include "tgame.h"
 
+#include <QDateTime>
+
 #include <algorithm>
 
 size_t qHash(const TCubeKey &key, size_t seed)
@@ -13,6 +15,7 @@ size_t qHash(const TCubeKey &key, size_t seed)
 TGame::TGame(const QStringList &teamNames)
     : m_names(teamNames)
     , m_scores(teamNames.size(), 0)
+    , m_now([] { return QDateTime::currentMSecsSinceEpoch(); })
 {
 }
 
@@ -94,7 +97,16 @@ bool TGame::push(const TGameStep &step)
     m_steps.append(step);
     apply(step);
     ++m_done;
+    static constexpr TGameEvent::TKind kinds[]{TGameEvent::Award, TGameEvent::Penalty, TGameEvent::Shared,
+                                                TGameEvent::Final};
+    log(kinds[step.Kind], step);
     return true;
+}
+
+void TGame::log(TGameEvent::TKind kind, const TGameStep &step)
+{
+    const QList<int> teams = step.Kind == TGameStep::Shared ? step.Teams : QList<int>{step.Team};
+    m_events.append({kind, step.Cube.Topic, step.Cube.Cube, teams, step.Points, step.Won, m_now()});
 }
 
 void TGame::apply(const TGameStep &step)
@@ -141,6 +153,7 @@ bool TGame::Undo()
     if (!CanUndo() || !keepsScoresInRange(m_steps.at(m_done - 1), -1))
         return false;
     unapply(m_steps.at(--m_done));
+    log(TGameEvent::Undo, m_steps.at(m_done));
     return true;
 }
 
@@ -149,6 +162,7 @@ bool TGame::Redo()
     if (!CanRedo() || !keepsScoresInRange(m_steps.at(m_done), 1))
         return false;
     apply(m_steps.at(m_done++));
+    log(TGameEvent::Redo, m_steps.at(m_done - 1));
     return true;
 }
 
@@ -187,6 +201,8 @@ bool TGame::Open(const TCubeKey &cube)
 {
     if (m_openedSet.contains(cube))
         return false;
+    if (m_startedAtMs == 0)
+        m_startedAtMs = m_now();
     m_openedSet.insert(cube);
     m_opened.append(cube);
     return true;
@@ -209,6 +225,52 @@ void TGame::Clear()
     m_buzzes.clear();
     m_buzzed.clear();
     m_final.reset();
+    m_startedAtMs = 0;
+    m_plays.clear();
+    m_events.clear();
+}
+
+bool TGame::EverAwarded() const
+{
+    auto awarded = [](const TGameStep &step) {
+        return step.Points > 0 && (step.Kind == TGameStep::Award || step.Kind == TGameStep::Shared
+                                   || (step.Kind == TGameStep::Final && step.Won));
+    };
+    // A restored game of an older file has its steps but no events.
+    return std::any_of(m_steps.cbegin(), m_steps.cend(), awarded)
+        || std::any_of(m_events.cbegin(), m_events.cend(), [](const TGameEvent &event) {
+               return event.Points > 0 && (event.Kind == TGameEvent::Award || event.Kind == TGameEvent::Shared
+                                           || (event.Kind == TGameEvent::Final && event.Won));
+           });
+}
+
+qsizetype TGame::playIndex(const TCubeKey &cube) const
+{
+    for (qsizetype i = 0; i < m_plays.size(); ++i) {
+        if (m_plays.at(i).Topic == cube.Topic && m_plays.at(i).Cube == cube.Cube)
+            return i;
+    }
+    return -1;
+}
+
+void TGame::SetPlay(const TCubePlay &play)
+{
+    if (const qsizetype i = playIndex({play.Topic, play.Cube}); i >= 0)
+        m_plays[i] = play;
+    else
+        m_plays.append(play);
+}
+
+const TCubePlay *TGame::PlayOf(const TCubeKey &cube) const
+{
+    const qsizetype i = playIndex(cube);
+    return i >= 0 ? &m_plays.at(i) : nullptr;
+}
+
+TCubePlay *TGame::PlayOf(const TCubeKey &cube)
+{
+    const qsizetype i = playIndex(cube);
+    return i >= 0 ? &m_plays[i] : nullptr;
 }
 
 void TGame::SetBuzzes(const TCubeKey &cube, const TCubeBuzzes &armings)

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "gamerecord.h"
 #include "tbuzzround.h"
 
 #include <QHash>
@@ -11,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 // A cube of the board: its topic's name and its number.
@@ -74,8 +77,9 @@ using TCubeBuzzes = QList<QList<TBuzzPlace>>;
 
 // A game of teams: their scores, who holds each cube, the penalties, the
 // opened cubes, the history of awards and penalties that undo walks back, and
-// the order in which the teams buzzed at each cube, which no undo takes back.
-// Teams are numbered from 0 in the order of their names.
+// the order in which the teams buzzed at each cube, which no undo takes back,
+// and for the report each cube as it was played and every change of the
+// scores as it was made. Teams are numbered from 0 in the order of their names.
 class TGame
 {
 public:
@@ -140,8 +144,30 @@ public:
 
     // An opened cube or a score that is not 0: a game worth keeping.
     bool InProgress() const;
-    // Scores, holders, penalties, history, buzzes, the final and the board cleared; the teams stay.
+    // A point was ever given to a team, even if taken back since: a game worth a report.
+    bool EverAwarded() const;
+    // Scores, holders, penalties, history, buzzes, the final, the board and the
+    // record cleared; the teams stay.
     void Clear();
+
+    // When the game's first cube was opened, in milliseconds since the epoch; 0 before.
+    qint64 StartedAtMs() const { return m_startedAtMs; }
+    void SetStartedAtMs(qint64 ms) { m_startedAtMs = ms; }
+    // The teams' colours ($00BBGGRR) for the report, one a team; empty when unknown.
+    const QList<std::int32_t> &TeamColours() const { return m_colours; }
+    void SetTeamColours(const QList<std::int32_t> &colours) { m_colours = colours; }
+    // The cubes as they were played, in the order they were opened.
+    const QList<TCubePlay> &Plays() const { return m_plays; }
+    // The cube's play, taking the place of the one it had.
+    void SetPlay(const TCubePlay &play);
+    const TCubePlay *PlayOf(const TCubeKey &cube) const;
+    TCubePlay *PlayOf(const TCubeKey &cube);
+    void SetPlays(const QList<TCubePlay> &plays) { m_plays = plays; }
+    // Every award, penalty, undo and redo, as made.
+    const QList<TGameEvent> &Events() const { return m_events; }
+    void SetEvents(const QList<TGameEvent> &events) { m_events = events; }
+    // Where the record takes its times from: the wall clock unless a test sets another.
+    void SetClock(std::function<qint64()> now) { m_now = std::move(now); }
 
     // The teams by score, highest first; equal scores share a place.
     QList<TStanding> Standings() const;
@@ -152,6 +178,9 @@ private:
     void apply(const TGameStep &step);
     void unapply(const TGameStep &step);
     bool push(const TGameStep &step);
+    void log(TGameEvent::TKind kind, const TGameStep &step);
+    // The cube's place among the plays; -1 when it has none.
+    qsizetype playIndex(const TCubeKey &cube) const;
     // Teams of the game, none twice.
     bool validShared(const QList<int> &teams) const;
 
@@ -166,4 +195,9 @@ private:
     QHash<TCubeKey, TCubeBuzzes> m_buzzes;
     QList<TCubeKey> m_buzzed;
     std::optional<TFinalRecord> m_final;
+    qint64 m_startedAtMs = 0;
+    QList<std::int32_t> m_colours;
+    QList<TCubePlay> m_plays;
+    QList<TGameEvent> m_events;
+    std::function<qint64()> m_now;
 };

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "result.h"
+
 #include <QString>
 
 // A key typed in another window of the show, to be handed on as if typed in
@@ -47,4 +49,7 @@ public:
     virtual bool JudgeFinal(int team, bool right) = 0;
     virtual void StopPhones() = 0;
     virtual void SetQrAddress(int index) = 0;
+    // The game as it stands kept among the played games: the kept file, empty
+    // when there is no game or no point was awarded in it, or why it could not be kept.
+    virtual TResult<QString> KeepGame() = 0;
 };

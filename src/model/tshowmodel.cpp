@@ -251,6 +251,11 @@ void TShowModel::AskQrAddress(int index)
         m_actions->SetQrAddress(index);
 }
 
+TResult<QString> TShowModel::KeepGame()
+{
+    return m_actions ? m_actions->KeepGame() : TResult<QString>(QString());
+}
+
 bool TShowModel::TogglePresenter()
 {
     if (!isSignalConnected(QMetaMethod::fromSignal(&TShowModel::presenterToggled)))

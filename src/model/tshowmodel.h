@@ -4,6 +4,7 @@
 #pragma once
 
 #include "answersettings.h"
+#include "result.h"
 #include "showpage.h"
 #include "teamsetup.h"
 #include "tgame.h"
@@ -186,6 +187,7 @@ public:
     bool JudgeFinal(int team, bool right);
     void StopPhones();
     void AskQrAddress(int index);
+    TResult<QString> KeepGame();
     // F12: the presenter's screen opened or closed, by whoever provides it;
     // false when nobody does.
     bool TogglePresenter();

@@ -179,6 +179,8 @@ void TTIFoHlavni::finalAnswerButton()
         return;
     }
     if (final->AllRevealed()) {
+        // The final's standings end the game: it is kept as it ends.
+        keepGame(*Game);
         ShowStandings();
         return;
     }

@@ -6,12 +6,14 @@
 // remembers opened cubes, the standings page, a new game, and the game's file.
 #include "tifohlavni.h"
 
+#include "gamearchive.h"
 #include "gamefile.h"
 #include "gamejson.h"
 #include "messagedialogs.h"
 #include "showscale.h"
 #include "tapplication.h"
 #include "tcolorbutton.h"
+#include "tgamerecorder.h"
 #include "tgamewriter.h"
 #include "tkeys.h"
 #include "tscorestrip.h"
@@ -48,6 +50,7 @@ void TTIFoHlavni::setUpGame()
     for (const TTeamSetup &team : Teams)
         names.append(team.Name);
     Game = std::make_unique<TGame>(names);
+    Game->SetTeamColours(teamColours());
     m_answerMode = AnswerModeSetting(Settings->ReadString(QString(), QStringLiteral("ODPOVIDAJI"), QString()))
                        .value_or(TAnswerMode::Buzzer);
     m_model->SetTeams(Teams);
@@ -56,6 +59,8 @@ void TTIFoHlavni::setUpGame()
     // The strip shows a change of the scores, then the game's file keeps it.
     connect(m_model.get(), &TShowModel::scoresChanged, this, [this] { updateStrip(); });
     connect(m_model.get(), &TShowModel::scoresChanged, this, [this] { saveGame(); });
+    m_recorder = new TGameRecorder(m_model, Game.get(), this);
+    connect(m_recorder, &TGameRecorder::recorded, this, [this] { saveGame(); });
 
     m_strip = new TScoreStrip(IPanPaticka, Teams, this);
     connect(m_strip, &TScoreStrip::awardAsked, this, [this](int team) { AwardTeam(team); });
@@ -296,6 +301,7 @@ void TTIFoHlavni::NewGame(bool ask)
         if (answer != mrOk)
             return;
     }
+    keepGame(*Game);
     Game->Clear();
     forgetFinal();
     if (CubeButtons) {
@@ -310,6 +316,35 @@ void TTIFoHlavni::NewGame(bool ask)
     greyPlayedTopics();
     updateStrip();
     saveGame();
+}
+
+QList<std::int32_t> TTIFoHlavni::teamColours() const
+{
+    QList<std::int32_t> colours;
+    for (const TTeamSetup &team : Teams)
+        colours.append(team.Colour);
+    return colours;
+}
+
+TResult<QString> TTIFoHlavni::KeepGame()
+{
+    if (!Game || Silent)
+        return QString();
+    return GameArchive::Keep(*Game, m_settingsPath);
+}
+
+void TTIFoHlavni::keepGame(const TGame &game)
+{
+    if (Silent)
+        return;
+    const TResult<QString> kept = GameArchive::Keep(game, m_settingsPath);
+    // The game plays on without its copy: said once, as a failed save is.
+    if (kept || m_keepWarned)
+        return;
+    m_keepWarned = true;
+    ShowStandardMessage(1, QStringLiteral("Odehranou hru nelze uschovat do „%1“: %2.")
+                               .arg(QDir::toNativeSeparators(GameArchive::Folder()), kept.Reason()),
+                        QPoint(-1, -1), MB_ICONEXCLAMATION, nullptr, QString(), 0, 0, nullptr, std::nullopt, false);
 }
 
 void TTIFoHlavni::saveGame()
@@ -349,10 +384,13 @@ void TTIFoHlavni::restoreGame()
     const int answer = ShowTypedMessage(4, QStringLiteral("Pokračovat v rozehrané hře?"), QPoint(-1, -1), 0, nullptr,
                                         StandardButtons(4, !detail.isEmpty()), detail, 1, 0, nullptr, std::nullopt,
                                         false);
-    if (answer == mrOk)
+    if (answer == mrOk) {
         *Game = restored->Game;
-    else
+        Game->SetTeamColours(teamColours());
+    } else {
+        keepGame(restored->Game);
         Game->Clear();
+    }
     greyPlayedTopics();
     hideOpenedCubes();
     updateStrip();

@@ -39,6 +39,7 @@ class TStringList;
 class TTBevel;
 class TScoreStrip;
 class TTStandings;
+class TGameRecorder;
 class TGameWriter;
 
 class TBuzzerInputs;
@@ -203,6 +204,8 @@ public:
     void ShowStandings();
     // After asking, when ask is set: scores, history and board cleared.
     void NewGame(bool ask);
+    // The game kept among the played games (see gamearchive.h).
+    TResult<QString> KeepGame() override;
     // Where the game's file is; empty when none is written.
     QString GameFilePath() const;
     // Waits until the game's file holds the last change.
@@ -319,6 +322,9 @@ private:
     void leaveStandings();
     void saveGame();
     void restoreGame();
+    // The game kept before it is replaced or once it ended, a failure said once.
+    void keepGame(const TGame &game);
+    QList<std::int32_t> teamColours() const;
     bool gameKey(int key, TShiftState shift);
     // The topic's field names beside the values of the cube's data line, their
     // escapes removed unless unescape is false.
@@ -442,6 +448,8 @@ private:
     bool m_fullScreenLayout = false;
     std::unique_ptr<TGameWriter> m_gameWriter;
     bool m_saveWarned = false;
+    bool m_keepWarned = false;
+    TGameRecorder *m_recorder = nullptr;
     // CubeCap of each topic asked for: the settings do not change once loaded.
     QHash<QString, int> m_cubeCaps;
     TShowPictures *m_pictures = nullptr;

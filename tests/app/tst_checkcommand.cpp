@@ -119,6 +119,17 @@ private slots:
         QTest::newRow("--export") << QStringList{"--export", pictures, "-o", "kviz.csv"} << 0 << nothing << nothing;
         QTest::newRow("--import") << QStringList{"--import", TestPath("QUIZCSV_FIXTURES", "/no-stories.csv"), "-o", "kviz.dat"}
                                   << 0 << nothing << nothing;
+        const QString oldGame = TestPath("PROJECT_ROOT", "/tests/game/fixtures/game.json");
+        QTest::newRow("--vysledky of a game from before the record, as a PDF")
+            << QStringList{"--vysledky", oldGame, "-o", "vysledky.pdf"} << 0 << nothing << nothing;
+        QTest::newRow("--vysledky as a table")
+            << QStringList{"--vysledky", oldGame, "-o", "vysledky.csv"} << 0 << nothing << nothing;
+        QTest::newRow("--vysledky of a file that is no game")
+            << QStringList{"--vysledky", TestPath("PROJECT_ROOT", "/tests/game/fixtures/a-list.json"), "-o", "v.pdf"} << 1
+            << nothing << QStringLiteral("^.+a-list\\.json: error: není to hra: .+$");
+        QTest::newRow("--vysledky in a format it does not know")
+            << QStringList{"--vysledky", oldGame, "-o", "vysledky.txt"} << 1 << nothing
+            << QStringLiteral("^vysledky\\.txt: error: neznám formát.+$");
     }
 
     // A command's output is read by scripts and editors: Qt's own warnings (no
@@ -146,6 +157,13 @@ private slots:
         };
         verifyLines(program.readAllStandardOutput(), out);
         verifyLines(program.readAllStandardError(), err);
+        // A report said to be written is there whole: a PDF or the table's header.
+        if (arguments.constFirst() == QLatin1String("--vysledky") && exitCode == 0) {
+            QFile written(folder.filePath(arguments.last()));
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            const QByteArray head = written.read(16);
+            QVERIFY2(head.startsWith("%PDF-") || head.startsWith("\xEF\xBB\xBFTEMA;"), head.constData());
+        }
     }
 };
 

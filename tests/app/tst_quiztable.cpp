@@ -41,6 +41,10 @@ private slots:
         QTest::newRow("with a check") << QStringList{"vortena", "--import", "t.csv", "--check"} << 2;
         QTest::newRow("with a file to play") << QStringList{"vortena", "--export", "k.dat", "jiny.dat"} << 2;
         QTest::newRow("-o alone") << QStringList{"vortena", "-o", "k.dat"} << 2;
+        QTest::newRow("results of a game") << QStringList{"vortena", "--vysledky", "hra.json", "-o", "v.pdf"} << -1;
+        QTest::newRow("results nowhere") << QStringList{"vortena", "--vysledky", "hra.json"} << 2;
+        QTest::newRow("results of a game and a file to play")
+            << QStringList{"vortena", "--vysledky", "hra.json", "-o", "v.pdf", "kviz.dat"} << 2;
     }
 
     void commandLine()

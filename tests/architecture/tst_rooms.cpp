@@ -68,7 +68,8 @@ QList<TRoom> rooms()
         + QStringList{QStringLiteral("resources"), QStringLiteral("controls"), QStringLiteral("dialogs"),
                       QStringLiteral("content"), QStringLiteral("game"), QStringLiteral("picture"),
                       QStringLiteral("files"), QStringLiteral("buzzers"), QStringLiteral("controllers"),
-                      QStringLiteral("phones"), QStringLiteral("answers"), QStringLiteral("model")};
+                      QStringLiteral("phones"), QStringLiteral("answers"), QStringLiteral("model"),
+                      QStringLiteral("report")};
     const QStringList core{QStringLiteral("platform/core")};
     return {
         {"platform/core stands on Qt alone", QStringLiteral("platform/core"), {}},
@@ -85,6 +86,8 @@ QList<TRoom> rooms()
         {"controllers", QStringLiteral("controllers"), {QStringLiteral("buzzers"), QStringLiteral("files")}},
         {"phones", QStringLiteral("phones"), {QStringLiteral("buzzers"), QStringLiteral("files")}},
         {"quizcsv", QStringLiteral("quizcsv"), core + QStringList{QStringLiteral("content")}},
+        {"report stands on the game and the table", QStringLiteral("report"),
+         {QStringLiteral("game"), QStringLiteral("files"), QStringLiteral("buzzers"), QStringLiteral("quizcsv")}},
         {"model stands on the rules' rooms alone", QStringLiteral("model"),
          core + QStringList{QStringLiteral("content"), QStringLiteral("files"), QStringLiteral("game"),
                             QStringLiteral("buzzers"), QStringLiteral("answers"), QStringLiteral("phones")}},

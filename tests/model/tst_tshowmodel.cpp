@@ -45,6 +45,11 @@ public:
     bool JudgeFinal(int team, bool right) override { return ask(QStringLiteral("%1%2").arg(team).arg(right ? "✓" : "✗")); }
     void StopPhones() override { Asked.append(QStringLiteral("vypnout")); }
     void SetQrAddress(int index) override { Asked.append(QStringLiteral("adresa %1").arg(index)); }
+    TResult<QString> KeepGame() override
+    {
+        Asked.append(QStringLiteral("uschovat"));
+        return QStringLiteral("/hry/kviz.json");
+    }
 
 private:
     bool ask(const QString &what)
@@ -73,6 +78,7 @@ void askEverything(TShowModel &model)
     model.JudgeFinal(2, false);
     model.StopPhones();
     model.AskQrAddress(1);
+    static_cast<void>(model.KeepGame());
 }
 
 } // namespace
@@ -151,7 +157,7 @@ private slots:
         askEverything(model);
         QCOMPARE(show.Asked,
                  (QStringList{"?", "zpět", "témata", "téma 2", "kostka 7", "klávesa b", "+1", "-0", "R", "1=3", "1=",
-                              "sázka 0 50", "sázky", "2✗", "vypnout", "adresa 1"}));
+                              "sázka 0 50", "sázky", "2✗", "vypnout", "adresa 1", "uschovat"}));
     }
 
     // A view that outlives the show reads no freed rules and asks nobody.

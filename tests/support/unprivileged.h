@@ -38,6 +38,7 @@ inline std::optional<bool> PassedAsNobody(const char *testFunction)
     // Nobody may not write the build's folders; its settings go nowhere that lasts.
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("/tmp"));
     environment.insert(QStringLiteral("XDG_STATE_HOME"), QStringLiteral("/tmp"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), QStringLiteral("/tmp"));
     environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     QProcess child;
     child.setProcessEnvironment(environment);

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The vortena developers
+
+#include "gameresults.h"
+
+#include "reportcsv.h"
+#include "reportpdf.h"
+
+#include <QSaveFile>
+
+TDone WriteGameReport(const TGameReport &report, const QString &outputFile)
+{
+    QByteArray bytes;
+    if (outputFile.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        bytes = ReportToPdf(report);
+    else if (outputFile.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+        bytes = ReportToCsv(report);
+    else
+        return TFailure{QStringLiteral("neznám formát; jméno souboru má končit na .pdf nebo .csv")};
+    QSaveFile file(outputFile);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return TFailure{QStringLiteral("nejde zapsat (%1)").arg(file.errorString())};
+    return {};
+}
+
+int RunResults(const QString &gamePath, const QString &outputFile, QString &errors)
+{
+    const TResult<TGameReport> report = ReadGameReport(gamePath);
+    if (!report) {
+        errors += QStringLiteral("%1: error: není to hra: %2\n").arg(gamePath, report.Reason());
+        return 1;
+    }
+    for (const QString &problem : report->Problems)
+        errors += QStringLiteral("%1: warning: %2\n").arg(gamePath, problem);
+    const TDone written = WriteGameReport(*report, outputFile);
+    if (!written) {
+        errors += QStringLiteral("%1: error: %2\n").arg(outputFile, written.Reason());
+        return 1;
+    }
+    return 0;
+}
