@@ -3,13 +3,7 @@
 
 #pragma once
 
-#include "gamereport.h"
-
 #include <QString>
-
-// The report written atomically to outputFile in the format its ending names:
-// ".pdf" or ".csv". The reason when it could not be.
-TDone WriteGameReport(const TGameReport &report, const QString &outputFile);
 
 // --vysledky: 0, with a "GAME: warning: …" line for each part of the file that
 // could not be read; 1 with a "FILE: error: …" line for a game file that is no

@@ -164,6 +164,7 @@ void TTIFoModerator::build()
     buildAnswers(left);
     buildFinal(left);
     buildPhones(left);
+    buildResults(left);
     left->addStretch(1);
 
     ILblObsah = textLabel(this, QStringLiteral("ILblObsah"), 14);
@@ -257,6 +258,7 @@ void TTIFoModerator::Refresh()
     refreshAnswers();
     refreshFinal();
     refreshPhones();
+    refreshResults();
     refreshTimes();
     refreshMiniature();
 }

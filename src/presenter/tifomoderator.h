@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -67,6 +68,13 @@ public:
     QPushButton *IBtnOdpovidaji = nullptr;
     // The final: the wagers as the presenter sees them, one typed in for a
     // team, the wagers closed, and a theme's verdicts.
+    // The game's results: kept as it stands, then its report written where the presenter says.
+    QWidget *IPanVysledky = nullptr;
+    QPushButton *IBtnVysledky = nullptr;
+    QLabel *ILblVysledky = nullptr;
+    // Asks where the report goes, given a name to start from; empty: nowhere.
+    // A test answers it instead of a file dialog.
+    std::function<QString(const QString &suggested)> AskReportFile;
     QWidget *IPanFinale = nullptr;
     QLabel *ILblFinale = nullptr;
     QPushButton *IBtnUzavritSazky = nullptr;
@@ -109,6 +117,9 @@ private:
     void rebuildAnswerGrid(int teams, int answers);
     void refreshAnswers();
     void buildFinal(QVBoxLayout *column);
+    void buildResults(QVBoxLayout *column);
+    void refreshResults();
+    void writeResults();
     void refreshFinal();
     void scheduleRefresh();
     void refreshMiniature();

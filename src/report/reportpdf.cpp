@@ -203,10 +203,10 @@ QByteArray ReportToPdf(const TGameReport &report)
     flow.Paragraph(QStringLiteral("Týmy"));
     flow.Gap();
     flow.SetFont(10, true);
-    const QList<double> teamColumns{0.06, 0.30, 0.12, 0.12, 0.12, 0.14, 0.14};
+    const QList<double> teamColumns{0.09, 0.25, 0.10, 0.11, 0.11, 0.17, 0.17};
     tableRow(flow, painter, teamColumns,
              {QStringLiteral("Místo"), QStringLiteral("Tým"), QStringLiteral("Body"), QStringLiteral("Správně"),
-              QStringLiteral("Špatně"), QStringLiteral("Bzučení vyhrál"), QStringLiteral("Nejrychlejší")},
+              QStringLiteral("Špatně"), QStringLiteral("První bzučel"), QStringLiteral("Nejrychleji")},
              true);
     flow.SetFont(10);
     for (const TStanding &standing : report.Standings) {
@@ -248,7 +248,7 @@ QByteArray ReportToPdf(const TGameReport &report)
     flow.Paragraph(QStringLiteral("Otázky"));
     flow.Gap();
     flow.SetFont(9, true);
-    const QList<double> questionColumns{0.16, 0.28, 0.14, 0.14, 0.14, 0.14};
+    const QList<double> questionColumns{0.19, 0.27, 0.14, 0.13, 0.13, 0.14};
     const QStringList questionHeader{QStringLiteral("Kostka"),  QStringLiteral("Otázka"), QStringLiteral("Správná odpověď"),
                                      QStringLiteral("Správně"), QStringLiteral("Špatně"), QStringLiteral("První bzučel")};
     tableRow(flow, painter, questionColumns, questionHeader, true);

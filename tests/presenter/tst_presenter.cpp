@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 #include "dialogrun.h"
+#include "gamearchive.h"
 #include "testpaths.h"
 #include "messagedialogs.h"
 #include "picturegate.h"
@@ -12,6 +13,7 @@
 #include "tgame.h"
 #include "tfinalround.h"
 #include "tbuzzerinputs.h"
+#include "gamearchive.h"
 #include "tifohlavni.h"
 #include "tifomoderator.h"
 #include "phoneservice.h"
@@ -268,6 +270,43 @@ private slots:
         QCOMPARE(show.form->CurrentPage(), TShowPage::Justification);
         show.click(show.window()->IBtnTemata);
         QCOMPARE(show.form->CurrentPage(), TShowPage::Topics);
+    }
+
+    // "Výsledky…" keeps the game as it stands and writes its report where the presenter says.
+    void resultsFromThePresenter()
+    {
+        QTemporaryDir data;
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        const auto restore = qScopeGuard([&dataHome] { qputenv("XDG_DATA_HOME", dataHome); });
+        Show show;
+        // Kept games are written by a show that plays for real, not one that pictures its pages.
+        show.form->Silent = false;
+        TTIFoModerator *window = show.window();
+        QVERIFY(window->IPanVysledky->isVisibleTo(window));
+        QStringList asked;
+        window->AskReportFile = [&](const QString &suggested) {
+            asked.append(suggested);
+            return data.filePath(QStringLiteral("vysledky.csv"));
+        };
+        show.click(window->IBtnVysledky);
+        QCOMPARE(window->ILblVysledky->text(), QStringLiteral("Ve hře zatím nikdo nedostal body."));
+        QVERIFY(asked.isEmpty());
+
+        show.open(Otazky, 2);
+        show.click(window->AwardButtons().at(1));
+        show.click(window->IBtnVysledky);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked.constFirst().endsWith(QStringLiteral(".pdf")), qPrintable(asked.constFirst()));
+        QCOMPARE(window->ILblVysledky->text(),
+                 QStringLiteral("Výsledky jsou v „%1“.").arg(data.filePath(QStringLiteral("vysledky.csv"))));
+        QCOMPARE(GameArchive::Kept().size(), 1);
+        QFile table(data.filePath(QStringLiteral("vysledky.csv")));
+        QVERIFY(table.open(QIODevice::ReadOnly));
+        const QList<QByteArray> rows = table.readAll().split('\n');
+        // The header, a row for each team at the one cube opened, and the last line's end.
+        QCOMPARE(rows.size(), 1 + 2 + 1);
+        QVERIFY2(rows.at(2).contains(";Modří;") && rows.at(2).contains(";správně;100"), rows.at(2).constData());
     }
 
     void buzzersForThePresenter()
