@@ -179,11 +179,11 @@ TResult<TGameReport> ReadGameReport(const QString &path)
     const auto listed = [&object](const char *key) { return object.value(QLatin1String(key)).toArray().size(); };
     const qsizetype stepsRead = restored->Game.History().size() + restored->Game.RedoSteps().size();
     if (const qsizetype lost = listed("history") + listed("redo") - stepsRead; lost > 0)
-        problems.append(QStringLiteral("%1 změn bodů nešlo přečíst").arg(lost));
+        problems.append(QStringLiteral("nečitelné změny bodů: %1").arg(lost));
     if (const qsizetype lost = listed("opened") - restored->Game.Opened().size(); lost > 0)
-        problems.append(QStringLiteral("%1 otevřených kostek nešlo přečíst").arg(lost));
+        problems.append(QStringLiteral("nečitelné otevřené kostky: %1").arg(lost));
     if (restored->RecordDropped > 0)
-        problems.append(QStringLiteral("%1 záznamů průběhu hry nešlo přečíst").arg(restored->RecordDropped));
+        problems.append(QStringLiteral("nečitelné záznamy průběhu hry: %1").arg(restored->RecordDropped));
     if (object.contains(QStringLiteral("final")) && !restored->Game.Final())
         problems.append(QStringLiteral("finále nešlo přečíst"));
     TGameReport report = MakeGameReport(restored->Game, object.value(QStringLiteral("content")).toString());
