@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<TShowPage, const char *>, 10> Names{{
+constexpr std::array<std::pair<TShowPage, const char *>, 11> Names{{
     {TShowPage::Topics, "seznam"},
     {TShowPage::Cubes, "oblast"},
     {TShowPage::Question, "otazka"},
@@ -19,6 +19,7 @@ constexpr std::array<std::pair<TShowPage, const char *>, 10> Names{{
     {TShowPage::BuzzerTest, "bzucaky"},
     {TShowPage::Join, "telefony"},
     {TShowPage::Final, "finale"},
+    {TShowPage::Figures, "cisla"},
 }};
 
 } // namespace

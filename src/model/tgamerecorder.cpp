@@ -39,7 +39,9 @@ void TGameRecorder::pageFilled()
     m_pending = false;
     const TCubeKey cube = m_model->OpenCube();
     const TShownContent &content = m_model->Content();
-    TCubePlay play{cube.Topic, cube.Cube};
+    TCubePlay play;
+    play.Topic = cube.Topic;
+    play.Cube = cube.Cube;
     play.OpenedAtMs = QDateTime::currentMSecsSinceEpoch();
     switch (m_model->Page()) {
     case TShowPage::Theme: play.Question = content.ThemeText; break;

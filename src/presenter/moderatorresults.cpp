@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 // The game's results from the presenter's screen: the game kept among the
-// played ones as it stands, and its report as a PDF or a table.
+// played ones as it stands and its report as a PDF or a table, and the
+// game's figures shown to the room.
 #include "tifomoderator.h"
 
 #include "gamereport.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -25,9 +27,16 @@ void TTIFoModerator::buildResults(QVBoxLayout *column)
     IBtnVysledky = button(QStringLiteral("Výsledky…"), IPanVysledky);
     IBtnVysledky->setObjectName(QStringLiteral("IBtnVysledky"));
     IBtnVysledky->setMinimumHeight(40);
+    IBtnCisla = button(QStringLiteral("Čísla hry (V)"), IPanVysledky);
+    IBtnCisla->setObjectName(QStringLiteral("IBtnCisla"));
+    IBtnCisla->setMinimumHeight(40);
     ILblVysledky = textLabel(IPanVysledky, QStringLiteral("ILblVysledky"), 12);
     ILblVysledky->setWordWrap(true);
-    layout->addWidget(IBtnVysledky, 0, Qt::AlignLeft);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(IBtnVysledky);
+    buttons->addWidget(IBtnCisla);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
     layout->addWidget(ILblVysledky);
     column->addWidget(IPanVysledky);
     AskReportFile = [this](const QString &suggested) {
@@ -35,6 +44,7 @@ void TTIFoModerator::buildResults(QVBoxLayout *column)
                                             QStringLiteral("PDF k tisku (*.pdf);;Tabulka CSV (*.csv)"));
     };
     connect(IBtnVysledky, &QPushButton::clicked, this, [this] { writeResults(); });
+    connect(IBtnCisla, &QPushButton::clicked, this, [this] { act([this] { typeKey(Qt::Key_V); }); });
 }
 
 void TTIFoModerator::refreshResults()

@@ -71,6 +71,7 @@ public:
     // The game's results: kept as it stands, then its report written where the presenter says.
     QWidget *IPanVysledky = nullptr;
     QPushButton *IBtnVysledky = nullptr;
+    QPushButton *IBtnCisla = nullptr;
     QLabel *ILblVysledky = nullptr;
     // Asks where the report goes, given a name to start from; empty: nowhere.
     // A test answers it instead of a file dialog.

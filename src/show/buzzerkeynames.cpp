@@ -71,6 +71,7 @@ QString ShowKeyUse(int key)
     case 'P': return QStringLiteral("ukazuje pořadí týmů");
     case 'R': return QStringLiteral("znovu spouští bzučáky");
     case 'T': return QStringLiteral("zastavuje a spouští odpočet");
+    case 'V': return QStringLiteral("ukazuje čísla hry");
     case 'Z': return QStringLiteral("ukazuje zkoušku bzučáků");
     case VK_RETURN: return QStringLiteral("stiskne vybrané tlačítko");
     case VK_SPACE:

@@ -179,9 +179,10 @@ void TTIFoHlavni::finalAnswerButton()
         return;
     }
     if (final->AllRevealed()) {
-        // The final's standings end the game: it is kept as it ends.
+        // The final's standings end the game: it is kept as it ends, and "?" goes on to its figures.
         keepGame(*Game);
         ShowStandings();
+        IBtnOdpoved->SetVisible(true);
         return;
     }
     revealNextFinalist();

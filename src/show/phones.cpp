@@ -109,6 +109,8 @@ void TTIFoHlavni::PhonesKey()
     // Over the standings or the buzzer test, the join page takes their place.
     if (CurrentPage() == TShowPage::Standings)
         leaveStandings();
+    else if (CurrentPage() == TShowPage::Figures)
+        leaveFigures();
     else if (CurrentPage() == TShowPage::BuzzerTest)
         leaveBuzzerTest();
     showJoinPage();

@@ -13,10 +13,12 @@
 #include "showscale.h"
 #include "tapplication.h"
 #include "tcolorbutton.h"
+#include "gamereport.h"
 #include "tgamerecorder.h"
 #include "tgamewriter.h"
 #include "tkeys.h"
 #include "tscorestrip.h"
+#include "tshowfigures.h"
 #include "tstringlist.h"
 #include "ttbitbtn.h"
 #include "ttdynpole.h"
@@ -97,6 +99,7 @@ void TTIFoHlavni::buildGamePages()
     IPoradi = new TTStandings(IPanPoradi);
     IPoradi->SetName(QStringLiteral("IPoradi"));
     IPoradi->SetAlign(alClient);
+    m_figures = new TShowFigures(pagePanel(TShowPage::Figures, QStringLiteral("IPanCisla")), this);
 }
 
 QString TTIFoHlavni::GameFilePath() const
@@ -255,6 +258,20 @@ void TTIFoHlavni::ShowStandings()
 void TTIFoHlavni::leaveStandings()
 {
     uncoverPage(m_beforeStandings);
+}
+
+void TTIFoHlavni::ShowFigures()
+{
+    if (!Game || CurrentPage() == TShowPage::Figures)
+        return;
+    m_beforeFigures = coverPage(TShowPage::Figures);
+    m_figures->Fill(MakeGameReport(*Game, m_settingsPath));
+    m_figures->Fit(m_scale);
+}
+
+void TTIFoHlavni::leaveFigures()
+{
+    uncoverPage(m_beforeFigures);
 }
 
 TTIFoHlavni::TCoveredPage TTIFoHlavni::coverPage(TShowPage page)
@@ -418,6 +435,10 @@ bool TTIFoHlavni::gameKey(int key, TShiftState shift)
     }
     if (key == 'P') {
         ShowStandings();
+        return true;
+    }
+    if (key == 'V') {
+        ShowFigures();
         return true;
     }
     int digit = 0;

@@ -3,6 +3,8 @@
 
 #include "tifohlavni.h"
 
+#include "tshowfigures.h"
+
 #include "teveryoneanswers.h"
 #include "tquestionpage.h"
 #include "drawtext.h"
@@ -408,6 +410,10 @@ void TTIFoHlavni::PAZpet_Click(QObject *sender)
         leaveStandings();
         return;
     }
+    if (page == TShowPage::Figures) {
+        leaveFigures();
+        return;
+    }
     if (page == TShowPage::BuzzerTest) {
         leaveBuzzerTest();
         return;
@@ -500,6 +506,7 @@ void TTIFoHlavni::fitPage()
     case TShowPage::Story: FitStory(); break;
     case TShowPage::Justification: FitJustification(); break;
     case TShowPage::Standings: fitStandings(); break;
+    case TShowPage::Figures: m_figures->Fit(m_scale); break;
     default: break;
     }
 }
@@ -601,6 +608,8 @@ void TTIFoHlavni::IBtnOdpovedClick(QObject *)
     case TShowPage::Question: RevealQuestion(); break;
     case TShowPage::Story: RevealStory(); break;
     case TShowPage::Final: finalAnswerButton(); break;
+    // After the final's standings, "?" shows the game's figures.
+    case TShowPage::Standings: ShowFigures(); break;
     case TShowPage::Theme:
         if (isFinalCube())
             startFinalReveal();

@@ -47,6 +47,7 @@ class TBuzzerTestPage;
 class TJoinPageView;
 class TEveryoneAnswers;
 class TQuestionPage;
+class TShowFigures;
 class TShowFinal;
 class QTimer;
 
@@ -202,6 +203,9 @@ public:
     bool JudgeFinal(int team, bool right) override;
     // The standings page; "zpět" returns to the page before it.
     void ShowStandings();
+    // V: the game's figures over the page shown; "zpět" returns.
+    void ShowFigures();
+    TShowFigures *Figures() const { return m_figures; }
     // After asking, when ask is set: scores, history and board cleared.
     void NewGame(bool ask);
     // The game kept among the played games (see gamearchive.h).
@@ -320,6 +324,7 @@ private:
     void openedCube(const TCubeKey &cube, const TDFieldPair &fields);
     void fitStandings();
     void leaveStandings();
+    void leaveFigures();
     void saveGame();
     void restoreGame();
     // The game kept before it is replaced or once it ended, a failure said once.
@@ -469,6 +474,8 @@ private:
     int m_qrAddress = 0;
     TJoinPageView *m_joinPage = nullptr;
     TCoveredPage m_beforeStandings;
+    TCoveredPage m_beforeFigures;
+    TShowFigures *m_figures = nullptr;
     TAnswerMode m_answerMode = TAnswerMode::Buzzer;
     TEveryoneAnswers *m_everyone = nullptr;
     TQuestionPage *m_question = nullptr;

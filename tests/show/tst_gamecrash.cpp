@@ -4,6 +4,8 @@
 // A real player process killed with SIGKILL in the middle of a game, at a
 // different moment each round, then the game started again from its file.
 #include "dialogrun.h"
+#include "gamearchive.h"
+#include "gamereport.h"
 #include "testpaths.h"
 #include "gamefile.h"
 #include "gamejson.h"
@@ -80,11 +82,14 @@ class tst_GameCrash : public QObject
 
 private:
     QTemporaryDir m_folder;
+    QTemporaryDir m_data;
     QString m_content;
 
 private slots:
     void initTestCase()
     {
+        // The games this test keeps, apart from every other test's.
+        qputenv("XDG_DATA_HOME", m_data.path().toUtf8());
         m_content = m_folder.filePath(QStringLiteral("nastaveni.dat"));
         QVERIFY(QFile::copy(TestPath("FIXTURES", "/teams.dat"), m_content));
     }
@@ -116,7 +121,18 @@ private slots:
         ::kill(pid_t(child.processId()), SIGKILL);
         QVERIFY(child.waitForFinished(10000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-        QVERIFY2(holderInFile(game) >= 0, qPrintable(ReadGameFile(game).Problem));
+        const int holder = holderInFile(game);
+        QVERIFY2(holder >= 0, qPrintable(ReadGameFile(game).Problem));
+        // Its report is the game as far as it went: the cube with its holder right, nothing unread.
+        if (holder < 3) {
+            const TResult<TGameReport> report = ReadGameReport(game);
+            QVERIFY2(report.Ok(), qPrintable(report.Reason()));
+            QCOMPARE(report->Problems, QStringList());
+            QCOMPARE(report->Questions.size(), 1);
+            QCOMPARE(report->Questions.constFirst().Teams.at(holder).Verdict, TTeamOutcome::Right);
+            QCOMPARE(report->Questions.constFirst().RightCount, 1);
+            QCOMPARE(report->Teams.at(holder).Score, 100);
+        }
     }
 
     void restartedAfterTheKill_data()
@@ -151,6 +167,15 @@ private slots:
         QCOMPARE(form->CubeButtons->Item(0)->isVisibleTo(form), !restored);
         form->Free();
         QCOMPARE(holderInFile(game), restored ? holder : 3);
+        // The game a new one replaced is kept, as far as it went.
+        const QStringList kept = GameArchive::Kept();
+        QCOMPARE(kept.size(), restored ? 0 : 1);
+        if (!restored) {
+            const TResult<TGameReport> report = ReadGameReport(kept.constFirst());
+            QVERIFY(report.Ok());
+            QCOMPARE(report->Teams.at(holder).Score, 100);
+            QFile::remove(kept.constFirst());
+        }
         QFile::remove(game);
     }
 };

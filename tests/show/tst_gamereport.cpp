@@ -10,7 +10,10 @@
 #include "tapplication.h"
 #include "testpaths.h"
 #include "tifohlavni.h"
+#include "tshowfigures.h"
 #include "tshowfinal.h"
+#include "ttlabel.h"
+#include "ttstandings.h"
 #include "ttbitbtn.h"
 
 #include <QDateTime>
@@ -204,6 +207,35 @@ private slots:
                                     QStringLiteral("Správná odpověď: D: Dunaj"), QStringLiteral("Vzato zpět: 1×")})
             QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral("\n---\n") + text));
         QVERIFY(pdfPages(pdf, pdfFolder) >= 1);
+
+        // "?" on the final's standings shows the room the game's figures; "zpět" the standings again.
+        QVERIFY(w.form->IBtnOdpoved->Visible());
+        w.form->PressAnswer();
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Figures);
+        QCOMPARE(w.form->Figures()->IPravne->Text(),
+                 QStringLiteral("1. Červení: 3\n2. Zelení: 2\n3. Modří: 0"));
+        QCOMPARE(w.form->Figures()->ILblRychlost->Caption(), QStringLiteral("Nikdo nebzučel."));
+        QCOMPARE(w.form->Figures()->ILblNejtezsi->Caption(),
+                 QStringLiteral("Nejtěžší otázka (správně 1 z 3): %1\nSprávně: D: Dunaj").arg(river));
+        w.form->PressBack();
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Standings);
+    }
+
+    // V shows the figures over any page, the cube's page coming back as it was.
+    void theFiguresOverACubesPage()
+    {
+        DemoWindow w;
+        w.open(Capitals, 1);
+        w.key(Qt::Key_1);
+        w.key(Qt::Key_V);
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Figures);
+        QCOMPARE(w.form->Figures()->IPravne->Text(), QStringLiteral("1. Červení: 1\n2. Modří: 0\n2. Zelení: 0"));
+        QVERIFY(w.form->Figures()->ILblNejtezsi->Caption().contains(QStringLiteral("Slovenska")));
+        QVERIFY(!w.form->IBtnOdpoved->Visible());
+        w.key(Qt::Key_Escape);
+        w.form->PressBack();
+        QCOMPARE(w.form->CurrentPage(), TShowPage::Question);
+        QVERIFY(w.form->IBtnOdpoved->Visible());
     }
 };
 
