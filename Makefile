@@ -71,6 +71,7 @@ bench: build
 	@$(OFFSCREEN) $(BUILD_DIR)/bench/bench_soak
 	@$(OFFSCREEN) $(BUILD_DIR)/bench/bench_teamgame
 	@$(BUILD_DIR)/bench/bench_import
+	@$(BUILD_DIR)/bench/bench_report
 	@$(OFFSCREEN) $(BUILD_DIR)/bench/bench_picture
 	@cd $(BUILD_DIR)/src/app && xvfb-run -a -s "-screen 0 1280x1024x24" \
 		../../bench/bench_startup ./vortena ../../bench/bench_barewindow $(STARTUP_RUNS)

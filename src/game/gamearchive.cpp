@@ -57,13 +57,22 @@ QString Folder()
     return QDir(base).filePath(QStringLiteral("vortena/hry"));
 }
 
+QString QuizName(const QString &contentPath)
+{
+    const QFileInfo content(contentPath);
+    const QString folder = content.absoluteDir().dirName();
+    if (content.completeBaseName().compare(QLatin1String("nastaveni"), Qt::CaseInsensitive) == 0 && !folder.isEmpty())
+        return folder;
+    return content.completeBaseName();
+}
+
 QString PathOf(const QString &contentPath, qint64 startedAtMs, const QString &folder)
 {
     const QFileInfo content(contentPath);
     const QByteArray hash =
         QCryptographicHash::hash(content.absoluteFilePath().toUtf8(), QCryptographicHash::Sha256).toHex().left(8);
     QString name;
-    for (const QChar c : content.completeBaseName()) {
+    for (const QChar c : QuizName(contentPath)) {
         if (c.isLetterOrNumber() || c == u'-' || c == u'_')
             name += c;
     }

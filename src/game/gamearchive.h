@@ -24,6 +24,10 @@ constexpr qint64 MostKeptBytes = 100 * 1000 * 1000;
 // set (or not an absolute path, which the standard ignores).
 QString Folder();
 
+// The quiz's name for a person: its file's, or its folder's where the file
+// has the name every quiz beside its program has (nastaveni.dat).
+QString QuizName(const QString &contentPath);
+
 // The kept game's file: the quiz's name, the game's start in local time and a
 // hash of the quiz's absolute path, so that keeping the same game again
 // replaces it.

@@ -3,6 +3,7 @@
 
 #include "gamereport.h"
 
+#include "gamearchive.h"
 #include "gamefile.h"
 #include "gamejson.h"
 #include "teamsetup.h"
@@ -93,7 +94,7 @@ int wrongCount(const TQuestionFigures &question)
 TGameReport MakeGameReport(const TGame &game, const QString &contentPath)
 {
     TGameReport report;
-    report.QuizName = QFileInfo(contentPath).completeBaseName();
+    report.QuizName = GameArchive::QuizName(contentPath);
     report.StartedAtMs = game.StartedAtMs();
     report.Standings = game.Standings();
     for (int team = 0; team < game.TeamCount(); ++team) {

@@ -206,7 +206,7 @@ QByteArray ReportToPdf(const TGameReport &report)
     const QList<double> teamColumns{0.09, 0.25, 0.10, 0.11, 0.11, 0.17, 0.17};
     tableRow(flow, painter, teamColumns,
              {QStringLiteral("Místo"), QStringLiteral("Tým"), QStringLiteral("Body"), QStringLiteral("Správně"),
-              QStringLiteral("Špatně"), QStringLiteral("První bzučel"), QStringLiteral("Nejrychleji")},
+              QStringLiteral("Špatně"), QStringLiteral("Bzučel první"), QStringLiteral("Nejrychleji")},
              true);
     flow.SetFont(10);
     for (const TStanding &standing : report.Standings) {

@@ -122,6 +122,22 @@ private slots:
         QVERIFY(QFileInfo(folder.filePath(QStringLiteral("odkaz.json"))).isSymLink());
     }
 
+    void theQuizIsNamedForAPerson_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("by its file") << "/kvizy/Zeměpis 6.A.dat" << "Zeměpis 6.A";
+        QTest::newRow("the file beside the program, by its folder") << "/kvizy/Dějepis/nastaveni.dat" << "Dějepis";
+        QTest::newRow("in any letter case") << "/kvizy/Dějepis/NASTAVENI.DAT" << "Dějepis";
+    }
+
+    void theQuizIsNamedForAPerson()
+    {
+        QFETCH(QString, content);
+        QFETCH(QString, name);
+        QCOMPARE(GameArchive::QuizName(content), name);
+    }
+
     void theFolderFollowsTheStandard_data()
     {
         QTest::addColumn<QString>("dataHome");

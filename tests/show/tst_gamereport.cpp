@@ -18,6 +18,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -151,7 +152,9 @@ private slots:
 
         const QStringList kept = GameArchive::Kept();
         QCOMPARE(kept.size(), 1);
-        QVERIFY2(kept.constFirst().contains(QStringLiteral("/vortena/hry/nastaveni-")), qPrintable(kept.constFirst()));
+        // Every quiz beside its program is nastaveni.dat: the game is named by the quiz's folder.
+        const QString quizFolder = QFileInfo(w.folder.path()).fileName();
+        QVERIFY2(kept.constFirst().contains(QStringLiteral("/vortena/hry/%1-").arg(quizFolder)), qPrintable(kept.constFirst()));
         const TResult<TGameReport> report = ReadGameReport(kept.constFirst());
         QVERIFY2(report.Ok(), qPrintable(report.Reason()));
         QCOMPARE(report->Problems, QStringList());
