@@ -3,8 +3,10 @@
 
 // A saved game as the show reads it: any bytes as the game's JSON, restored
 // for three teams, then walked back and forth to both ends; no score may
-// leave its range on the way.
+// leave its range on the way. Its report's figures and rows are made too.
 #include "gamejson.h"
+#include "gamereport.h"
+#include "reportcsv.h"
 #include "tgame.h"
 
 #include <QJsonDocument>
@@ -43,5 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     while (game.Redo())
         checkScores(game);
     game.Standings();
+    if (ReportRows(MakeGameReport(game, QStringLiteral("/kvizy/nastaveni.dat"))).isEmpty())
+        __builtin_trap();
     return 0;
 }

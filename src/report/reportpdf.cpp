@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -49,8 +50,12 @@ public:
         if (m_y > 0 && m_y + height > m_writer.height()) {
             m_writer.newPage();
             m_y = 0;
+            if (m_pageHead)
+                m_pageHead();
         }
     }
+    // What every new page starts with (a table's header), until it is cleared.
+    void SetPageHead(std::function<void()> head) { m_pageHead = std::move(head); }
     void SetFont(int points, bool bold = false)
     {
         QFont font(QStringLiteral("DejaVu Sans"));
@@ -75,6 +80,7 @@ private:
     QPdfWriter &m_writer;
     QPainter &m_painter;
     int m_y = 0;
+    std::function<void()> m_pageHead;
 };
 
 // A row of cells, each cut short with "…" to its column; shares add up to 1.
@@ -253,6 +259,13 @@ QByteArray ReportToPdf(const TGameReport &report)
                                      QStringLiteral("Správně"), QStringLiteral("Špatně"), QStringLiteral("První bzučel")};
     tableRow(flow, painter, questionColumns, questionHeader, true);
     flow.SetFont(9);
+    // A long table goes on over pages, each headed as the first.
+    flow.SetPageHead([&] {
+        const QFont rows = painter.font();
+        flow.SetFont(9, true);
+        tableRow(flow, painter, questionColumns, questionHeader, true);
+        painter.setFont(rows);
+    });
     for (const TQuestionFigures &question : report.Questions) {
         tableRow(flow, painter, questionColumns,
                  {cubeName(question), question.Question, question.RightAnswer,
@@ -260,6 +273,7 @@ QByteArray ReportToPdf(const TGameReport &report)
                   firstBuzz(report, question)},
                  false);
     }
+    flow.SetPageHead({});
     if (report.Undos > 0) {
         flow.Gap();
         flow.Paragraph(QStringLiteral("Vzato zpět: %1×").arg(report.Undos));
