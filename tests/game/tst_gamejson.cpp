@@ -106,6 +106,47 @@ private slots:
         }
     }
 
+    // What the report needs comes back from the file as it went in; a cube
+    // that is gone takes its entries with it, a team that is gone its answer.
+    void theRecordOutlivesTheFile()
+    {
+        TGame game(Teams);
+        game.SetClock([] { return qint64(1'767'600'000'000); });
+        game.SetTeamColours({0x0000FF, 0x00FF00, 0xFF0000});
+        game.Open(Cube1);
+        game.Open(Cube2);
+        TCubePlay first{Cube1.Topic, Cube1.Cube, QStringLiteral("Hlavní město?"), QStringLiteral("B: Praha"), 1,
+                        1'767'600'000'500, 1234, {1, std::nullopt, 0}};
+        TCubePlay second{Cube2.Topic, Cube2.Cube, QStringLiteral("Řeka?"), QString(), -1, 1'767'600'060'000,
+                         std::nullopt, {}};
+        game.SetPlay(first);
+        game.SetPlay(second);
+        QVERIFY(game.Award(Cube1, 100, 0));
+        QVERIFY(game.AwardShared(Cube2, 50, {1, 2}));
+        QVERIFY(game.Undo());
+        QCOMPARE(game.Events().size(), 3);
+        const QJsonObject object = throughFile(GameToJson(game, QStringLiteral("/kvizy/nastaveni.dat")));
+
+        const TResult<TRestoredGame> all = GameFromJson(object, Teams, anyCube);
+        QVERIFY(all.Ok());
+        QCOMPARE(all->Game.StartedAtMs(), qint64(1'767'600'000'000));
+        QCOMPARE(all->Game.TeamColours(), (QList<std::int32_t>{0x0000FF, 0x00FF00, 0xFF0000}));
+        QCOMPARE(all->Game.Plays(), (QList<TCubePlay>{first, second}));
+        QCOMPARE(all->Game.Events(), game.Events());
+        QCOMPARE(all->RecordDropped, 0);
+
+        const QStringList withoutBlue{Teams.at(0), Teams.at(2)};
+        const TResult<TRestoredGame> fewer =
+            GameFromJson(object, withoutBlue, [](const TCubeKey &cube) { return cube != Cube2; });
+        QVERIFY(fewer.Ok());
+        QCOMPARE(fewer->Game.Plays().size(), 1);
+        QCOMPARE(fewer->Game.Plays().constFirst().Answers, (QList<std::optional<int>>{1, 0}));
+        QCOMPARE(fewer->Game.Events().size(), 1);
+        QCOMPARE(fewer->RecordDropped, 3);
+        // The teams still there keep their own colours, not their places'.
+        QCOMPARE(fewer->Game.TeamColours(), (QList<std::int32_t>{0x0000FF, 0xFF0000}));
+    }
+
     void restoredGameGoesOn()
     {
         TGame game(Teams);

@@ -278,6 +278,26 @@ private slots:
         QCOMPARE(arming.at(1).toObject().value(QStringLiteral("gap_ms")).toInt(), 21);
     }
 
+    // How long the first team took after the question opened is kept for the report.
+    void theFirstPressIsTimedFromTheOpening()
+    {
+        Window w;
+        w.run(QStringLiteral("q2"));
+        const TCubeKey cube{w.form->Model()->TopicName(), 2};
+        QTRY_VERIFY(w.form->Game->PlayOf(cube));
+        const qint64 armed = w.form->BuzzRound()->ArmedAt();
+        QVERIFY(w.form->BuzzerEvent({TBuzzer::OfKey('W'), true, armed + 1500 * Ms}));
+        QVERIFY(w.form->BuzzerEvent({TBuzzer::OfKey('Q'), true, armed + 1700 * Ms}));
+        QCOMPARE(w.form->Game->PlayOf(cube)->FirstBuzzMs, std::optional<qint64>(1500));
+        w.form->FlushGame();
+        QFile file(w.form->GameFilePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject play =
+            QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("plays")).toArray().at(0).toObject();
+        QCOMPARE(play.value(QStringLiteral("first_buzz_ms")).toInt(), 1500);
+        QCOMPARE(play.value(QStringLiteral("cube")).toInt(), 2);
+    }
+
     void aBoundKeyIsHeardByNothingElse_data()
     {
         QTest::addColumn<bool>("bound");
