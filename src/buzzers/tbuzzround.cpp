@@ -109,7 +109,8 @@ QList<TBuzzPlace> TBuzzRound::Order() const
     for (qsizetype i = 0; i < m_presses.size(); ++i) {
         const TBuzzPress &press = m_presses.at(i);
         order.append({press.Team, (press.Stamp - m_presses.constFirst().Stamp) / NanosecondsPerMs,
-                      i > 0 && (NearTie(m_presses.at(i - 1), press) || press.Doubtful || m_presses.at(i - 1).Doubtful)});
+                      i > 0 && (NearTie(m_presses.at(i - 1), press) || press.Doubtful || m_presses.at(i - 1).Doubtful),
+                      press.Player});
     }
     return order;
 }

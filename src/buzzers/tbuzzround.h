@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 #include <optional>
 
@@ -18,6 +19,8 @@ struct TBuzzPress {
     // Its place may have been bought (a phone's page that lies about its
     // time): its race with the press beside it is shown as close.
     bool Doubtful = false;
+    // Who pressed, where a phone gave its player's name; empty otherwise.
+    QString Player{};
 };
 
 // A place in the order of one arming: the team and its gap to the first press.
@@ -26,6 +29,8 @@ struct TBuzzPlace {
     qint64 GapMs = 0;
     // Too close to the place before it to tell apart: the presenter decides.
     bool NearTie = false;
+    // Who pressed, where a phone gave its player's name.
+    QString Player{};
 
     bool operator==(const TBuzzPlace &) const = default;
 };

@@ -4,6 +4,7 @@
 #include "gamejson.h"
 
 #include "finaljson.h"
+#include "playername.h"
 #include "recordjson.h"
 
 #include <QJsonArray>
@@ -69,6 +70,8 @@ QJsonArray buzzesToJson(const TGame &game)
                                     {QStringLiteral("gap_ms"), place.GapMs}};
                 if (place.NearTie)
                     written.insert(QStringLiteral("near_tie"), true);
+                if (!place.Player.isEmpty())
+                    written.insert(QStringLiteral("player"), place.Player);
                 places.append(written);
             }
             armings.append(places);
@@ -222,7 +225,8 @@ TResult<TRestoredGame> GameFromJson(const QJsonObject &object, const QStringList
                 const int team = int(teamNames.indexOf(place.toObject().value(QStringLiteral("team")).toString()));
                 const std::optional<qint64> gap = JsonWholeNumber(place.toObject().value(QStringLiteral("gap_ms")));
                 if (team >= 0 && gap && *gap >= 0)
-                    order.append({team, *gap, place.toObject().value(QStringLiteral("near_tie")).toBool()});
+                    order.append({team, *gap, place.toObject().value(QStringLiteral("near_tie")).toBool(),
+                                  PlayerName(place.toObject().value(QStringLiteral("player")).toString()).value_or(QString())});
             }
             if (!order.isEmpty())
                 armings.append(order);

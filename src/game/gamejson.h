@@ -22,7 +22,8 @@ constexpr int GameFileVersion = 1;
 // answered, {"kind": "shared", "topic", "cube", "teams": [name], "points"} or,
 // in the final's reveal, {"kind": "final", "topic", "cube", "team", "points",
 // "won"}; during and after a final, "final" (see finaljson.h); and, once a team has
-// buzzed, "buzzes": [{"topic", "cube", "armings": [[{"team", "gap_ms", "near_tie" when true}]]}],
+// buzzed, "buzzes": [{"topic", "cube", "armings": [[{"team", "gap_ms", "near_tie" when true,
+// "player" where a phone named one}]]}],
 // each arming's presses first first; teams by name. For the report, "started_ms"
 // once a cube was opened, a team's "colour" where the show knows it, "plays" and
 // "events" (see recordjson.h); a file without them is a game all the same.

@@ -3,6 +3,8 @@
 
 #include "phonemessage.h"
 
+#include "playername.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -99,6 +101,13 @@ std::optional<TPhoneMessage> ParsePhoneMessage(const QString &text)
         if (!typed.isString() || typed.toString().size() > MaxWagerLength)
             return std::nullopt;
         return TPhoneWager{typed.toString()};
+    }
+    if (kind == QLatin1StringView("jmeno")) {
+        const QJsonValue typed = object.value(QLatin1StringView("jmeno"));
+        const std::optional<QString> name = typed.isString() ? PlayerName(typed.toString()) : std::nullopt;
+        if (!name)
+            return std::nullopt;
+        return TPhonePlayerName{*name};
     }
     return std::nullopt;
 }

@@ -46,7 +46,14 @@ struct TPhoneWager {
     QString Typed;
 };
 
-using TPhoneMessage = std::variant<TPhoneHello, TPhoneTeamChoice, TPhoneClockReply, TPhoneBuzz, TPhoneAnswer, TPhoneWager>;
+// The player's name, which the phone may give or change at any time; empty
+// for none. One the show would refuse (see playername.h) is no message of ours.
+struct TPhonePlayerName {
+    QString Name;
+};
+
+using TPhoneMessage =
+    std::variant<TPhoneHello, TPhoneTeamChoice, TPhoneClockReply, TPhoneBuzz, TPhoneAnswer, TPhoneWager, TPhonePlayerName>;
 
 // The longest wager a phone may type, in characters.
 inline constexpr int MaxWagerLength = 32;

@@ -156,6 +156,8 @@ public:
 
     virtual int Phones() const = 0;
     virtual QList<int> PhonesPerTeam() const = 0;
+    // The names the joined phones of each team gave, in order; a phone without one is not listed.
+    virtual QList<QStringList> PlayersPerTeam() const = 0;
     // The text as a QR code (see qrmatrix.h).
     virtual TQrMatrix QrCode(const QString &text) const = 0;
 

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QString>
+
 #include <QList>
 #include <QtGlobal>
 
@@ -21,6 +23,8 @@ struct TPhonePlace {
     // Held back by that bound, or from a phone whose timing answers are far
     // less regular than the room's: the presenter is told it was close.
     bool Doubtful = false;
+    // The phone's player, where it gave a name; the server fills it in.
+    QString Player{};
 };
 
 // A phone's clock against the show's, learnt from timing exchanges over the

@@ -63,6 +63,8 @@ struct TPhoneServer::TPhone {
     // What the show knows the phone by: its key is the phone's secret.
     int Number = 0;
     int Team = -1;
+    // The player's name the phone gave; empty for none.
+    QString Player;
     // A phone of the audience: its vote, and the question it was in.
     std::optional<int> Vote;
     int VotedIn = 0;
@@ -212,6 +214,9 @@ void TPhoneServer::Stop()
         socket->flush();
         drop(socket);
     }
+    // The players' names live as long as the phones do: turned on again, they are asked anew.
+    for (TPhone *phone : std::as_const(m_phones))
+        phone->Player.clear();
     phonesChanged();
 }
 
@@ -364,6 +369,11 @@ void TPhoneServer::receive(QWebSocket *socket, const QString &text)
         answer(socket, *link, *choice);
     } else if (const auto *typed = std::get_if<TPhoneWager>(&*message)) {
         wager(socket, *link, *typed);
+    } else if (const auto *named = std::get_if<TPhonePlayerName>(&*message)) {
+        if (phone->Player != named->Name) {
+            phone->Player = named->Name;
+            phonesChanged();
+        }
     }
 }
 
@@ -438,9 +448,11 @@ void TPhoneServer::press(QWebSocket *socket, TLink &link, const TPhoneBuzz &buzz
         return;
     }
     phone->PressedIn = m_round.ArmedAt;
-    emit Pressed(phone->Team, *place);
+    TPhonePlace named = *place;
+    named.Player = phone->Player;
+    emit Pressed(phone->Team, named);
     if (OnPressed)
-        OnPressed(phone->Team, *place);
+        OnPressed(phone->Team, named);
 }
 
 void TPhoneServer::pressedEarly(QWebSocket *socket, TPhone &phone, TLink &link, const TPhoneBuzz &buzz, qint64 now)
@@ -788,6 +800,18 @@ int TPhoneServer::Phones() const
 TQrMatrix TPhoneServer::QrCode(const QString &text) const
 {
     return QrMatrix(text);
+}
+
+QList<QStringList> TPhoneServer::PlayersPerTeam() const
+{
+    QList<QStringList> players(m_teams.size());
+    for (const TPhone *phone : m_phones) {
+        if (phone->Link && phone->Team >= 0 && phone->Team < players.size() && !phone->Player.isEmpty())
+            players[phone->Team].append(phone->Player);
+    }
+    for (QStringList &names : players)
+        names.sort(Qt::CaseInsensitive);
+    return players;
 }
 
 QList<int> TPhoneServer::PhonesPerTeam() const

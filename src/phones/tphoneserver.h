@@ -58,6 +58,7 @@ public:
     // Every connection the server holds, joined, not yet joined or still asking.
     int Connections() const;
     QList<int> PhonesPerTeam() const override;
+    QList<QStringList> PlayersPerTeam() const override;
     TQrMatrix QrCode(const QString &text) const override;
 
     // What the server asks the show of an answer or a wager, and hands back

@@ -67,6 +67,7 @@ void TPhoneThread::wire()
             const QMutexLocker lock(&m_countsLock);
             m_newestPhones = m_server->Phones();
             m_newestPerTeam = m_server->PhonesPerTeam();
+            m_newestPlayers = m_server->PlayersPerTeam();
             if (std::exchange(m_countsTold, true))
                 return;
         }
@@ -76,6 +77,7 @@ void TPhoneThread::wire()
                 m_countsTold = false;
                 m_phones = m_newestPhones;
                 m_phonesPerTeam = m_newestPerTeam;
+                m_playersPerTeam = m_newestPlayers;
             }
             if (OnPhonesChanged)
                 OnPhonesChanged();

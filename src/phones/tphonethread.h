@@ -46,6 +46,7 @@ public:
 
     int Phones() const override { return m_phones; }
     QList<int> PhonesPerTeam() const override { return m_phonesPerTeam; }
+    QList<QStringList> PlayersPerTeam() const override { return m_playersPerTeam; }
     TQrMatrix QrCode(const QString &text) const override;
 
 private:
@@ -70,9 +71,11 @@ private:
     QString m_limitNote;
     int m_phones = 0;
     QList<int> m_phonesPerTeam;
+    QList<QStringList> m_playersPerTeam;
     // The counts the server's thread has, for the show's thread to take.
     QMutex m_countsLock;
     int m_newestPhones = 0;
     QList<int> m_newestPerTeam;
+    QList<QStringList> m_newestPlayers;
     bool m_countsTold = false;
 };

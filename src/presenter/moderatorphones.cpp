@@ -56,14 +56,24 @@ void TTIFoModerator::refreshPhones()
     QStringList addresses;
     if (on) {
         const QList<int> perTeam = phones->PhonesPerTeam();
+        const QList<QStringList> players = phones->PlayersPerTeam();
         QStringList teams;
-        for (int team = 0; team < teamSetups.size(); ++team)
-            teams.append(QStringLiteral("%1 %2").arg(teamSetups.at(team).Name).arg(perTeam.value(team)));
+        bool anyNamed = false;
+        for (int team = 0; team < teamSetups.size(); ++team) {
+            // The players who gave their names, after the team's count of phones.
+            const QStringList named = players.value(team);
+            anyNamed = anyNamed || !named.isEmpty();
+            teams.append(QStringLiteral("%1 %2%3")
+                             .arg(teamSetups.at(team).Name)
+                             .arg(perTeam.value(team))
+                             .arg(named.isEmpty() ? QString() : QStringLiteral(": ") + named.join(QStringLiteral(", "))));
+        }
         if (teamSetups.isEmpty())
             teams.append(QStringLiteral("publikum"));
         text = QStringLiteral("Telefony: %1 (%2), kód %3")
                    .arg(phones->Phones())
-                   .arg(teams.join(QStringLiteral(", ")), QString::fromLatin1(phones->RoomCode()));
+                   .arg(teams.join(anyNamed ? QStringLiteral("; ") : QStringLiteral(", ")),
+                        QString::fromLatin1(phones->RoomCode()));
         for (const QString &address : phones->Addresses())
             addresses.append(QStringLiteral("%1:%2").arg(address).arg(phones->Port()));
     }

@@ -34,8 +34,10 @@ TQuestionFigures questionOf(const TGame &game, const TCubeKey &cube)
     for (const QList<TBuzzPlace> &arming : armings) {
         for (qsizetype i = 0; i < arming.size(); ++i) {
             TTeamOutcome &outcome = question.Teams[arming.at(i).Team];
-            if (outcome.BuzzPlace == 0)
+            if (outcome.BuzzPlace == 0) {
                 outcome.BuzzPlace = int(i) + 1;
+                outcome.Player = arming.at(i).Player;
+            }
         }
     }
     for (const TGameStep &step : game.History()) {

@@ -37,6 +37,8 @@ struct TTeamOutcome {
     std::optional<int> Answer;
     // Its place in the cube's first race of the buzzers that it pressed in; 0 when it never pressed.
     int BuzzPlace = 0;
+    // Who pressed for it then, where a phone named its player.
+    QString Player;
     // What the cube gave it or took from it, as the game stands.
     qint64 Points = 0;
 };

@@ -30,7 +30,7 @@ QString verdictText(TTeamOutcome::TVerdict verdict)
 QList<QStringList> ReportRows(const TGameReport &report)
 {
     QList<QStringList> rows{{QStringLiteral("TEMA"), QStringLiteral("KOSTKA"), QStringLiteral("OTAZKA"),
-                             QStringLiteral("SPRAVNA_ODPOVED"), QStringLiteral("OTEVRENO"), QStringLiteral("TYM"),
+                             QStringLiteral("SPRAVNA_ODPOVED"), QStringLiteral("OTEVRENO"), QStringLiteral("TYM"), QStringLiteral("HRAC"),
                              QStringLiteral("ODPOVED"), QStringLiteral("PORADI_BZUCENI"),
                              QStringLiteral("PRVNI_BZUCNUTI_S"), QStringLiteral("VYSLEDEK"), QStringLiteral("BODY")}};
     for (const TQuestionFigures &question : report.Questions) {
@@ -41,7 +41,7 @@ QList<QStringList> ReportRows(const TGameReport &report)
         for (int team = 0; team < question.Teams.size() && team < report.Teams.size(); ++team) {
             const TTeamOutcome &outcome = question.Teams.at(team);
             rows.append({question.Topic, QString::number(question.Cube), question.Question, question.RightAnswer, opened,
-                         report.Teams.at(team).Name,
+                         report.Teams.at(team).Name, outcome.Player,
                          outcome.Answer ? QString(QChar(u'A' + *outcome.Answer)) : QString(),
                          outcome.BuzzPlace > 0 ? QString::number(outcome.BuzzPlace) : QString(), firstBuzz,
                          verdictText(outcome.Verdict), QString::number(outcome.Points)});

@@ -10,7 +10,8 @@
 #include <QStringList>
 
 // The report as a spreadsheet's rows: a header naming the columns, then one
-// row a question a team, in the order the cubes were opened.
+// row a question a team, in the order the cubes were opened, with the player
+// who pressed for the team where a phone named one.
 QList<QStringList> ReportRows(const TGameReport &report);
 
 // The rows as the quiz's export writes a table (WriteCsv).

@@ -3,6 +3,8 @@
 
 #include "reportpdf.h"
 
+#include "buzzorder.h"
+
 #include <QBuffer>
 #include <QDateTime>
 #include <QFontMetrics>
@@ -164,9 +166,10 @@ QString teamsWith(const TGameReport &report, const TQuestionFigures &question, T
 QString firstBuzz(const TGameReport &report, const TQuestionFigures &question)
 {
     for (int team = 0; team < question.Teams.size() && team < report.Teams.size(); ++team) {
-        if (question.Teams.at(team).BuzzPlace == 1)
-            return question.FirstBuzzMs ? QStringLiteral("%1, %2").arg(report.Teams.at(team).Name, seconds(*question.FirstBuzzMs))
-                                        : report.Teams.at(team).Name;
+        if (question.Teams.at(team).BuzzPlace == 1) {
+            const QString name = BuzzerName(report.Teams.at(team).Name, question.Teams.at(team).Player);
+            return question.FirstBuzzMs ? QStringLiteral("%1, %2").arg(name, seconds(*question.FirstBuzzMs)) : name;
+        }
     }
     return QString();
 }

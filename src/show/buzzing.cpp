@@ -6,6 +6,7 @@
 // team out, R arming again, and every cube's order kept in the game's file.
 #include "tifohlavni.h"
 
+#include "buzzorder.h"
 #include "messagedialogs.h"
 #include "showscale.h"
 #include "tapplication.h"
@@ -163,16 +164,19 @@ void TTIFoHlavni::layOutBuzzMark()
     const bool wasShown = ILblBzucak->Visible();
     if (shown) {
         const TTeamSetup &team = Teams.at(*m_markedWinner);
+        // The player who pressed, where the winner's phone named one.
+        const QString player = m_buzz->IsOpen() && !m_buzz->Presses().isEmpty() ? m_buzz->Presses().constFirst().Player : QString();
+        const QString name = BuzzerName(team.Name, player);
         const int gap = Scaled(Designed::TimerGap);
         const int height = IDImLogo->Height();
         // No wider than the logo: the topic's name keeps the rest of the header.
         const QSize room(Scaled(Designed::LogoWidth) - 2 * gap, int(height * MarkTextShare));
-        const QFont font = FitFontToRoom(ILblBzucak->Font().ToQFont(), team.Name, room);
+        const QFont font = FitFontToRoom(ILblBzucak->Font().ToQFont(), name, room);
         ILblBzucak->Font().SetHeight(-font.pixelSize());
         ILblBzucak->Font().SetColor(team.TextColour);
         ILblBzucak->SetColor(team.Colour);
-        ILblBzucak->SetCaption(team.Name);
-        const int width = QFontMetrics(font).horizontalAdvance(team.Name) + 2 * gap;
+        ILblBzucak->SetCaption(name);
+        const int width = QFontMetrics(font).horizontalAdvance(name) + 2 * gap;
         const int left = IDImLogo->Left() + IDImLogo->Width() + std::max(gap, m_answerTimer->Width());
         ILblBzucak->SetBounds(left, IDImLogo->Top(), width, height);
     }

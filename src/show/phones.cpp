@@ -163,7 +163,7 @@ void TTIFoHlavni::phonePressed(int team, const TPhonePlace &place)
     // As a key's press: on a cube's page only, and its team's first of the arming.
     if (!m_buzz || !IsCubePage(CurrentPage()))
         return;
-    if (m_buzz->Press({team, place.Stamp, place.UncertaintyNs, place.Doubtful}))
+    if (m_buzz->Press({team, place.Stamp, place.UncertaintyNs, place.Doubtful, place.Player}))
         buzzChanged();
 }
 

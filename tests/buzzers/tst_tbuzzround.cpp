@@ -153,6 +153,23 @@ private slots:
         QTest::newRow("a team the quiz does not name") << QList<TBuzzPlace>{{5, 0}} << QStringList{"1. tým 6"};
         QTest::newRow("a near tie is said") << QList<TBuzzPlace>{{1, 0}, {0, 6, true}}
                                             << QStringList{"1. Modří", "2. Červení +0,006 s (těsně)"};
+        QTest::newRow("a player a phone named, after the team")
+            << QList<TBuzzPlace>{{1, 0, false, QStringLiteral("Jana")}, {0, 40}, {2, 41, true, QStringLiteral("<i>Petr</i>")}}
+            << QStringList{"1. Modří – Jana", "2. Červení +0,040 s", "3. Zelení – <i>Petr</i> +0,041 s (těsně)"};
+    }
+
+    // The press's player is its place's in the order and the record.
+    void thePlayerGoesWithThePress()
+    {
+        TBuzzRound round(3);
+        round.Open();
+        QVERIFY(round.Press({2, 1'000'000, 0, false, QStringLiteral("Jana")}));
+        QVERIFY(round.Press({0, 3'000'000}));
+        QCOMPARE(round.Order(), (QList<TBuzzPlace>{{2, 0, false, QStringLiteral("Jana")}, {0, 2, false}}));
+        round.Penalise(2);
+        QVERIFY(round.Press({1, 9'000'000, 0, false, QStringLiteral("Petr")}));
+        QCOMPARE(round.Record(), (QList<QList<TBuzzPlace>>{{{2, 0, false, QStringLiteral("Jana")}, {0, 2, false}},
+                                                          {{1, 0, false, QStringLiteral("Petr")}}}));
     }
 
     void orderAsTheHostReadsIt()

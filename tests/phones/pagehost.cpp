@@ -110,6 +110,10 @@ int main(int argc, char **argv)
         for (const int count : server.PhonesPerTeam())
             counts.append(QString::number(count));
         say(QStringLiteral("phones %1").arg(counts.join(u' ')));
+        QStringList players;
+        for (const QStringList &names : server.PlayersPerTeam())
+            players.append(u'[' + names.join(u',') + u']');
+        say(QStringLiteral("players %1").arg(players.join(u' ')));
     });
 
     const TPhoneServerOptions options{{QStringLiteral("127.0.0.1")}, 0, {}};

@@ -58,6 +58,15 @@ void TstPhoneInput::messages_data()
     QTest::newRow("wager as typed") << R"({"t":"sazka","s":"1 500"})" << "sazka 1 500";
     QTest::newRow("wager as a number is not what the page sends") << R"({"t":"sazka","s":1500})" << "";
     QTest::newRow("wager too long") << QString(R"({"t":"sazka","s":"%1"})").arg(QString(33, u'9')) << "";
+    QTest::newRow("a player's name, its blanks trimmed") << R"({"t":"jmeno","jmeno":"  Jana Nováková "})" << "jmeno [Jana Nováková]";
+    QTest::newRow("no name") << R"({"t":"jmeno","jmeno":"   "})" << "jmeno []";
+    QTest::newRow("a name of 24 letters, one outside the BMP")
+        << QString(R"({"t":"jmeno","jmeno":"%1😀"})").arg(QString(23, u'ž')) << QString("jmeno [%1😀]").arg(QString(23, u'ž'));
+    QTest::newRow("a name of 25 letters") << QString(R"({"t":"jmeno","jmeno":"%1"})").arg(QString(25, u'a')) << "";
+    QTest::newRow("a name with a line break") << R"({"t":"jmeno","jmeno":"Jana\nPetr"})" << "";
+    QTest::newRow("a name with a control character") << R"({"t":"jmeno","jmeno":"Ja\u0007na"})" << "";
+    QTest::newRow("a name that turns the text round") << R"({"t":"jmeno","jmeno":"Jana\u202e"})" << "";
+    QTest::newRow("a name as a number") << R"({"t":"jmeno","jmeno":7})" << "";
     QTest::newRow("unknown kind") << R"({"t":"body","c":1})" << "";
     QTest::newRow("no kind") << R"({"c":1})" << "";
     QTest::newRow("an array") << R"([1])" << "";
@@ -86,6 +95,8 @@ void TstPhoneInput::messages()
             got = QStringLiteral("odp %1").arg(answer->Answer);
         else if (const auto *wager = std::get_if<TPhoneWager>(&*message))
             got = QStringLiteral("sazka ") + wager->Typed;
+        else if (const auto *name = std::get_if<TPhonePlayerName>(&*message))
+            got = QStringLiteral("jmeno [%1]").arg(name->Name);
     }
     QCOMPARE(got, parsed);
 }

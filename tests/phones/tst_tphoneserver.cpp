@@ -86,6 +86,7 @@ private slots:
     void pressesArePlacedByThePhonesClock();
     void aPhoneThatComesBackKeepsItsTeamAndState();
     void turnedOffThePhonesAreTold();
+    void playersGiveTheirNames();
     void everyTeamAnswersOnce();
     void aTeamTakenMidQuestionPlaysFromTheNext();
     void aTeamTakenDuringTheWagersDoesNotWager();
@@ -246,6 +247,7 @@ void TstTPhoneServer::badMessagesClose_data()
     QTest::newRow("a press without a time") << QByteArray(R"({"t":"vim"})") << false;
     QTest::newRow("a team the quiz does not have") << QByteArray(R"({"t":"tym","tym":5})") << false;
     QTest::newRow("a second hello") << QByteArray(R"({"t":"ahoj","kod":"AAAAAA"})") << false;
+    QTest::newRow("a player's name too long") << QByteArray(R"({"t":"jmeno","jmeno":"Jana Marie Nováková-Dvořáková"})") << false;
     QTest::newRow("binary") << QByteArray(R"({"t":"vim","c":1})") << true;
 }
 
@@ -450,6 +452,45 @@ void TstTPhoneServer::turnedOffThePhonesAreTold()
     QTcpSocket socket;
     socket.connectToHost(QHostAddress(Loopback), m_port);
     QTRY_COMPARE(socket.error(), QAbstractSocket::ConnectionRefusedError);
+}
+
+void TstTPhoneServer::playersGiveTheirNames()
+{
+    QSignalSpy presses(m_server.get(), &TPhoneServer::Pressed);
+    const std::unique_ptr<TTestPhone> jana = joined(1);
+    const std::unique_ptr<TTestPhone> petr = joined(1);
+    const std::unique_ptr<TTestPhone> nameless = joined(0);
+    QVERIFY(jana && petr && nameless);
+    jana->Name(QStringLiteral(" Jana "));
+    petr->Name(QStringLiteral("<b>Petr</b>"));
+    QTRY_COMPARE(m_server->PlayersPerTeam(), (QList<QStringList>{{}, {QStringLiteral("<b>Petr</b>"), QStringLiteral("Jana")}}));
+    // A name changed takes the old one's place; an empty one is none.
+    petr->Name(QStringLiteral("Petr"));
+    nameless->Name(QStringLiteral("  "));
+    QTRY_COMPARE(m_server->PlayersPerTeam(), (QList<QStringList>{{}, {QStringLiteral("Jana"), QStringLiteral("Petr")}}));
+
+    m_server->SetRound(armed(BuzzClockNow()));
+    QTRY_COMPARE(jana->State(), QStringLiteral("pripraveno"));
+    jana->Press();
+    nameless->Press();
+    QTRY_COMPARE(presses.size(), 2);
+    QStringList players;
+    for (const QList<QVariant> &press : presses)
+        players.append(press.at(1).value<TPhonePlace>().Player);
+    players.sort();
+    QCOMPARE(players, (QStringList{QString(), QStringLiteral("Jana")}));
+
+    // Turned off and on again, the phones come back with their teams but no names.
+    const QString key = jana->Key();
+    m_server->Stop();
+    QTRY_VERIFY(jana->Disconnects > 0);
+    QVERIFY(m_server->Start({{Loopback}, m_port, {}}).Ok());
+    TTestPhone back(m_server->Port());
+    back.Open();
+    QTRY_VERIFY(back.Connected());
+    back.Hello(QString::fromLatin1(m_server->Token()), QString(), key);
+    QTRY_COMPARE(m_server->PhonesPerTeam(), (QList<int>{0, 1}));
+    QCOMPARE(m_server->PlayersPerTeam(), (QList<QStringList>{{}, {}}));
 }
 
 void TstTPhoneServer::http_data()

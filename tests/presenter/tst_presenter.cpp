@@ -10,6 +10,7 @@
 #include "tapplication.h"
 #include "tanswerround.h"
 #include "tbutton.h"
+#include "testphone.h"
 #include "tgame.h"
 #include "tfinalround.h"
 #include "tbuzzerinputs.h"
@@ -383,6 +384,15 @@ private slots:
         // One address: nothing to choose.
         QVERIFY(window->ICbxAdresa->isHidden());
         QCOMPARE(window->ICbxAdresa->count(), 1);
+        // A player who gives a name is listed with the team's phones.
+        TTestPhone jana(show.form->Phones()->Port());
+        jana.Open();
+        QTRY_VERIFY(jana.Connected());
+        jana.Hello(QString::fromLatin1(show.form->Phones()->Token()));
+        jana.ChooseTeam(1);
+        jana.Name(QStringLiteral("Jana"));
+        QTRY_COMPARE(window->ILblTelefony->text(),
+                     QStringLiteral("Telefony: 1 (Červení 0; Modří 1: Jana), kód %1").arg(code));
         show.click(window->IBtnPripojeni);
         QCOMPARE(show.form->CurrentPage(), TShowPage::Topics);
         QVERIFY(window->IBtnVypnout->isEnabled());

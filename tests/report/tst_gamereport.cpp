@@ -95,8 +95,8 @@ private slots:
         QCOMPARE(report->Teams.at(1).BuzzesWon, 0);
         QCOMPARE(report->Questions.constFirst().Teams.at(1).BuzzPlace, 2);
         const QList<QStringList> rows = ReportRows(*report);
-        QCOMPARE(rows.at(1).mid(5), (QStringList{"Červení", "", "1", "2,500", "", "0"}));
-        QCOMPARE(rows.at(2).mid(5), (QStringList{"Modří", "", "2", "2,500", "", "0"}));
+        QCOMPARE(rows.at(1).mid(5), (QStringList{"Červení", "Jana", "", "1", "2,500", "", "0"}));
+        QCOMPARE(rows.at(2).mid(5), (QStringList{"Modří", "", "", "2", "2,500", "", "0"}));
     }
 
     void aFileThatIsNoGameFails_data()

@@ -3,6 +3,7 @@
 
 #include "buzzclock.h"
 #include "dialogrun.h"
+#include "buzzorder.h"
 #include "fixturewindow.h"
 #include "loopbackroom.h"
 #include "stepbound.h"
@@ -22,6 +23,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QJsonObject>
+#include <QJsonDocument>
+#include <QJsonArray>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -94,6 +98,7 @@ private slots:
     void theQrCodeReadsAsTheAddress_data();
     void theQrCodeReadsAsTheAddress();
     void theFirstThumbWinsOverAQuickerNetwork();
+    void aPlayerWhoGaveANameIsSaidWithTheTeam();
     void theHintComesWhenNoPhoneJoins();
     void turnedOffThePhonesAreTold();
     void aTakenPortIsSaidAndTheShowGoesOn();
@@ -292,6 +297,41 @@ void tst_Phones::theFirstThumbWinsOverAQuickerNetwork()
     // The page left: waiting for the next question.
     w.form->IBtnZpet->Click();
     QTRY_COMPARE(blue->State(), QStringLiteral("ceka"));
+}
+
+void tst_Phones::aPlayerWhoGaveANameIsSaidWithTheTeam()
+{
+    Window w;
+    w.key(Qt::Key_M);
+    const auto blue = w.phone(1);
+    QVERIFY(blue);
+    blue->Name(QStringLiteral("Jana"));
+    QTRY_COMPARE(w.form->Phones()->PlayersPerTeam(), (QList<QStringList>{{}, {QStringLiteral("Jana")}, {}}));
+    w.key(Qt::Key_M);
+    w.openQuestion();
+    QTRY_COMPARE(blue->State(), QStringLiteral("pripraveno"));
+    blue->Press();
+    QTRY_COMPARE(w.form->BuzzRound()->Winner(), std::optional<int>(1));
+    QCOMPARE(w.form->ILblBzucak->Caption(), QStringLiteral("Modří – Jana"));
+    QCOMPARE(BuzzOrderLines(w.form->BuzzRound()->Order(), w.form->Game->TeamNames()),
+             QStringList{QStringLiteral("1. Modří – Jana")});
+    // The game's file keeps who pressed with the press.
+    w.form->FlushGame();
+    QFile file(w.form->GameFilePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject place = QJsonDocument::fromJson(file.readAll())
+                                  .object()
+                                  .value(QStringLiteral("buzzes"))
+                                  .toArray()
+                                  .at(0)
+                                  .toObject()
+                                  .value(QStringLiteral("armings"))
+                                  .toArray()
+                                  .at(0)
+                                  .toArray()
+                                  .at(0)
+                                  .toObject();
+    QCOMPARE(place.value(QStringLiteral("player")).toString(), QStringLiteral("Jana"));
 }
 
 void tst_Phones::theHintComesWhenNoPhoneJoins()

@@ -54,6 +54,7 @@ public:
         Send(hello);
     }
     void ChooseTeam(int team) { Send({{QStringLiteral("t"), QStringLiteral("tym")}, {QStringLiteral("tym"), team}}); }
+    void Name(const QString &player) { Send({{QStringLiteral("t"), QStringLiteral("jmeno")}, {QStringLiteral("jmeno"), player}}); }
     // "Vím!" touched `earlierMs` before now, by the phone's clock, and sent
     // `sendAfterMs` later, as a slow network would deliver it.
     void Press(double earlierMs = 0, int sendAfterMs = 0)

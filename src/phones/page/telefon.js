@@ -7,11 +7,16 @@
 // show's timing exchanges with its clock and sends each press with the time
 // the finger touched. When every team answers it shows the question's markers,
 // and in the final a wager's field; the show checks what is sent, not the page.
+// Beside the teams the player may give a name, kept on the phone and given
+// again at every join.
 'use strict';
 
 (() => {
   const $ = (id) => document.getElementById(id);
   const STORE = 'vortena';
+  // As the show takes a name: at most 24 characters, none of them a control.
+  const NAME_LENGTH = 24;
+  const NOT_IN_A_NAME = /[\p{Cc}\p{Cf}\p{Cs}\p{Zl}\p{Zp}]/u;
   // The show sends a timing exchange every 2 s: this long without a word,
   // the connection is dead though the browser may not know it (the Wi-Fi
   // dropped, the phone slept), and a new one is made.
@@ -54,7 +59,8 @@
 
   let saved = load();
   const fromAddress = location.hash.slice(1);
-  if (fromAddress && fromAddress !== saved.token) saved = { token: fromAddress };
+  // The player's name is the player's, whichever game the phone joins.
+  if (fromAddress && fromAddress !== saved.token) saved = { token: fromAddress, jmeno: saved.jmeno };
   if (fromAddress) save();
 
   let socket = null;
@@ -79,6 +85,21 @@
   const send = (message) => {
     if (socket && socket.readyState === WebSocket.OPEN) socket.send(JSON.stringify(message));
   };
+
+  // The typed name trimmed, or null for one the show would refuse.
+  function nameOf(typed) {
+    const name = typed.trim();
+    return [...name].length > NAME_LENGTH || NOT_IN_A_NAME.test(name) ? null : name;
+  }
+  function sendName() {
+    const name = nameOf($('jmenoPole').value);
+    $('jmenoChyba').textContent =
+      name === null ? 'Jméno může mít nejvýš ' + NAME_LENGTH + ' znaků, bez řídicích znaků.' : '';
+    if (name === null) return;
+    saved.jmeno = name;
+    save();
+    send({ t: 'jmeno', jmeno: name });
+  }
   const clock = () => performance.timeOrigin + performance.now();
 
   function gapText(ms) {
@@ -131,6 +152,7 @@
     $('odstup').textContent = gap;
     $('kod').hidden = !(problem === 'pristup' || problem === 'limit' || problem === 'kod');
     $('tymy').hidden = !(connected && !problem && !audience && (team < 0 || choosing));
+    $('jmeno').hidden = $('tymy').hidden;
     const inGame = connected && !problem && (audience || (team >= 0 && !choosing)) && shown && shown.stav !== 'konec';
     const answering = inGame && QUESTION.includes(shown.stav);
     const wagering = inGame && ['sazka', 'vsazeno'].includes(shown.stav);
@@ -198,6 +220,7 @@
         team = index;
         choosing = false;
         send({ t: 'tym', tym: index });
+        sendName();
         render();
       });
       list.append(button);
@@ -210,9 +233,11 @@
         send({ t: 'cas', n: message.n, c: clock() });
         return;
       case 'vitej':
-        saved = { token: message.token, telefon: message.telefon };
+        saved = { token: message.token, telefon: message.telefon, jmeno: saved.jmeno };
         save();
         welcomed = true;
+        // Given again at every join: the show forgets names when its phones are turned off.
+        if (saved.jmeno) send({ t: 'jmeno', jmeno: saved.jmeno });
         teams = Array.isArray(message.tymy) ? message.tymy : [];
         team = Number.isInteger(message.tym) && message.tym < teams.length ? message.tym : -1;
         buildTeams();
@@ -240,7 +265,7 @@
       }
       case 'chyba':
         problem = TEXTS[message.duvod] ? message.duvod : 'pristup';
-        if (problem === 'pristup') saved = {};
+        if (problem === 'pristup') saved = { jmeno: saved.jmeno };
         save();
         break;
       default:
@@ -337,6 +362,16 @@
     $('sazkaPole').focus();
   });
 
+  $('jmenoPole').value = saved.jmeno || '';
+  $('jmenoPole').addEventListener('change', sendName);
+  $('jmenoPole').addEventListener('input', () => {
+    if (nameOf($('jmenoPole').value) !== null) $('jmenoChyba').textContent = '';
+  });
+  $('jmeno').addEventListener('submit', (event) => {
+    event.preventDefault();
+    sendName();
+  });
+
   $('zmenit').addEventListener('click', () => {
     choosing = true;
     render();
@@ -346,7 +381,7 @@
     event.preventDefault();
     const code = $('kodPole').value.replace(/[\s-]/g, '').toUpperCase();
     if (!code) return;
-    saved = { code };
+    saved = { code, jmeno: saved.jmeno };
     problem = '';
     retries = 0;
     connect();

@@ -3,8 +3,9 @@
 
 // The phone's page in Debian's Chromium, as two phones in the room see it:
 // joined through the address the QR code holds and through the room's code,
-// a team chosen, "Vím!" touched, the race won and lost with its gap, a reload
-// that keeps the team and the state, every team answering at once and the
+// a team chosen with the player's name (one the show would refuse said so
+// and not sent), "Vím!" touched, the race won and lost with its gap, a reload
+// that keeps the team, the name and the state, every team answering at once and the
 // right one given its points, a wager refused by the show and one taken, a
 // silent network that keeps the state, the phones turned off; and not one
 // request to anywhere but the show's address.
@@ -122,10 +123,19 @@ try {
   // A team's name is text, never markup.
   const names = await blue.page.$$eval('#tymy button', (buttons) => buttons.map((button) => button.innerHTML));
   assert.deepEqual(names, ['Červení', 'Modří', '&lt;i&gt;Zelení&lt;/i&gt; &amp; spol.']);
+  // The player's name, as the show takes it: trimmed, at most 24 characters, no controls.
+  await blue.page.$eval('#jmenoPole', (element) => { element.value = 'Jana\u0007'; });
+  await blue.page.$eval('#jmenoPole', (element) => element.dispatchEvent(new Event('change')));
+  assert.equal(await blue.page.$eval('#jmenoChyba', (element) => element.textContent),
+    'Jméno může mít nejvýš 24 znaků, bez řídicích znaků.');
+  await blue.page.$eval('#jmenoPole', (element) => { element.value = ''; });
+  await blue.page.type('#jmenoPole', '  Jana ');
   await picture(blue, 'tym');
   await chooseTeam(blue, 'Modří');
   await shows(blue, 'Čekejte na otázku');
   await hostSays((line) => line === 'phones 0 1 0', 'one blue phone');
+  await hostSays((line) => line === 'players [] [Jana] []', 'the blue player named');
+  assert.equal(await blue.page.$eval('#jmenoChyba', (element) => element.textContent), '');
   // The button is large enough for a thumb, and in the team's colour.
   const button = await blue.page.$eval('#vim', (element) => {
     const box = element.getBoundingClientRect();
@@ -168,9 +178,12 @@ try {
     { timeout: stepMs });
   await picture(red, 'druzi');
 
-  // A reload keeps the team and comes back as it was.
+  // A reload keeps the team and the name, and comes back as it was.
+  said.length = 0;
   await blue.page.reload();
   await shows(blue, 'Jste první!');
+  assert.equal(await blue.page.$eval('#jmenoPole', (element) => element.value), 'Jana');
+  await hostSays((line) => line === 'players [] [Jana] []', 'the blue player back with the name');
   const kept = await blue.page.$eval('#vim', (element) => getComputedStyle(element).backgroundColor);
   assert.equal(kept, 'rgb(86, 180, 233)');
 
