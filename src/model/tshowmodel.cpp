@@ -142,6 +142,11 @@ void TShowModel::SetQrAddress(int index)
     assign(this, m_qrAddress, index, &TShowModel::phonesChanged);
 }
 
+void TShowModel::SetPageOnPhones(bool on)
+{
+    assign(this, m_pageOnPhones, on, &TShowModel::pageOnPhonesChanged);
+}
+
 void TShowModel::PhonesChanged()
 {
     emit phonesChanged();

@@ -163,6 +163,12 @@ public:
     void SetPhones(const TPhoneService *phones);
     int QrAddress() const { return m_qrAddress; }
     void SetQrAddress(int index);
+    // Whether the phones show the cube's page (its question, answers and
+    // reveal, or its theme), or the round is "only on the screen": the
+    // topic's OTAZKA_NA_TELEFONECH sets it as a cube opens, the presenter may
+    // switch it at any time.
+    bool PageOnPhones() const { return m_pageOnPhones; }
+    void SetPageOnPhones(bool on);
     void PhonesChanged();
 
     // The show that carries out what views ask; null when none plays.
@@ -207,6 +213,7 @@ signals:
     void answersChanged();
     void finalChanged();
     void phonesChanged();
+    void pageOnPhonesChanged();
     void presenterToggled();
 
 private:
@@ -229,5 +236,6 @@ private:
     const TFinalRound *m_final = nullptr;
     const TPhoneService *m_phones = nullptr;
     int m_qrAddress = 0;
+    bool m_pageOnPhones = true;
     TShowActions *m_actions = nullptr;
 };

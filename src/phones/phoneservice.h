@@ -65,6 +65,25 @@ struct TPhoneQuestion {
     friend bool operator==(const TPhoneQuestion &, const TPhoneQuestion &) = default;
 };
 
+// The page the room sees, as every joined phone shows it above its buttons,
+// for whoever cannot read the screen; its texts are the quiz's, set as text.
+struct TPhonePage {
+    // Nothing of it on the phones: no cube's page, or a round "only on the screen".
+    bool Shown = false;
+    // "otazka" (a question and its answers) or "tema" (a theme's text).
+    QString Kind;
+    QString Number;
+    QString Text;
+    // The question's answers as the page shows them.
+    QList<TPhoneMarker> Answers;
+    // After the first "?": the right answer's place among Answers.
+    std::optional<int> Right;
+    // After the second "?".
+    QString Justification;
+
+    friend bool operator==(const TPhonePage &, const TPhonePage &) = default;
+};
+
 // The final's wagers as the phones are told them.
 struct TPhoneWagers {
     bool Shown = false;
@@ -153,6 +172,7 @@ public:
     virtual void SetRound(const TPhoneRound &round) = 0;
     virtual void SetQuestion(const TPhoneQuestion &question) = 0;
     virtual void SetWagers(const TPhoneWagers &wagers) = 0;
+    virtual void SetPage(const TPhonePage &page) = 0;
 
     virtual int Phones() const = 0;
     virtual QList<int> PhonesPerTeam() const = 0;

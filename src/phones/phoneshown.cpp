@@ -42,7 +42,41 @@ QString screenName(TPhoneScreen screen)
     return QStringLiteral("ceka");
 }
 
+QString capped(const QString &text)
+{
+    return text.size() > MaxPhonePageText ? text.left(MaxPhonePageText - 1) + QChar(0x2026) : text;
+}
+
+QJsonArray markersJson(const QList<TPhoneMarker> &markers)
+{
+    QJsonArray array;
+    for (const TPhoneMarker &marker : markers) {
+        array.append(QJsonObject{{QStringLiteral("z"), capped(marker.Caption)},
+                                 {QStringLiteral("text"), capped(marker.Text)},
+                                 {QStringLiteral("barva"), marker.Colour},
+                                 {QStringLiteral("pismo"), marker.TextColour}});
+    }
+    return array;
+}
+
 } // namespace
+
+QByteArray EncodePhonePage(const TPhonePage &page)
+{
+    QJsonObject message{{QStringLiteral("t"), QStringLiteral("stranka")}};
+    if (page.Shown) {
+        message.insert(QStringLiteral("druh"), page.Kind);
+        message.insert(QStringLiteral("cislo"), capped(page.Number));
+        message.insert(QStringLiteral("text"), capped(page.Text));
+        if (!page.Answers.isEmpty())
+            message.insert(QStringLiteral("odpovedi"), markersJson(page.Answers));
+        if (page.Right)
+            message.insert(QStringLiteral("spravna"), *page.Right);
+        if (!page.Justification.isEmpty())
+            message.insert(QStringLiteral("zduvodneni"), capped(page.Justification));
+    }
+    return QJsonDocument(message).toJson(QJsonDocument::Compact);
+}
 
 QByteArray EncodePhoneShown(const TPhoneShown &shown)
 {
@@ -52,14 +86,7 @@ QByteArray EncodePhoneShown(const TPhoneShown &shown)
     case TPhoneScreen::Answered:
     case TPhoneScreen::AnswersShut:
     case TPhoneScreen::Result: {
-        QJsonArray markers;
-        for (const TPhoneMarker &marker : shown.Markers) {
-            markers.append(QJsonObject{{QStringLiteral("z"), marker.Caption},
-                                       {QStringLiteral("text"), marker.Text},
-                                       {QStringLiteral("barva"), marker.Colour},
-                                       {QStringLiteral("pismo"), marker.TextColour}});
-        }
-        message.insert(QStringLiteral("znacky"), markers);
+        message.insert(QStringLiteral("znacky"), markersJson(shown.Markers));
         if (shown.Chosen)
             message.insert(QStringLiteral("volba"), *shown.Chosen);
         if (shown.Right)

@@ -48,3 +48,12 @@ struct TPhoneShown {
 
 // The state message for the phone's page, as compact JSON.
 QByteArray EncodePhoneShown(const TPhoneShown &shown);
+
+// The longest text of the room's page a phone is sent, in characters; a
+// longer one is cut short with "…".
+inline constexpr int MaxPhonePageText = 2000;
+
+// The room's page for the phones: {"t": "stranka"} alone when nothing of it is
+// shown, else its "druh", "cislo", "text", "odpovedi" [{"z", "text", "barva",
+// "pismo"}], and once revealed "spravna" and "zduvodneni".
+QByteArray EncodePhonePage(const TPhonePage &page);

@@ -90,6 +90,8 @@ struct TPhoneServer::TLink {
     qint64 NextExchange = 1;
     QHash<qint64, qint64> Outstanding;
     QByteArray LastState;
+    // The room's page this phone was last sent, by its number.
+    int PageSent = 0;
     double Allowance = MessageBurst;
     qint64 AllowanceAt = 0;
 };
@@ -661,6 +663,16 @@ void TPhoneServer::SetWagers(const TPhoneWagers &wagers)
     sendStates();
 }
 
+void TPhoneServer::SetPage(const TPhonePage &page)
+{
+    if (page == m_page)
+        return;
+    m_page = page;
+    m_pageMessage = EncodePhonePage(page);
+    ++m_pageSerial;
+    sendStates();
+}
+
 void TPhoneServer::sendStates()
 {
     // A state still going out is overtaken: every phone is sent the newest.
@@ -744,6 +756,11 @@ void TPhoneServer::sendState(QWebSocket *socket, TLink &link, QHash<QByteArray, 
     const TPhone *phone = phoneOf(link);
     if (!phone)
         return;
+    // The page before the state, which the page draws below it.
+    if (link.PageSent != m_pageSerial) {
+        link.PageSent = m_pageSerial;
+        socket->sendTextMessage(QString::fromUtf8(m_pageMessage));
+    }
     QByteArray text;
     if (encoded) {
         const QByteArray key = shownKey(*phone);

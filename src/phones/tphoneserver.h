@@ -53,6 +53,7 @@ public:
     void SetRound(const TPhoneRound &round) override;
     void SetQuestion(const TPhoneQuestion &question) override;
     void SetWagers(const TPhoneWagers &wagers) override;
+    void SetPage(const TPhonePage &page) override;
 
     int Phones() const override;
     // Every connection the server holds, joined, not yet joined or still asking.
@@ -157,6 +158,11 @@ private:
     TPhoneRound m_round;
     TPhoneQuestion m_question;
     TPhoneWagers m_wagers;
+    // The room's page, encoded once for every phone, and a number for each
+    // change: a phone is sent it with its next state when it has an older one.
+    TPhonePage m_page;
+    QByteArray m_pageMessage;
+    int m_pageSerial = 0;
     int m_nextPhoneNumber = 1;
     std::optional<qint64> m_lastArmingExchanges;
     std::optional<qint64> m_roomBackLeg;

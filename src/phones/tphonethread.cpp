@@ -140,6 +140,11 @@ void TPhoneThread::SetRound(const TPhoneRound &round)
     post([round](TPhoneServer &server) { server.SetRound(round); });
 }
 
+void TPhoneThread::SetPage(const TPhonePage &page)
+{
+    post([page](TPhoneServer &server) { server.SetPage(page); });
+}
+
 void TPhoneThread::SetQuestion(const TPhoneQuestion &question)
 {
     post([question](TPhoneServer &server) { server.SetQuestion(question); });

@@ -43,6 +43,7 @@ public:
     void SetRound(const TPhoneRound &round) override;
     void SetQuestion(const TPhoneQuestion &question) override;
     void SetWagers(const TPhoneWagers &wagers) override;
+    void SetPage(const TPhonePage &page) override;
 
     int Phones() const override { return m_phones; }
     QList<int> PhonesPerTeam() const override { return m_phonesPerTeam; }

@@ -2,14 +2,16 @@
 // SPDX-FileCopyrightText: 2026 The vortena developers
 
 // The phones on the presenter's screen: how many each team has (or the
-// audience, without teams), which of the
-// machine's addresses the QR code shows, the join page and turning them off.
+// audience, without teams) and who plays on them, which of the machine's
+// addresses the QR code shows, whether they show the room's page, the join
+// page and turning them off.
 #include "tifomoderator.h"
 
 #include "showactions.h"
 #include "tshowmodel.h"
 #include "phoneservice.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,6 +43,12 @@ void TTIFoModerator::buildPhones(QVBoxLayout *column)
         buttons->addWidget(one);
     }
     layout->addLayout(buttons);
+    IChbNaTelefonech = new QCheckBox(QStringLiteral("Otázka i na telefonech"), IPanTelefony);
+    IChbNaTelefonech->setObjectName(QStringLiteral("IChbNaTelefonech"));
+    IChbNaTelefonech->setFocusPolicy(Qt::NoFocus);
+    IChbNaTelefonech->setToolTip(QStringLiteral("Vypnuto: otázka, kterou má sál nejdřív slyšet, jen na plátně"));
+    layout->addWidget(IChbNaTelefonech);
+    connect(IChbNaTelefonech, &QCheckBox::toggled, this, [this](bool on) { m_model->SetPageOnPhones(on); });
     connect(IBtnPripojeni, &QPushButton::clicked, this, [this] { act([this] { typeKey(Qt::Key_M); }); });
     connect(IBtnVypnout, &QPushButton::clicked, this, [this] { act([this] { m_model->StopPhones(); }); });
     connect(ICbxAdresa, &QComboBox::activated, this, [this](int index) { act([this, index] { m_model->AskQrAddress(index); }); });
@@ -90,4 +98,5 @@ void TTIFoModerator::refreshPhones()
     IBtnPripojeni->setText(m_model->Page() == TShowPage::Join ? QStringLiteral("Skrýt připojení (M)")
                                                                : QStringLiteral("Připojení telefonů (M)"));
     IBtnVypnout->setEnabled(on);
+    IChbNaTelefonech->setChecked(m_model->PageOnPhones());
 }

@@ -78,7 +78,7 @@ TTIFoModerator::TTIFoModerator(std::shared_ptr<TShowModel> model, QWidget *mirro
                         &TShowModel::openCubeChanged, &TShowModel::contentChanged, &TShowModel::controlsChanged,
                         &TShowModel::timerChanged, &TShowModel::recordingChanged, &TShowModel::teamsChanged,
                         &TShowModel::scoresChanged, &TShowModel::buzzChanged, &TShowModel::answersChanged,
-                        &TShowModel::finalChanged, &TShowModel::phonesChanged})
+                        &TShowModel::finalChanged, &TShowModel::phonesChanged, &TShowModel::pageOnPhonesChanged})
         connect(m_model.get(), signal, this, &TTIFoModerator::scheduleRefresh);
     Refresh();
 }

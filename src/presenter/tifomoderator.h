@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -61,6 +62,8 @@ public:
     QComboBox *ICbxAdresa = nullptr;
     QPushButton *IBtnPripojeni = nullptr;
     QPushButton *IBtnVypnout = nullptr;
+    // Whether the phones show the cube's page; off for a round "only on the screen".
+    QCheckBox *IChbNaTelefonech = nullptr;
     // How the teams answer (H) and, when every team answers at once, each
     // team's answer: a button an answer, and one to clear it.
     QWidget *IPanOdpovedi = nullptr;

@@ -176,6 +176,9 @@ void TTIFoHlavni::hideOpenedCubes()
 void TTIFoHlavni::openedCube(const TCubeKey &cube, const TDFieldPair &fields)
 {
     OpenCube = cube;
+    // A round whose question must be heard first is "only on the screen".
+    m_model->SetPageOnPhones(Settings->ReadString(cube.Topic, QStringLiteral("OTAZKA_NA_TELEFONECH"), QStringLiteral("1")).trimmed()
+                             != QLatin1String("0"));
     if (!Game)
         return;
     QString cubePoints;

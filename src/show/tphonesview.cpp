@@ -10,6 +10,8 @@
 #include "tfinalround.h"
 #include "tshowmodel.h"
 
+#include <algorithm>
+
 TPhonesView::TPhonesView(std::shared_ptr<TShowModel> model, QObject *parent)
     : QObject(parent)
     , m_model(std::move(model))
@@ -19,6 +21,9 @@ TPhonesView::TPhonesView(std::shared_ptr<TShowModel> model, QObject *parent)
         connect(m_model.get(), signal, this, &TPhonesView::pushQuestion);
     for (auto signal : {&TShowModel::finalChanged, &TShowModel::pageChanged})
         connect(m_model.get(), signal, this, &TPhonesView::pushWagers);
+    for (auto signal : {&TShowModel::contentChanged, &TShowModel::pageChanged, &TShowModel::controlsChanged,
+                        &TShowModel::pageOnPhonesChanged})
+        connect(m_model.get(), signal, this, &TPhonesView::pushPage);
 }
 
 void TPhonesView::SetService(TPhoneService *service)
@@ -29,9 +34,57 @@ void TPhonesView::SetService(TPhoneService *service)
     m_round = roundNow();
     m_question = questionNow();
     m_wagers = wagersNow();
+    m_page = pageNow();
     m_service->SetRound(m_round);
     m_service->SetQuestion(m_question);
     m_service->SetWagers(m_wagers);
+    m_service->SetPage(m_page);
+}
+
+TPhonePage TPhonesView::pageNow() const
+{
+    TPhonePage page;
+    const TShowPage shown = m_model->Page();
+    const TShownContent &content = m_model->Content();
+    if (!m_model->PageOnPhones() || m_model->Controls().Blanked)
+        return page;
+    if (shown == TShowPage::Question || shown == TShowPage::Justification) {
+        page.Shown = true;
+        page.Kind = QStringLiteral("otazka");
+        page.Number = content.QuestionNumber;
+        page.Text = content.QuestionText;
+        // A row the file leaves empty says nothing to a reader.
+        const auto listed = [](const TShownAnswer &answer) { return answer.Shown && !answer.Text.isEmpty(); };
+        for (const TShownAnswer &answer : content.Answers) {
+            if (!listed(answer))
+                continue;
+            const TColor colour = TColor(answer.MarkerColour);
+            page.Answers.append({answer.Marker, answer.Text, ColorToQColor(colour).name(),
+                                 ColorToQColor(ReadableTextColour(colour)).name()});
+        }
+        // The first "?" reveals the right answer, the second the justification.
+        const bool revealed = shown == TShowPage::Justification || m_model->Controls().Next == TRevealStep::Justification;
+        if (revealed && content.Correct >= 0 && content.Correct < content.Answers.size()
+            && listed(content.Answers.at(content.Correct)))
+            page.Right = int(std::count_if(content.Answers.cbegin(), content.Answers.cbegin() + content.Correct, listed));
+        if (shown == TShowPage::Justification)
+            page.Justification = content.Justification;
+    } else if (shown == TShowPage::Theme) {
+        page.Shown = true;
+        page.Kind = QStringLiteral("tema");
+        page.Text = content.ThemeText;
+    }
+    return page;
+}
+
+void TPhonesView::pushPage()
+{
+    const TPhonePage page = pageNow();
+    if (page == m_page)
+        return;
+    m_page = page;
+    if (m_service)
+        m_service->SetPage(m_page);
 }
 
 TPhoneRound TPhonesView::roundNow() const

@@ -12,8 +12,8 @@
 class TShowModel;
 
 // The phones as a view of the show's model: the buzzing, the question every
-// team answers and the final's wagers, told to the phones' server when the
-// model says they changed, and only when what the phones see changed.
+// team answers, the final's wagers and the room's page, told to the phones'
+// server when the model says they changed, and only when what the phones see changed.
 class TPhonesView : public QObject
 {
     Q_OBJECT
@@ -29,15 +29,18 @@ private:
     // Counts a question whose answers opened since it was last asked.
     TPhoneQuestion questionNow();
     TPhoneWagers wagersNow() const;
+    TPhonePage pageNow() const;
     void pushRound();
     void pushQuestion();
     void pushWagers();
+    void pushPage();
 
     std::shared_ptr<TShowModel> m_model;
     TPhoneService *m_service = nullptr;
     TPhoneRound m_round;
     TPhoneQuestion m_question;
     TPhoneWagers m_wagers;
+    TPhonePage m_page;
     // A new number each time a question's answers open, so that a phone's vote counts in one alone.
     int m_questionId = 0;
     bool m_answering = false;

@@ -72,6 +72,8 @@ int main(int argc, char **argv)
                          QStringLiteral("#000000")},
                         {QStringLiteral("C"), QStringLiteral("Odra"), QStringLiteral("#60d060"), QStringLiteral("#000000")},
                         {QStringLiteral("D"), QStringLiteral("Morava"), QStringLiteral("#60b0ff"), QStringLiteral("#000000")}};
+    // The room's page, as the show's view of its model would set it.
+    TPhonePage room;
     const auto pushQuestion = [&] {
         question.Open = answers.IsOpen();
         question.Chosen.clear();
@@ -133,6 +135,24 @@ int main(int argc, char **argv)
             round.Penalise(line.section(u' ', 1).toInt());
         else if (line == QLatin1String("stop"))
             server.Stop();
+        if (line == QLatin1String("page question")) {
+            room = TPhonePage();
+            room.Shown = true;
+            room.Kind = QStringLiteral("otazka");
+            room.Number = QStringLiteral("3.");
+            room.Text = QStringLiteral("Která řeka <b>protéká</b> Prahou?");
+            room.Answers = question.Markers;
+            server.SetPage(room);
+        } else if (line.startsWith(QLatin1String("page reveal "))) {
+            room.Right = line.section(u' ', 2).toInt();
+            server.SetPage(room);
+        } else if (line == QLatin1String("page justification")) {
+            room.Justification = QStringLiteral("Vltava teče Prahou <i>od jihu</i> k severu.");
+            server.SetPage(room);
+        } else if (line == QLatin1String("page off")) {
+            room = TPhonePage();
+            server.SetPage(room);
+        }
         if (line == QLatin1String("question")) {
             question.Shown = true;
             question.Id += 1;

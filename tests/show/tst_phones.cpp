@@ -38,8 +38,8 @@ namespace {
 
 // buzzers.dat: Červení, Modří and Zelení; the phones on the loopback alone.
 struct Window : FixtureWindow {
-    Window()
-        : FixtureWindow(QStringLiteral("buzzers.dat"))
+    explicit Window(const QString &fixture = QStringLiteral("buzzers.dat"))
+        : FixtureWindow(fixture)
     {
         form->PhoneOptions = {{QStringLiteral("127.0.0.1")}, 0, {}};
         // The show's first turns (the game's file, the controllers) are over
@@ -99,6 +99,7 @@ private slots:
     void theQrCodeReadsAsTheAddress();
     void theFirstThumbWinsOverAQuickerNetwork();
     void aPlayerWhoGaveANameIsSaidWithTheTeam();
+    void theRoomsPageOnThePhones();
     void theHintComesWhenNoPhoneJoins();
     void turnedOffThePhonesAreTold();
     void aTakenPortIsSaidAndTheShowGoesOn();
@@ -332,6 +333,59 @@ void tst_Phones::aPlayerWhoGaveANameIsSaidWithTheTeam()
                                   .at(0)
                                   .toObject();
     QCOMPARE(place.value(QStringLiteral("player")).toString(), QStringLiteral("Jana"));
+}
+
+// phonepage.dat: a question for the phones, one only on the screen, a theme.
+void tst_Phones::theRoomsPageOnThePhones()
+{
+    Window w(QStringLiteral("phonepage.dat"));
+    w.key(Qt::Key_M);
+    const auto red = w.phone(0);
+    QVERIFY(red);
+    w.key(Qt::Key_M);
+    const auto page = [&red] { return red->Last(QStringLiteral("stranka")); };
+
+    w.form->OpenTopic(0);
+    w.form->OpenCubeOfTopic(1);
+    QTRY_COMPARE(page().value(QStringLiteral("druh")).toString(), QStringLiteral("otazka"));
+    // The quiz's texts as written: the page sets them as text.
+    QCOMPARE(page().value(QStringLiteral("text")).toString(), QStringLiteral("Teče <b>Vltava</b> Prahou?"));
+    const QJsonArray answers = page().value(QStringLiteral("odpovedi")).toArray();
+    QCOMPARE(answers.size(), 2);
+    QCOMPARE(answers.at(1).toObject().value(QStringLiteral("z")).toString(), QStringLiteral("B"));
+    QCOMPARE(answers.at(1).toObject().value(QStringLiteral("text")).toString(), QStringLiteral("<i>Ne</i>"));
+    QVERIFY(!page().contains(QStringLiteral("spravna")));
+    // The first "?" reveals the right answer, the second the justification.
+    w.form->PressAnswer();
+    QTRY_COMPARE(page().value(QStringLiteral("spravna")).toInt(-1), 0);
+    QVERIFY(!page().contains(QStringLiteral("zduvodneni")));
+    w.form->PressAnswer();
+    QTRY_COMPARE(page().value(QStringLiteral("zduvodneni")).toString(), QStringLiteral("Vltava teče Prahou od jihu k severu."));
+    w.form->PressTopics();
+    QTRY_VERIFY(!page().contains(QStringLiteral("druh")));
+
+    // A round only on the screen: no message to a phone holds its question,
+    // until the presenter puts it on the phones.
+    const qsizetype before = red->Messages.size();
+    w.form->OpenTopic(1);
+    w.form->OpenCubeOfTopic(1);
+    QCOMPARE(w.form->CurrentPage(), TShowPage::Question);
+    QVERIFY(!w.form->Model()->PageOnPhones());
+    // The page's opening has reached the phone once its buzzer is armed.
+    QTRY_COMPARE(red->State(), QStringLiteral("pripraveno"));
+    QVERIFY(!page().contains(QStringLiteral("druh")));
+    const qsizetype switched = red->Messages.size();
+    w.form->Model()->SetPageOnPhones(true);
+    QTRY_COMPARE(page().value(QStringLiteral("text")).toString(), QStringLiteral("Tajná otázka, kterou sál nejdřív slyší"));
+    for (qsizetype i = before; i < switched; ++i) {
+        const QByteArray sent = QJsonDocument(red->Messages.at(i)).toJson();
+        QVERIFY2(!sent.contains("Tajn"), sent.constData());
+    }
+
+    w.form->OpenTopic(2);
+    w.form->OpenCubeOfTopic(1);
+    QTRY_COMPARE(page().value(QStringLiteral("druh")).toString(), QStringLiteral("tema"));
+    QCOMPARE(page().value(QStringLiteral("text")).toString(), QStringLiteral("Jaro v lese"));
 }
 
 void tst_Phones::theHintComesWhenNoPhoneJoins()

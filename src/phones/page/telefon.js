@@ -8,7 +8,8 @@
 // the finger touched. When every team answers it shows the question's markers,
 // and in the final a wager's field; the show checks what is sent, not the page.
 // Beside the teams the player may give a name, kept on the phone and given
-// again at every join.
+// again at every join. Above its buttons the phone shows the room's page (a
+// question with its answers and their reveal, or a theme), always as text.
 'use strict';
 
 (() => {
@@ -81,6 +82,8 @@
   // Why the show did not count this phone's vote, until the next question.
   let voteProblem = '';
   let changingWager = false;
+  // The room's page as the show last sent it; empty when it shows nothing of it.
+  let page = {};
 
   const send = (message) => {
     if (socket && socket.readyState === WebSocket.OPEN) socket.send(JSON.stringify(message));
@@ -158,6 +161,7 @@
     const wagering = inGame && ['sazka', 'vsazeno'].includes(shown.stav);
     const playing = inGame && !audience && !answering && !wagering;
     renderMarkers(answering && shown.stav === 'odpovedi' && !voteProblem);
+    renderPage(connected && !problem && (audience || (team >= 0 && !choosing)), answering);
     const mayChange = wagering && shown.stav === 'vsazeno' && shown.otevreno === true;
     const wagerForm = wagering && (shown.stav === 'sazka' || (mayChange && changingWager));
     $('sazka').hidden = !wagerForm;
@@ -176,6 +180,40 @@
       vim.classList.toggle('vitez', shown.stav === 'prvni');
     }
     for (const button of $('tymy').children) button.setAttribute('aria-pressed', String(Number(button.value) === team));
+  }
+
+  // The room's page above the buttons; its answers are not listed twice
+  // while the markers to choose from show them.
+  function renderPage(shownHere, answering) {
+    const section = $('stranka');
+    section.hidden = !shownHere || !page.druh;
+    if (section.hidden) return;
+    $('strankaCislo').textContent = page.druh === 'otazka' && page.cislo ? 'Otázka ' + page.cislo : '';
+    $('strankaText').textContent = page.text || '';
+    const answers = Array.isArray(page.odpovedi) ? page.odpovedi : [];
+    const list = $('strankaOdpovedi');
+    list.hidden = answers.length === 0 || answering;
+    const key = JSON.stringify([answers, page.spravna]);
+    if (list.dataset.key !== key) {
+      list.dataset.key = key;
+      list.replaceChildren();
+      answers.forEach((answer, index) => {
+        const item = document.createElement('li');
+        const marker = document.createElement('span');
+        marker.className = 'znacka';
+        marker.textContent = answer.z;
+        marker.style.background = answer.barva;
+        marker.style.color = answer.pismo;
+        const text = document.createElement('span');
+        text.textContent = answer.text;
+        item.append(marker, text);
+        if (typeof page.spravna === 'number') item.className = index === page.spravna ? 'spravna' : 'spatna';
+        list.append(item);
+      });
+    }
+    const right = typeof page.spravna === 'number' ? answers[page.spravna] : null;
+    $('strankaSpravna').textContent = right ? 'Správná odpověď: ' + right.z + ' – ' + right.text : '';
+    $('strankaZduvodneni').textContent = page.zduvodneni || '';
   }
 
   function renderMarkers(open) {
@@ -249,6 +287,9 @@
         earlyUntil = Date.now() + Math.min(Number(message.ms) || 0, 5000);
         clearTimeout(earlyTimer);
         earlyTimer = setTimeout(render, earlyUntil - Date.now() + 10);
+        break;
+      case 'stranka':
+        page = message;
         break;
       case 'hlas':
         voteProblem = typeof message.chyba === 'string' ? message.chyba : '';

@@ -5,7 +5,8 @@
 // joined through the address the QR code holds and through the room's code,
 // a team chosen with the player's name (one the show would refuse said so
 // and not sent), "Vím!" touched, the race won and lost with its gap, a reload
-// that keeps the team, the name and the state, every team answering at once and the
+// that keeps the team, the name and the state, the room's question with its
+// answers, their reveal and the justification on both phones, as text, every team answering at once and the
 // right one given its points, a wager refused by the show and one taken, a
 // silent network that keeps the state, the phones turned off; and not one
 // request to anywhere but the show's address.
@@ -186,6 +187,33 @@ try {
   await hostSays((line) => line === 'players [] [Jana] []', 'the blue player back with the name');
   const kept = await blue.page.$eval('#vim', (element) => getComputedStyle(element).backgroundColor);
   assert.equal(kept, 'rgb(86, 180, 233)');
+
+  // The room's page above the buttons, on both phones; the quiz's markup is text.
+  await tell('page question');
+  for (const one of [blue, red]) {
+    await one.page.waitForSelector('#stranka', { visible: true, timeout: stepMs });
+    assert.equal(await one.page.$eval('#strankaText', (element) => element.innerHTML),
+      'Která řeka &lt;b&gt;protéká&lt;/b&gt; Prahou?');
+    const listed = await one.page.$$eval('#strankaOdpovedi li', (items) => items.map((item) => item.textContent));
+    assert.deepEqual(listed, ['ALabe', 'B<b>Vltava</b>', 'COdra', 'DMorava']);
+  }
+  assert.equal(await state(blue), 'Jste první!');
+  // "Vím!" stays below the question, where a thumb expects it.
+  const below = await red.page.evaluate(() =>
+    document.querySelector('#vim').getBoundingClientRect().top >= document.querySelector('#stranka').getBoundingClientRect().bottom);
+  assert.ok(below, 'Vím! below the question');
+  await tell('page reveal 1');
+  await red.page.waitForFunction(() => document.querySelector('#strankaSpravna').textContent !== '', { timeout: stepMs });
+  assert.equal(await red.page.$eval('#strankaSpravna', (element) => element.textContent),
+    'Správná odpověď: B – <b>Vltava</b>');
+  assert.equal(await red.page.$eval('#strankaOdpovedi li.spravna', (element) => element.textContent), 'B<b>Vltava</b>');
+  await tell('page justification');
+  await blue.page.waitForFunction(() => document.querySelector('#strankaZduvodneni').textContent !== '', { timeout: stepMs });
+  assert.equal(await blue.page.$eval('#strankaZduvodneni', (element) => element.innerHTML),
+    'Vltava teče Prahou &lt;i&gt;od jihu&lt;/i&gt; k severu.');
+  await picture(blue, 'otazka');
+  await tell('page off');
+  await blue.page.waitForSelector('#stranka', { hidden: true, timeout: stepMs });
 
   // Blue answered wrong.
   await tell('penalise 1');
