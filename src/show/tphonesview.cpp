@@ -10,6 +10,8 @@
 #include "tfinalround.h"
 #include "tshowmodel.h"
 
+#include <QTimer>
+
 #include <algorithm>
 
 TPhonesView::TPhonesView(std::shared_ptr<TShowModel> model, QObject *parent)
@@ -78,6 +80,19 @@ TPhonePage TPhonesView::pageNow() const
 }
 
 void TPhonesView::pushPage()
+{
+    // A click changes the page, its texts and its footer one after another;
+    // the phones are told once it is done, never a page with another cube's texts.
+    if (m_pagePending)
+        return;
+    m_pagePending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_pagePending = false;
+        sendPage();
+    });
+}
+
+void TPhonesView::sendPage()
 {
     const TPhonePage page = pageNow();
     if (page == m_page)

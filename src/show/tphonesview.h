@@ -34,6 +34,7 @@ private:
     void pushQuestion();
     void pushWagers();
     void pushPage();
+    void sendPage();
 
     std::shared_ptr<TShowModel> m_model;
     TPhoneService *m_service = nullptr;
@@ -41,6 +42,7 @@ private:
     TPhoneQuestion m_question;
     TPhoneWagers m_wagers;
     TPhonePage m_page;
+    bool m_pagePending = false;
     // A new number each time a question's answers open, so that a phone's vote counts in one alone.
     int m_questionId = 0;
     bool m_answering = false;

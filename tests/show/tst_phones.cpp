@@ -365,19 +365,18 @@ void tst_Phones::theRoomsPageOnThePhones()
     QTRY_VERIFY(!page().contains(QStringLiteral("druh")));
 
     // A round only on the screen: no message to a phone holds its question,
-    // until the presenter puts it on the phones.
+    // nor does the next page's, which once came with this one's texts.
     const qsizetype before = red->Messages.size();
     w.form->OpenTopic(1);
     w.form->OpenCubeOfTopic(1);
     QCOMPARE(w.form->CurrentPage(), TShowPage::Question);
     QVERIFY(!w.form->Model()->PageOnPhones());
-    // The page's opening has reached the phone once its buzzer is armed.
     QTRY_COMPARE(red->State(), QStringLiteral("pripraveno"));
     QVERIFY(!page().contains(QStringLiteral("druh")));
-    const qsizetype switched = red->Messages.size();
-    w.form->Model()->SetPageOnPhones(true);
-    QTRY_COMPARE(page().value(QStringLiteral("text")).toString(), QStringLiteral("Tajná otázka, kterou sál nejdřív slyší"));
-    for (qsizetype i = before; i < switched; ++i) {
+    w.form->OpenTopic(0);
+    w.form->OpenCubeOfTopic(2);
+    QTRY_COMPARE(page().value(QStringLiteral("text")).toString(), QStringLiteral("Teče Labe Prahou?"));
+    for (qsizetype i = before; i < red->Messages.size(); ++i) {
         const QByteArray sent = QJsonDocument(red->Messages.at(i)).toJson();
         QVERIFY2(!sent.contains("Tajn"), sent.constData());
     }
@@ -386,6 +385,13 @@ void tst_Phones::theRoomsPageOnThePhones()
     w.form->OpenCubeOfTopic(1);
     QTRY_COMPARE(page().value(QStringLiteral("druh")).toString(), QStringLiteral("tema"));
     QCOMPARE(page().value(QStringLiteral("text")).toString(), QStringLiteral("Jaro v lese"));
+
+    // The presenter puts a round's question on the phones after all.
+    w.form->OpenTopic(1);
+    w.form->OpenCubeOfTopic(2);
+    QTRY_VERIFY(!page().contains(QStringLiteral("druh")));
+    w.form->Model()->SetPageOnPhones(true);
+    QTRY_COMPARE(page().value(QStringLiteral("text")).toString(), QStringLiteral("Druhá tajná otázka"));
 }
 
 void tst_Phones::theHintComesWhenNoPhoneJoins()

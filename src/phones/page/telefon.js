@@ -173,10 +173,14 @@
     $('tip').hidden = !playing || wakeLock !== null;
     if (playing) {
       const colours = teams[team] || {};
-      vim.style.background = colours.barva || '#444';
-      vim.style.color = colours.pismo || '#fff';
+      // A button that counts for nothing now is grey, its word still readable.
+      const idle = ['druzi', 'odpovidal'].includes(shown.stav);
+      vim.style.background = idle ? '' : colours.barva || '#444';
+      vim.style.color = idle ? '' : colours.pismo || '#fff';
       vim.classList.toggle('ceka', shown.stav === 'ceka');
       vim.classList.toggle('hotovo', ['druzi', 'odpovidal'].includes(shown.stav));
+      // Said so to a screen reader while a touch would count for nothing.
+      vim.setAttribute('aria-disabled', String(['ceka', 'druzi', 'odpovidal'].includes(shown.stav)));
       vim.classList.toggle('vitez', shown.stav === 'prvni');
     }
     for (const button of $('tymy').children) button.setAttribute('aria-pressed', String(Number(button.value) === team));
@@ -201,7 +205,8 @@
         const item = document.createElement('li');
         const marker = document.createElement('span');
         marker.className = 'znacka';
-        marker.textContent = answer.z;
+        // Its letter as well as its colour, where the quiz gives it no marker.
+        marker.textContent = answer.z || 'ABCD'[index] || '';
         marker.style.background = answer.barva;
         marker.style.color = answer.pismo;
         const text = document.createElement('span');
@@ -230,7 +235,7 @@
       button.type = 'button';
       const caption = document.createElement('span');
       caption.className = 'znacka';
-      caption.textContent = marker.z;
+      caption.textContent = marker.z || 'ABCD'[index] || '';
       caption.style.background = marker.barva;
       caption.style.color = marker.pismo;
       const text = document.createElement('span');

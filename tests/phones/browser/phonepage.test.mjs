@@ -15,12 +15,16 @@
 
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import path from 'node:path';
 import { createInterface } from 'node:readline';
 import puppeteer from 'puppeteer-core';
 
 const hostProgram = process.argv[2];
+// The accessibility audit from the pinned package, run through the browser's
+// devtools, so that the page's own policy against scripts stays as it is.
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const shots = process.env.VORTENA_PHONE_SHOTS || '';
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 const stepMs = 10000 * Math.max(1, Number(process.env.VORTENA_TIME_FACTOR) || 1);
@@ -67,10 +71,22 @@ const browser = await puppeteer.launch({
 });
 
 const requested = [];
-async function phone(name) {
+async function phone(name, { light = false, textScale = 1 } = {}) {
   // Each phone its own browser profile: its own storage.
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
+  // The phone's own preferences: its colours, less motion, and a larger text size.
+  await page.emulateMediaFeatures([
+    { name: 'prefers-color-scheme', value: light ? 'light' : 'dark' },
+    { name: 'prefers-reduced-motion', value: light ? 'reduce' : 'no-preference' },
+  ]);
+  if (textScale !== 1) {
+    await page.evaluateOnNewDocument((scale) => {
+      document.addEventListener('DOMContentLoaded', () => {
+        document.documentElement.style.fontSize = `${scale * 100}%`;
+      });
+    }, textScale);
+  }
   await page.emulate({
     viewport: { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
     userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 Mobile Safari/537.36',
@@ -92,7 +108,25 @@ async function shows(one, text) {
     throw new Error(`${one.name} shows "${await state(one)}", not "${text}"`);
   });
 }
+// No serious or critical finding of the audit in the state the page is in.
+async function audit(one, what) {
+  await one.page.evaluate(axeSource);
+  const findings = await one.page.evaluate(async () => {
+    const result = await window.axe.run(document, { resultTypes: ['violations'] });
+    return result.violations.filter((found) => found.impact === 'serious' || found.impact === 'critical')
+      .map((found) => `${found.id} (${found.impact}): ${found.nodes.map((node) => node.target.join(' ') + ' ' + node.failureSummary).join(', ')}`);
+  });
+  assert.deepEqual(findings, [], `${one.name}, ${what}: the audit's findings`);
+}
+// Nothing wider than the phone's screen: the page never scrolls sideways.
+async function fitsAcross(one, what) {
+  const widths = await one.page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+  assert.ok(widths[0] <= widths[1], `${one.name}, ${what}: ${widths[0]} px wide on a ${widths[1]} px screen`);
+}
+// Each state is audited, and pictured when asked.
 async function picture(one, name) {
+  await audit(one, name);
+  await fitsAcross(one, name);
   if (!shots) return;
   mkdirSync(shots, { recursive: true });
   // The button's dimming has settled.
@@ -212,6 +246,23 @@ try {
   assert.equal(await blue.page.$eval('#strankaZduvodneni', (element) => element.innerHTML),
     'Vltava teče Prahou &lt;i&gt;od jihu&lt;/i&gt; k severu.');
   await picture(blue, 'otazka');
+  // A phone in light colours, asking for less motion, its text at 200 %:
+  // everything still fits across its screen.
+  const large = await phone('the large-text phone', { light: true, textScale: 2 });
+  await large.page.goto(joinAddress);
+  await shows(large, 'Za který tým hrajete?');
+  await picture(large, 'tym-svetly-200');
+  await chooseTeam(large, 'Červení');
+  await large.page.waitForSelector('#stranka', { visible: true, timeout: stepMs });
+  await large.page.waitForFunction(() => document.querySelector('#strankaZduvodneni').textContent !== '', { timeout: stepMs });
+  const textSize = await large.page.$eval('#strankaText', (element) => parseFloat(getComputedStyle(element).fontSize));
+  const usual = await blue.page.$eval('#strankaText', (element) => parseFloat(getComputedStyle(element).fontSize));
+  assert.ok(textSize >= 1.5 * usual, `the question at ${textSize} px against ${usual} px`);
+  const background = await large.page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+  assert.equal(background, 'rgb(246, 246, 243)');
+  await picture(large, 'otazka-svetly-200');
+  await large.page.close();
+
   await tell('page off');
   await blue.page.waitForSelector('#stranka', { hidden: true, timeout: stepMs });
 
