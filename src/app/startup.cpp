@@ -5,6 +5,7 @@
 
 #include "contentcheck.h"
 #include "ipv4address.h"
+#include "publicaddress.h"
 #include "messagedialogs.h"
 #include "plainfile.h"
 #include "showrender.h"
@@ -132,6 +133,12 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
     parser.addOption(phones);
     parser.addOption(port);
     parser.addOption(address);
+    const QCommandLineOption publicAddress(
+        QStringLiteral("verejna-adresa"),
+        QStringLiteral("Veřejná adresa, na které pořad podává vlastní webový server (reverzní proxy na tomto počítači "
+                       "nebo tunel), např. https://kviz.example.org: ukáže ji kód QR a telefony přes ni hrají i z domova."),
+        QStringLiteral("URL"));
+    parser.addOption(publicAddress);
     parser.addOption(phoneLimit);
     parser.addOption(votesPerAddress);
     parser.addOption(noEarlyLock);
@@ -190,13 +197,17 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
     } else if (parser.isSet(output) && !parser.isSet(importTable) && !parser.isSet(exportQuiz) && !parser.isSet(results)) {
         result.ExitCode = 2;
         result.Output = QStringLiteral("vortena: -o platí jen s --import, --export nebo --vysledky\n\n%1").arg(usage());
-    } else if ((parser.isSet(phones) || parser.isSet(port) || parser.isSet(address))
+    } else if ((parser.isSet(phones) || parser.isSet(port) || parser.isSet(address) || parser.isSet(publicAddress))
                && (parser.isSet(check) || parser.isSet(render) || parser.isSet(importTable) || parser.isSet(exportQuiz))) {
         result.ExitCode = 2;
-        result.Output = QStringLiteral("vortena: --telefony, --port a --adresa platí jen pro promítání\n\n%1").arg(usage());
+        result.Output = QStringLiteral("vortena: --telefony, --port, --adresa a --verejna-adresa platí jen pro promítání\n\n%1").arg(usage());
     } else if (parser.isSet(port) && !(parser.value(port).toUInt() >= 1 && parser.value(port).toUInt() <= 65535)) {
         result.ExitCode = 2;
         result.Output = QStringLiteral("vortena: --port %1: čekám číslo od 1 do 65535\n\n%2").arg(parser.value(port), usage());
+    } else if (parser.isSet(publicAddress) && !ParsePublicAddress(parser.value(publicAddress))) {
+        result.ExitCode = 2;
+        result.Output = QStringLiteral("vortena: --verejna-adresa %1: čekám adresu jako https://kviz.example.org\n\n%2")
+                            .arg(parser.value(publicAddress), usage());
     } else if (parser.isSet(address) && !IsIpv4Address(parser.value(address))) {
         result.ExitCode = 2;
         result.Output = QStringLiteral("vortena: --adresa %1: čekám adresu IPv4, např. 192.168.1.10\n\n%2")
@@ -222,6 +233,8 @@ TCommandLine ParseCommandLine(const QStringList &arguments)
             result.PhoneOptions.Port = quint16(parser.value(port).toUInt());
         if (parser.isSet(address))
             result.PhoneOptions.Only = {parser.value(address)};
+        if (parser.isSet(publicAddress))
+            result.PhoneOptions.Public = ParsePublicAddress(parser.value(publicAddress));
         if (parser.isSet(phoneLimit))
             result.PhoneOptions.Limits.Phones = int(parser.value(phoneLimit).toUInt());
         if (parser.isSet(votesPerAddress))

@@ -20,7 +20,7 @@ constexpr TPageFile PageFiles[] = {
 };
 
 QByteArray response(const QByteArray &status, const QByteArray &type, const QByteArray &body,
-                    const QByteArray &host)
+                    const QByteArray &socketOrigin)
 {
     QByteArray head = "HTTP/1.1 " + status + "\r\n"
         "Content-Type: " + type + "\r\n"
@@ -28,9 +28,9 @@ QByteArray response(const QByteArray &status, const QByteArray &type, const QByt
         "Cache-Control: no-store\r\n"
         "X-Content-Type-Options: nosniff\r\n"
         "Referrer-Policy: no-referrer\r\n";
-    if (!host.isEmpty()) {
+    if (!socketOrigin.isEmpty()) {
         head += "Content-Security-Policy: default-src 'none'; script-src 'self'; style-src 'self'; "
-                "img-src 'self' data:; connect-src ws://" + host + "; base-uri 'none'; "
+                "img-src 'self' data:; connect-src " + socketOrigin + "; base-uri 'none'; "
                 "form-action 'none'; frame-ancestors 'none'\r\n";
     }
     return head + "Connection: close\r\n\r\n" + body;
@@ -43,7 +43,7 @@ QByteArray PhoneRefusal(const QByteArray &status)
     return response(status, "text/plain; charset=utf-8", status + "\n", QByteArray());
 }
 
-QByteArray PhonePageResponse(const THttpRequestHead &request, const QByteArray &host)
+QByteArray PhonePageResponse(const THttpRequestHead &request, const QByteArray &socketOrigin)
 {
     if (request.Method != "GET" && request.Method != "HEAD")
         return PhoneRefusal("405 Method Not Allowed");
@@ -53,7 +53,7 @@ QByteArray PhonePageResponse(const THttpRequestHead &request, const QByteArray &
         QFile resource(QString::fromLatin1(file.Resource));
         if (!resource.open(QIODevice::ReadOnly))
             return PhoneRefusal("500 Internal Server Error");
-        QByteArray whole = response("200 OK", file.Type, resource.readAll(), host);
+        QByteArray whole = response("200 OK", file.Type, resource.readAll(), socketOrigin);
         if (request.Method == "HEAD")
             whole.truncate(whole.indexOf("\r\n\r\n") + 4);
         return whole;

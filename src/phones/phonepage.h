@@ -9,9 +9,10 @@
 
 // The whole HTTP response to a request for the phone's page or one of its
 // files, all compiled into the program: nothing is read from the disk, and
-// the page may load nothing but from the show's own address. `host` is the
-// request's Host, already checked to name a served address.
-QByteArray PhonePageResponse(const THttpRequestHead &request, const QByteArray &host);
+// the page may load nothing but from the show's own address and talk to
+// nothing but `socketOrigin` ("ws://" and the request's Host, already checked
+// to name a served address, or "wss://" and the public address behind HTTPS).
+QByteArray PhonePageResponse(const THttpRequestHead &request, const QByteArray &socketOrigin);
 
 // A short refusal with its status line, e.g. "403 Forbidden".
 QByteArray PhoneRefusal(const QByteArray &status);

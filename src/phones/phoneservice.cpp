@@ -18,3 +18,8 @@ TResult<std::unique_ptr<TPhoneService>> CreatePhoneService()
         return TFailure{entry.Reason()};
     return std::unique_ptr<TPhoneService>(reinterpret_cast<Entry>(*entry)());
 }
+
+QString TypedAddress(const QString &address, quint16 port)
+{
+    return address.contains(QLatin1String("://")) ? address : QStringLiteral("%1:%2").arg(address).arg(port);
+}

@@ -5,6 +5,7 @@
 
 #include "result.h"
 
+#include "publicaddress.h"
 #include "qrmatrix.h"
 #include "tbuzzround.h"
 #include "tphoneclock.h"
@@ -123,6 +124,10 @@ struct TPhoneServerOptions {
     // Zero: DefaultPort, or the next free one.
     quint16 Port = 0;
     TPhoneLimits Limits;
+    // Served behind a web server of the host's own at this address as well: the
+    // QR code and the join page show it, and a request naming it is taken from
+    // that server alone, which must be on this computer.
+    std::optional<TPublicAddress> Public{};
 };
 
 // How long the server waits; the tests shorten them.
@@ -193,6 +198,10 @@ public:
     // not, which that phone shows.
     std::function<QString(int team, const QString &typed)> OnWagered;
 };
+
+// An address of the server's as a player types it: "192.168.1.10:8642", or the
+// public address as it stands.
+QString TypedAddress(const QString &address, quint16 port);
 
 // The server from its module; the reason when the module is missing or cannot be loaded.
 TResult<std::unique_ptr<TPhoneService>> CreatePhoneService();

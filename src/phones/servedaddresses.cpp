@@ -44,3 +44,15 @@ QList<QHostAddress> ServedAddresses()
     }
     return OrderedServedAddresses(found);
 }
+
+QString ForwardedPeer(const QByteArray &forwardedFor, const QHostAddress &peer, bool throughProxy)
+{
+    if (!throughProxy)
+        return peer.toString();
+    // Earlier entries are whatever the phone's own request claimed; the last is the proxy's word.
+    const QByteArray last = forwardedFor.split(',').constLast().trimmed();
+    QHostAddress address;
+    if (last.isEmpty() || last.size() > 45 || !address.setAddress(QString::fromLatin1(last)))
+        return peer.toString();
+    return address.toString();
+}

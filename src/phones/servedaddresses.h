@@ -15,3 +15,9 @@ QList<QHostAddress> ServedAddresses();
 // The same order for any list: private ranges first, then the others, each
 // kept in the order given; loopback and non-IPv4 addresses left out.
 QList<QHostAddress> OrderedServedAddresses(const QList<QHostAddress> &found);
+
+// The address of the phone a request came from: the last entry of the
+// X-Forwarded-For that a proxy on this computer added, when the request came
+// through it; the connection's own peer otherwise, or when the header holds
+// no address.
+QString ForwardedPeer(const QByteArray &forwardedFor, const QHostAddress &peer, bool throughProxy);

@@ -9,6 +9,7 @@
 #include "phonemessage.h"
 #include "phonepage.h"
 #include "tepolldispatcher.h"
+#include "servedaddresses.h"
 #include "tframewatch.h"
 
 #include <QTcpServer>
@@ -56,6 +57,10 @@ bool TPhoneFront::roomForAnother() const
 
 bool TPhoneFront::roomFrom(const QHostAddress &peer) const
 {
+    // Behind a proxy on this computer every phone comes from the loopback:
+    // its share is by the address the proxy forwards, once the request is read.
+    if (m_public && peer.isLoopback())
+        return true;
     int fromPeer = UnjoinedElsewhere ? UnjoinedElsewhere(peer.toString()).FromPeer : 0;
     for (const QHash<QTcpSocket *, qint64> *held : {&m_requests, &m_handedOver}) {
         for (auto it = held->cbegin(); it != held->cend(); ++it)
@@ -112,6 +117,7 @@ void TPhoneFront::Close()
         it.key()->deleteLater();
     }
     m_requests.clear();
+    m_forwarded.clear();
     qDeleteAll(m_listeners);
     m_listeners.clear();
 }
@@ -179,8 +185,21 @@ void TPhoneFront::acceptConnections(QTcpServer *listener)
     }
 }
 
+bool TPhoneFront::throughProxy(const QTcpSocket *socket, const QByteArray &host) const
+{
+    return m_public && host == m_public->Host && socket->peerAddress().isLoopback();
+}
+
+QString TPhoneFront::PeerOf(const QWebSocket *socket)
+{
+    const QString forwarded = m_forwarded.take(socket->peerPort());
+    return forwarded.isEmpty() || !socket->peerAddress().isLoopback() ? socket->peerAddress().toString() : forwarded;
+}
+
 bool TPhoneFront::servedHost(const QTcpSocket *socket, const QByteArray &host) const
 {
+    if (throughProxy(socket, host))
+        return true;
     const QHostAddress local = socket->localAddress();
     if (host != local.toString().toLatin1() + ':' + QByteArray::number(m_port))
         return false;
@@ -218,10 +237,14 @@ void TPhoneFront::readRequest(QTcpSocket *socket)
     }
     if (head->Path == "/ws") {
         // Another site open on a phone may not talk to the show through it.
-        if (head->Header("upgrade").toLower() != "websocket" || head->Header("origin") != "http://" + host) {
+        const bool proxied = throughProxy(socket, host);
+        const QByteArray origin = proxied ? m_public->Origin.toLatin1() : "http://" + host;
+        if (head->Header("upgrade").toLower() != "websocket" || head->Header("origin") != origin) {
             answerAndClose(socket, PhoneRefusal("403 Forbidden"));
             return;
         }
+        if (proxied)
+            m_forwarded.insert(socket->peerPort(), ForwardedPeer(head->Header("x-forwarded-for"), socket->peerAddress(), true));
         m_requests.remove(socket);
         socket->disconnect(this);
         socket->setReadBufferSize(0);
@@ -231,6 +254,7 @@ void TPhoneFront::readRequest(QTcpSocket *socket)
         connect(socket, &QObject::destroyed, this, [this, socket] { m_handedOver.remove(socket); });
         // Nobody frees a connection that goes before its WebSocket is made.
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            m_forwarded.remove(socket->peerPort());
             if (m_handedOver.remove(socket)) {
                 socket->deleteLater();
                 Resume();
@@ -241,7 +265,11 @@ void TPhoneFront::readRequest(QTcpSocket *socket)
         return;
     }
     socket->read(*end);
-    answerAndClose(socket, PhonePageResponse(*head, host));
+    // Served over HTTPS by the host's own server, the page's WebSocket is a secure one too.
+    const QByteArray socketOrigin = throughProxy(socket, host)
+        ? m_public->Origin.toLatin1().replace("https://", "wss://").replace("http://", "ws://")
+        : "ws://" + host;
+    answerAndClose(socket, PhonePageResponse(*head, socketOrigin));
 }
 
 void TPhoneFront::adoptConnection(QWebSocket *socket)

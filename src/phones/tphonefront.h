@@ -41,6 +41,11 @@ public:
     // The addresses a request's Host may name; with `everyAddress`, also any
     // other of the machine's but the loopback that a request comes in on.
     void SetServed(const QStringList &addresses, bool everyAddress);
+    // The public address served through a proxy on this computer; none: no such proxy.
+    void SetPublic(const std::optional<TPublicAddress> &address) { m_public = address; }
+    // The address of the phone whose WebSocket this is: the one the proxy
+    // forwarded when it came through it, else the connection's peer.
+    QString PeerOf(const QWebSocket *socket);
     void SetRequestTimeoutNs(qint64 timeout);
     // Before Listen.
     void SetLimits(const TPhoneLimits &limits) { m_limits = limits; }
@@ -68,6 +73,8 @@ private:
     void acceptConnections(QTcpServer *listener);
     void readRequest(QTcpSocket *socket);
     bool servedHost(const QTcpSocket *socket, const QByteArray &host) const;
+    // A request naming the public address, through the proxy on this computer.
+    bool throughProxy(const QTcpSocket *socket, const QByteArray &host) const;
     void answerAndClose(QTcpSocket *socket, const QByteArray &response);
     void acceptWebSockets();
     void adoptConnection(QWebSocket *socket);
@@ -84,6 +91,10 @@ private:
     QHash<QTcpSocket *, qint64> m_handedOver;
     QStringList m_served;
     bool m_everyAddress = false;
+    std::optional<TPublicAddress> m_public;
+    // The forwarded address of each WebSocket's request still to come, by the
+    // connection's port on the loopback.
+    QHash<quint16, QString> m_forwarded;
     quint16 m_port = 0;
     qint64 m_requestTimeoutNs = 10'000'000'000;
     TPhoneLimits m_limits;

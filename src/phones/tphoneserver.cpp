@@ -150,6 +150,9 @@ QString TPhoneServer::JoinAddress(const QString &address) const
 
 QString TPhoneServer::JoinAddressFor(const QString &address, quint16 port, const QByteArray &token)
 {
+    // The public address is a whole origin already, the proxy's port its own.
+    if (address.contains(QLatin1String("://")))
+        return QStringLiteral("%1/#%2").arg(address, QString::fromLatin1(token));
     return QStringLiteral("http://%1:%2/#%3").arg(address).arg(port).arg(QString::fromLatin1(token));
 }
 
@@ -174,6 +177,10 @@ TDone TPhoneServer::Start(const TPhoneServerOptions &options)
     QString lastError;
     if (m_front->Listen(binds, first, tries, &lastError)) {
         m_front->SetServed(m_addresses, m_everyAddress);
+        m_front->SetPublic(options.Public);
+        // Shown first, so the QR code holds it: players far away cannot reach the room's own.
+        if (options.Public)
+            m_addresses.prepend(options.Public->Origin);
         m_ticker.start();
         return {};
     }
@@ -226,7 +233,7 @@ void TPhoneServer::accept(QWebSocket *socket)
 {
     socket->setParent(this);
     auto *link = new TLink;
-    link->Peer = socket->peerAddress().toString();
+    link->Peer = m_front->PeerOf(socket);
     link->Opened = link->LastHeard = link->AllowanceAt = BuzzClockNow();
     m_links.insert(socket, link);
     ++m_unjoinedFrom[link->Peer];

@@ -83,7 +83,7 @@ void TTIFoModerator::refreshPhones()
                    .arg(teams.join(anyNamed ? QStringLiteral("; ") : QStringLiteral(", ")),
                         QString::fromLatin1(phones->RoomCode()));
         for (const QString &address : phones->Addresses())
-            addresses.append(QStringLiteral("%1:%2").arg(address).arg(phones->Port()));
+            addresses.append(TypedAddress(address, phones->Port()));
     }
     ILblTelefony->setText(text);
     QStringList listed;

@@ -48,7 +48,7 @@ void TJoinPageView::refresh()
         addresses.move(qrAddress, 0);
     QStringList typed;
     for (const QString &address : std::as_const(addresses))
-        typed.append(QStringLiteral("%1:%2").arg(address).arg(phones->Port()));
+        typed.append(TypedAddress(address, phones->Port()));
     // Encoded again only when the address changes, not at every phone that joins.
     if (const QString joinAddress = phones->JoinAddress(shown); joinAddress != m_qrText) {
         m_qrText = joinAddress;

@@ -12,6 +12,7 @@
 // taken, so the test can wait for them.
 
 #include "buzzclock.h"
+#include "publicaddress.h"
 #include "stdinlines.h"
 #include "tanswerround.h"
 #include "tgame.h"
@@ -118,7 +119,9 @@ int main(int argc, char **argv)
         say(QStringLiteral("players %1").arg(players.join(u' ')));
     });
 
-    const TPhoneServerOptions options{{QStringLiteral("127.0.0.1")}, 0, {}};
+    // Behind the test's own reverse proxy, at the address it serves.
+    const TPhoneServerOptions options{{QStringLiteral("127.0.0.1")}, 0, {},
+                                      ParsePublicAddress(qEnvironmentVariable("VORTENA_PUBLIC_ADDRESS"))};
     if (const TDone started = server.Start(options); !started) {
         say(QStringLiteral("problem %1").arg(started.Reason()));
         return 1;

@@ -4,6 +4,7 @@
 #include "httprequesthead.h"
 #include "phonemessage.h"
 #include "phonesecrets.h"
+#include "publicaddress.h"
 #include "qrmatrix.h"
 #include "servedaddresses.h"
 #include "tattemptlimiter.h"
@@ -30,6 +31,10 @@ private slots:
     void qrCodeOfTheAddress();
     void framesWithoutAMask_data();
     void framesWithoutAMask();
+    void publicAddresses_data();
+    void publicAddresses();
+    void forwardedPeers_data();
+    void forwardedPeers();
 };
 
 void TstPhoneInput::messages_data()
@@ -244,6 +249,59 @@ void TstPhoneInput::framesWithoutAMask()
     QCOMPARE(pieces.Frames(), frames);
     if (fault)
         QCOMPARE(whole.Fault(), QStringLiteral("rámec bez masky"));
+}
+
+void TstPhoneInput::publicAddresses_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("origin"); // empty: refused
+    QTest::addColumn<QString>("host");
+    QTest::newRow("https, its own port left out") << "https://Kviz.Example.org:443/" << "https://kviz.example.org"
+                                                  << "kviz.example.org";
+    QTest::newRow("another port kept") << "https://kviz.example.org:8443" << "https://kviz.example.org:8443"
+                                       << "kviz.example.org:8443";
+    QTest::newRow("plain http, a tunnel's") << "http://10.0.0.7:8080" << "http://10.0.0.7:8080" << "10.0.0.7:8080";
+    QTest::newRow("a path") << "https://kviz.example.org/hra" << "" << "";
+    QTest::newRow("a query") << "https://kviz.example.org/?a=1" << "" << "";
+    QTest::newRow("a user") << "https://jana@kviz.example.org" << "" << "";
+    QTest::newRow("another scheme") << "ftp://kviz.example.org" << "" << "";
+    QTest::newRow("no scheme") << "kviz.example.org" << "" << "";
+    QTest::newRow("port 0") << "https://kviz.example.org:0" << "" << "";
+    QTest::newRow("a port past 65535") << "https://kviz.example.org:70000" << "" << "";
+    QTest::newRow("a letter outside ASCII") << "https://kvíz.example.org" << "" << "";
+    QTest::newRow("a label starting with a dash") << "https://-kviz.example.org" << "" << "";
+}
+
+void TstPhoneInput::publicAddresses()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, origin);
+    QFETCH(QString, host);
+    const std::optional<TPublicAddress> parsed = ParsePublicAddress(url);
+    QCOMPARE(parsed ? parsed->Origin : QString(), origin);
+    QCOMPARE(parsed ? QString::fromLatin1(parsed->Host) : QString(), host);
+}
+
+void TstPhoneInput::forwardedPeers_data()
+{
+    QTest::addColumn<QByteArray>("forwardedFor");
+    QTest::addColumn<bool>("throughProxy");
+    QTest::addColumn<QString>("peer");
+    QTest::newRow("the proxy's word") << QByteArray("203.0.113.5") << true << "203.0.113.5";
+    QTest::newRow("what the phone claimed before it is not taken")
+        << QByteArray("198.51.100.1, 203.0.113.5") << true << "203.0.113.5";
+    QTest::newRow("IPv6") << QByteArray("2001:db8::7") << true << "2001:db8::7";
+    QTest::newRow("not an address: the connection's") << QByteArray("kdokoli") << true << "127.0.0.1";
+    QTest::newRow("none") << QByteArray() << true << "127.0.0.1";
+    QTest::newRow("a phone in the room cannot say it is elsewhere") << QByteArray("203.0.113.5") << false << "127.0.0.1";
+}
+
+void TstPhoneInput::forwardedPeers()
+{
+    QFETCH(QByteArray, forwardedFor);
+    QFETCH(bool, throughProxy);
+    QFETCH(QString, peer);
+    QCOMPARE(ForwardedPeer(forwardedFor, QHostAddress(QStringLiteral("127.0.0.1")), throughProxy), peer);
 }
 
 QTEST_GUILESS_MAIN(TstPhoneInput)

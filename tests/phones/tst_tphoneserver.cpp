@@ -87,6 +87,9 @@ private slots:
     void aPhoneThatComesBackKeepsItsTeamAndState();
     void turnedOffThePhonesAreTold();
     void playersGiveTheirNames();
+    void aPublicAddressThroughTheProxy_data();
+    void aPublicAddressThroughTheProxy();
+    void guessesBehindTheProxyAreLimitedByTheirForwardedAddress();
     void everyTeamAnswersOnce();
     void aTeamTakenMidQuestionPlaysFromTheNext();
     void aTeamTakenDuringTheWagersDoesNotWager();
@@ -491,6 +494,87 @@ void TstTPhoneServer::playersGiveTheirNames()
     back.Hello(QString::fromLatin1(m_server->Token()), QString(), key);
     QTRY_COMPARE(m_server->PhonesPerTeam(), (QList<int>{0, 1}));
     QCOMPARE(m_server->PlayersPerTeam(), (QList<QStringList>{{}, {}}));
+}
+
+void TstTPhoneServer::aPublicAddressThroughTheProxy_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("status");
+    QTest::addColumn<QByteArray>("contains");
+    const QByteArray upgrade = "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n"
+                               "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n";
+    QTest::newRow("the page at the public address, its socket a secure one")
+        << QByteArray("GET / HTTP/1.1\r\nHost: kviz.example.org\r\nX-Forwarded-For: 203.0.113.5\r\n\r\n")
+        << QByteArray("200 OK") << QByteArray("connect-src wss://kviz.example.org;");
+    QTest::newRow("its socket from its own page")
+        << "GET /ws HTTP/1.1\r\nHost: kviz.example.org\r\nOrigin: https://kviz.example.org\r\n" + upgrade + "\r\n"
+        << QByteArray("101") << QByteArray();
+    QTest::newRow("its socket from the page over plain http")
+        << "GET /ws HTTP/1.1\r\nHost: kviz.example.org\r\nOrigin: http://kviz.example.org\r\n" + upgrade + "\r\n"
+        << QByteArray("403") << QByteArray();
+    QTest::newRow("another host name") << QByteArray("GET / HTTP/1.1\r\nHost: jiny.example.org\r\n\r\n")
+                                       << QByteArray("421") << QByteArray();
+    QTest::newRow("the room's own address still served")
+        << QByteArray("GET / HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\n\r\n") << QByteArray("200 OK")
+        << QByteArray("connect-src ws://127.0.0.1:PORT;");
+}
+
+// Behind the host's proxy on this computer at https://kviz.example.org.
+void TstTPhoneServer::aPublicAddressThroughTheProxy()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, status);
+    QFETCH(QByteArray, contains);
+    m_server.reset();
+    m_server = std::make_unique<TPhoneServer>();
+    m_server->SetTeams(Teams);
+    QVERIFY(m_server->Start({{Loopback}, 0, {}, ParsePublicAddress(QStringLiteral("https://kviz.example.org"))}).Ok());
+    m_port = m_server->Port();
+    // The QR code holds the public address first.
+    QCOMPARE(m_server->Addresses(), (QStringList{QStringLiteral("https://kviz.example.org"), Loopback}));
+    QCOMPARE(m_server->JoinAddress(m_server->Addresses().constFirst()),
+             QStringLiteral("https://kviz.example.org/#") + QString::fromLatin1(m_server->Token()));
+    const QByteArray port = QByteArray::number(m_port);
+    QTcpSocket socket;
+    QByteArray response;
+    connect(&socket, &QTcpSocket::readyRead, this, [&] { response += socket.readAll(); });
+    socket.connectToHost(QHostAddress(Loopback), m_port);
+    socket.write(request.replace("PORT", port));
+    QTRY_VERIFY(response.contains("\r\n\r\n"));
+    QVERIFY2(response.startsWith("HTTP/1.1 " + status), response.left(200).constData());
+    QVERIFY2(response.contains(contains.replace("PORT", port)), response.left(600).constData());
+}
+
+// Every phone behind the proxy comes from the loopback: a guesser is limited by
+// the address the proxy says, and another phone's guesses go on.
+void TstTPhoneServer::guessesBehindTheProxyAreLimitedByTheirForwardedAddress()
+{
+    m_server.reset();
+    m_server = std::make_unique<TPhoneServer>();
+    m_server->SetTeams(Teams);
+    QVERIFY(m_server->Start({{Loopback}, 0, {}, ParsePublicAddress(QStringLiteral("https://kviz.example.org"))}).Ok());
+    m_port = m_server->Port();
+    const auto guess = [this](const QByteArray &from, const QByteArray &code) {
+        QTcpSocket socket;
+        QByteArray received;
+        connect(&socket, &QTcpSocket::readyRead, this, [&] { received += socket.readAll(); });
+        socket.connectToHost(QHostAddress(Loopback), m_port);
+        socket.write("GET /ws HTTP/1.1\r\nHost: kviz.example.org\r\nOrigin: https://kviz.example.org\r\n"
+                     "X-Forwarded-For: " + from + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                     "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n");
+        if (!QTest::qWaitFor([&] { return received.contains("\r\n\r\n"); }, 5 * StepBoundMs()))
+            return QByteArray("no handshake");
+        socket.write(WebSocketFrame(TextFrame, R"({"t":"ahoj","kod":")" + code + R"("})"));
+        if (!QTest::qWaitFor([&] { return received.contains("duvod"); }, 5 * StepBoundMs()))
+            return QByteArray("no answer");
+        return received.mid(received.indexOf("\"duvod\""));
+    };
+    for (int attempt = 0; attempt < TAttemptLimiter::Failures; ++attempt)
+        QVERIFY(guess("203.0.113.5", "AAAAA" + QByteArray::number(attempt)).contains("pristup"));
+    const QByteArray stopped = guess("203.0.113.5", "AAAAAX");
+    QVERIFY2(stopped.contains("limit"), stopped.constData());
+    const QByteArray other = guess("198.51.100.7", "AAAAAY");
+    QVERIFY2(other.contains("pristup"), other.constData());
 }
 
 void TstTPhoneServer::http_data()

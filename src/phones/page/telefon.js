@@ -328,7 +328,8 @@
       render();
       return;
     }
-    const opened = new WebSocket('ws://' + location.host + '/ws');
+    // Behind the host's HTTPS server the page is a secure context, and so is its WebSocket.
+    const opened = new WebSocket((location.protocol === 'https:' ? 'wss://' : 'ws://') + location.host + '/ws');
     socket = opened;
     heard = Date.now();
     opened.onopen = () => {
