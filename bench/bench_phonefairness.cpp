@@ -40,9 +40,13 @@ struct TNetwork {
     const char *Name;
     double Low;
     double High;
+    // Over the internet each phone has a way of its own, Low to High less
+    // Jitter, and each message takes up to Jitter more; 0: every message Low to High.
+    double Jitter = 0;
 };
 constexpr TNetwork WiFi{"Wi-Fi, 5-150 ms each way", 5, 150};
 constexpr TNetwork Wired{"round trips under 2 ms", 0.2, 0.9};
+constexpr TNetwork Internet{"internet, 20-300 ms, 50 ms jitter", 20, 300, 50};
 TNetwork network = WiFi;
 
 std::mt19937_64 random(20261216);
@@ -52,10 +56,8 @@ double uniform(double low, double high)
     return std::uniform_real_distribution<double>(low, high)(random);
 }
 
-double delay()
-{
-    return uniform(network.Low, network.High);
-}
+struct TSimPhone;
+double delay(const TSimPhone &phone);
 
 qint64 ns(double ms)
 {
@@ -71,7 +73,16 @@ struct TSimPhone {
     double ClaimsEarlierMs = 0;
     // The phone's clock, as a page reads it: to a tenth of a millisecond.
     double Read(double showMs) const { return std::floor((showMs * (1 + Drift) + OffsetMs) * 10) / 10; }
+    // Its own way to the show over the internet.
+    double WayMs = network.Jitter > 0 ? uniform(network.Low, network.High - network.Jitter) : 0;
 };
+
+double delay(const TSimPhone &phone)
+{
+    if (network.Jitter > 0)
+        return phone.WayMs + uniform(0, network.Jitter);
+    return uniform(network.Low, network.High);
+}
 
 struct TSimExchange {
     double Sent = 0;
@@ -84,9 +95,9 @@ std::vector<TSimExchange> exchanges(const TSimPhone &phone, double joined, doubl
     std::vector<TSimExchange> made;
     int answers = 0;
     const auto one = [&](double sent) {
-        const double read = sent + delay();
+        const double read = sent + delay(phone);
         const bool late = phone.AnswersLate && ++answers % LateEvery == 0;
-        made.push_back({sent, phone.Read(read), read + (late ? LateAnswerMs : 0) + delay()});
+        made.push_back({sent, phone.Read(read), read + (late ? LateAnswerMs : 0) + delay(phone)});
     };
     for (double sent = joined; sent < until; sent += ExchangeEveryMs)
         one(sent);
@@ -114,7 +125,7 @@ struct TPress {
 TPress press(const TSimPhone &phone, double pressed, double armed, double joined)
 {
     TPress made;
-    made.Arrival = pressed + delay();
+    made.Arrival = pressed + delay(phone);
     for (const TSimExchange &exchange : exchanges(phone, joined, armed, made.Arrival)) {
         if (exchange.Received <= made.Arrival)
             made.Clock.Exchange(ns(exchange.Sent), exchange.PhoneMs, ns(exchange.Received));
@@ -222,43 +233,48 @@ double bestGain(bool roomBound, double step, double limit)
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    std::printf("Phones' fairness: %d races a gap, delays 5-150 ms each way, clocks up to an hour off, drift up to 50 ppm\n",
-                Runs);
-    std::printf("%8s %12s %12s %12s %14s %18s\n", "gap", "ranked right", "by arrival", "marked close",
-                "silently wrong", "by the shortest RTT");
-    for (const double gap : {10.0, 20.0, 50.0}) {
-        int right = 0;
-        int byArrival = 0;
-        int close = 0;
-        int silentlyWrong = 0;
-        int shortestRight = 0;
-        for (int run = 0; run < Runs; ++run) {
-            const double armed = 100'000;
-            const double pressed = armed + uniform(300, 3000);
-            TSimPhone first{uniform(-3'600'000, 3'600'000), uniform(-50e-6, 50e-6)};
-            TSimPhone second{uniform(-3'600'000, 3'600'000), uniform(-50e-6, 50e-6)};
-            const TPress madeA = press(first, pressed, armed, armed - uniform(20'000, 120'000));
-            const TPress madeB = press(second, pressed + gap, armed, armed - uniform(20'000, 120'000));
-            const std::optional<qint64> room = roomOf(madeA, madeB);
-            const TPlaced a = place(madeA, armed, room);
-            const TPlaced b = place(madeB, armed, room);
-            const bool won = firstWins(a.Stamp, b.Stamp, a.Arrival <= b.Arrival);
-            const bool marked = TBuzzRound::NearTie({0, a.Stamp, a.Uncertainty}, {1, b.Stamp, b.Uncertainty})
-                || a.Doubtful || b.Doubtful;
-            right += won;
-            close += marked;
-            silentlyWrong += !won && !marked;
-            byArrival += a.Arrival < b.Arrival;
-            shortestRight += firstWins(a.ShortestHeld, b.ShortestHeld, a.Arrival <= b.Arrival);
+    for (const TNetwork &tried : {WiFi, Internet}) {
+        network = tried;
+        std::printf("Phones' fairness: %d races a gap, %s, clocks up to an hour off, drift up to 50 ppm\n", Runs,
+                    tried.Name);
+        std::printf("%8s %12s %12s %12s %14s %18s\n", "gap", "ranked right", "by arrival", "marked close",
+                    "silently wrong", "by the shortest RTT");
+        for (const double gap : {10.0, 20.0, 50.0}) {
+            int right = 0;
+            int byArrival = 0;
+            int close = 0;
+            int silentlyWrong = 0;
+            int shortestRight = 0;
+            for (int run = 0; run < Runs; ++run) {
+                const double armed = 100'000;
+                const double pressed = armed + uniform(300, 3000);
+                TSimPhone first{uniform(-3'600'000, 3'600'000), uniform(-50e-6, 50e-6)};
+                TSimPhone second{uniform(-3'600'000, 3'600'000), uniform(-50e-6, 50e-6)};
+                const TPress madeA = press(first, pressed, armed, armed - uniform(20'000, 120'000));
+                const TPress madeB = press(second, pressed + gap, armed, armed - uniform(20'000, 120'000));
+                const std::optional<qint64> room = roomOf(madeA, madeB);
+                const TPlaced a = place(madeA, armed, room);
+                const TPlaced b = place(madeB, armed, room);
+                const bool won = firstWins(a.Stamp, b.Stamp, a.Arrival <= b.Arrival);
+                const bool marked = TBuzzRound::NearTie({0, a.Stamp, a.Uncertainty}, {1, b.Stamp, b.Uncertainty})
+                    || a.Doubtful || b.Doubtful;
+                right += won;
+                close += marked;
+                silentlyWrong += !won && !marked;
+                byArrival += a.Arrival < b.Arrival;
+                shortestRight += firstWins(a.ShortestHeld, b.ShortestHeld, a.Arrival <= b.Arrival);
+            }
+            const auto share = [](int count) { return 100.0 * count / Runs; };
+            std::printf("%6.0f ms %11.2f%% %11.2f%% %11.2f%% %13.2f%% %17.2f%%\n", gap, share(right), share(byArrival),
+                        share(close), share(silentlyWrong), share(shortestRight));
+            if (gap == 20.0)
+                std::printf("         goal at 20 ms: at least %.0f%% ranked right\n", GoalAt20Ms);
         }
-        const auto share = [](int count) { return 100.0 * count / Runs; };
-        std::printf("%6.0f ms %11.2f%% %11.2f%% %11.2f%% %13.2f%% %17.2f%%\n", gap, share(right), share(byArrival),
-                    share(close), share(silentlyWrong), share(shortestRight));
-        if (gap == 20.0)
-            std::printf("         goal at 20 ms: at least %.0f%% ranked right\n", GoalAt20Ms);
+        std::printf("\n");
     }
+    network = WiFi;
 
-    std::printf("\nA lying page (one timing answer in four %.0f ms late or none, each press said to be earlier), %d races a gap\n",
+    std::printf("A lying page (one timing answer in four %.0f ms late or none, each press said to be earlier), %d races a gap\n",
                 LateAnswerMs, LyingRuns);
     for (const TNetwork &tried : {WiFi, Wired}) {
         network = tried;
