@@ -57,6 +57,11 @@ struct TShownContent {
     QString StoryAnnotation;
     QString StoryText;
     QString StandingsText;
+    // The files of the question's, the justification's and the theme's
+    // pictures as found, for the views that show them elsewhere; empty: none.
+    QString QuestionPicture;
+    QString JustificationPicture;
+    QString ThemePicture;
 
     friend bool operator==(const TShownContent &, const TShownContent &) = default;
 };

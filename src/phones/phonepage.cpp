@@ -38,6 +38,11 @@ QByteArray response(const QByteArray &status, const QByteArray &type, const QByt
 
 } // namespace
 
+QByteArray PhonePictureResponse(const QByteArray &jpeg)
+{
+    return response("200 OK", "image/jpeg", jpeg, QByteArray());
+}
+
 QByteArray PhoneRefusal(const QByteArray &status)
 {
     return response(status, "text/plain; charset=utf-8", status + "\n", QByteArray());

@@ -14,5 +14,8 @@
 // to name a served address, or "wss://" and the public address behind HTTPS).
 QByteArray PhonePageResponse(const THttpRequestHead &request, const QByteArray &socketOrigin);
 
+// A picture of the room's page as a JPEG, never kept by the browser.
+QByteArray PhonePictureResponse(const QByteArray &jpeg);
+
 // A short refusal with its status line, e.g. "403 Forbidden".
 QByteArray PhoneRefusal(const QByteArray &status);

@@ -81,6 +81,8 @@ struct TPhonePage {
     std::optional<int> Right;
     // After the second "?".
     QString Justification;
+    // The page's picture, by the number SetPicture gave it; 0 for none.
+    int Picture = 0;
 
     friend bool operator==(const TPhonePage &, const TPhonePage &) = default;
 };
@@ -178,6 +180,10 @@ public:
     virtual void SetQuestion(const TPhoneQuestion &question) = 0;
     virtual void SetWagers(const TPhoneWagers &wagers) = 0;
     virtual void SetPage(const TPhonePage &page) = 0;
+    // The page's picture as the phones are sent it (a JPEG the show made, never
+    // the quiz's file), under a number; only the newest is served, and only
+    // to a joined phone asking with its own key.
+    virtual void SetPicture(int number, const QByteArray &jpeg) = 0;
 
     virtual int Phones() const = 0;
     virtual QList<int> PhonesPerTeam() const = 0;

@@ -74,6 +74,8 @@ QByteArray EncodePhonePage(const TPhonePage &page)
             message.insert(QStringLiteral("spravna"), *page.Right);
         if (!page.Justification.isEmpty())
             message.insert(QStringLiteral("zduvodneni"), capped(page.Justification));
+        if (page.Picture > 0)
+            message.insert(QStringLiteral("obrazek"), page.Picture);
     }
     return QJsonDocument(message).toJson(QJsonDocument::Compact);
 }

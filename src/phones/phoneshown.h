@@ -55,5 +55,6 @@ inline constexpr int MaxPhonePageText = 2000;
 
 // The room's page for the phones: {"t": "stranka"} alone when nothing of it is
 // shown, else its "druh", "cislo", "text", "odpovedi" [{"z", "text", "barva",
-// "pismo"}], and once revealed "spravna" and "zduvodneni".
+// "pismo"}], its picture's number "obrazek" (the page asks for
+// /obrazek/NUMBER/ITS-KEY), and once revealed "spravna" and "zduvodneni".
 QByteArray EncodePhonePage(const TPhonePage &page);

@@ -265,6 +265,10 @@ void TPhoneFront::readRequest(QTcpSocket *socket)
         return;
     }
     socket->read(*end);
+    if (head->Path.startsWith("/obrazek/") && PictureResponse) {
+        answerAndClose(socket, head->Method == "GET" ? PictureResponse(head->Path) : PhoneRefusal("405 Method Not Allowed"));
+        return;
+    }
     // Served over HTTPS by the host's own server, the page's WebSocket is a secure one too.
     const QByteArray socketOrigin = throughProxy(socket, host)
         ? m_public->Origin.toLatin1().replace("https://", "wss://").replace("http://", "ws://")

@@ -56,6 +56,9 @@ public:
         int FromPeer = 0;
     };
     std::function<TUnjoined(const QString &peer)> UnjoinedElsewhere;
+    // The whole response to a request for a picture of the room's page
+    // (/obrazek/...), which the owner alone can judge.
+    std::function<QByteArray(const QByteArray &path)> PictureResponse;
     int Sockets() const { return int(m_requests.size() + m_handedOver.size()); }
     // Cuts off the requests that have taken too long, and takes in any
     // connection left waiting while every place for one was taken.

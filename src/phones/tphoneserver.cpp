@@ -6,6 +6,7 @@
 #include "buzzclock.h"
 #include "openfiles.h"
 #include "qrmatrix.h"
+#include "phonepage.h"
 #include "phonesecrets.h"
 #include "servedaddresses.h"
 #include "tepolldispatcher.h"
@@ -102,6 +103,7 @@ TPhoneServer::TPhoneServer(QObject *parent)
     , m_token(NewSecret(TokenBytes))
     , m_roomCode(NewRoomCode())
 {
+    m_front->PictureResponse = [this](const QByteArray &path) { return pictureResponse(path); };
     m_front->UnjoinedElsewhere = [this](const QString &peer) {
         return TPhoneFront::TUnjoined{m_unjoined, m_unjoinedFrom.value(peer)};
     };
@@ -668,6 +670,24 @@ void TPhoneServer::SetWagers(const TPhoneWagers &wagers)
 {
     m_wagers = wagers;
     sendStates();
+}
+
+void TPhoneServer::SetPicture(int number, const QByteArray &jpeg)
+{
+    m_pictureNumber = number;
+    m_picture = jpeg;
+}
+
+QByteArray TPhoneServer::pictureResponse(const QByteArray &path) const
+{
+    // /obrazek/NUMBER/KEY: the newest picture, to a joined phone's own key alone.
+    const QList<QByteArray> parts = path.split('/');
+    if (parts.size() != 4 || m_picture.isEmpty() || parts.at(2) != QByteArray::number(m_pictureNumber))
+        return PhoneRefusal("403 Forbidden");
+    const TPhone *phone = m_phones.value(parts.at(3));
+    if (!phone || !phone->Link)
+        return PhoneRefusal("403 Forbidden");
+    return PhonePictureResponse(m_picture);
 }
 
 void TPhoneServer::SetPage(const TPhonePage &page)

@@ -54,6 +54,7 @@ public:
     void SetQuestion(const TPhoneQuestion &question) override;
     void SetWagers(const TPhoneWagers &wagers) override;
     void SetPage(const TPhonePage &page) override;
+    void SetPicture(int number, const QByteArray &jpeg) override;
 
     int Phones() const override;
     // Every connection the server holds, joined, not yet joined or still asking.
@@ -163,6 +164,9 @@ private:
     TPhonePage m_page;
     QByteArray m_pageMessage;
     int m_pageSerial = 0;
+    int m_pictureNumber = 0;
+    QByteArray m_picture;
+    QByteArray pictureResponse(const QByteArray &path) const;
     int m_nextPhoneNumber = 1;
     std::optional<qint64> m_lastArmingExchanges;
     std::optional<qint64> m_roomBackLeg;

@@ -145,6 +145,11 @@ void TPhoneThread::SetPage(const TPhonePage &page)
     post([page](TPhoneServer &server) { server.SetPage(page); });
 }
 
+void TPhoneThread::SetPicture(int number, const QByteArray &jpeg)
+{
+    post([number, jpeg](TPhoneServer &server) { server.SetPicture(number, jpeg); });
+}
+
 void TPhoneThread::SetQuestion(const TPhoneQuestion &question)
 {
     post([question](TPhoneServer &server) { server.SetQuestion(question); });

@@ -44,6 +44,7 @@ public:
     void SetQuestion(const TPhoneQuestion &question) override;
     void SetWagers(const TPhoneWagers &wagers) override;
     void SetPage(const TPhonePage &page) override;
+    void SetPicture(int number, const QByteArray &jpeg) override;
 
     int Phones() const override { return m_phones; }
     QList<int> PhonesPerTeam() const override { return m_phonesPerTeam; }

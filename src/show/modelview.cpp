@@ -7,6 +7,7 @@
 
 #include "tifohlavni.h"
 
+#include "pagepicture.h"
 #include "tquestionpage.h"
 #include "tshowmodel.h"
 #include "tstringlist.h"
@@ -73,6 +74,13 @@ void TTIFoHlavni::publishContent()
     content.StoryAnnotation = ILblPribehAnotace->Caption();
     content.StoryText = ILblPribehText->Caption();
     content.StandingsText = IPoradi ? IPoradi->Text() : QString();
+    const auto pictureOf = [this](TShowPage page) {
+        const TPagePicture *picture = m_pictures->Of(page);
+        return picture && picture->HasPicture() ? picture->Path() : QString();
+    };
+    content.QuestionPicture = pictureOf(TShowPage::Question);
+    content.JustificationPicture = pictureOf(TShowPage::Justification);
+    content.ThemePicture = pictureOf(TShowPage::Theme);
     m_model->SetContent(content);
 }
 

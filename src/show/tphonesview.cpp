@@ -10,6 +10,12 @@
 #include "tfinalround.h"
 #include "tshowmodel.h"
 
+#include "pictureloader.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QPromise>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -26,6 +32,7 @@ TPhonesView::TPhonesView(std::shared_ptr<TShowModel> model, QObject *parent)
     for (auto signal : {&TShowModel::contentChanged, &TShowModel::pageChanged, &TShowModel::controlsChanged,
                         &TShowModel::pageOnPhonesChanged})
         connect(m_model.get(), signal, this, &TPhonesView::pushPage);
+    connect(&m_pictureEncoding, &QFutureWatcher<QByteArray>::finished, this, &TPhonesView::pictureMade);
 }
 
 void TPhonesView::SetService(TPhoneService *service)
@@ -37,6 +44,8 @@ void TPhonesView::SetService(TPhoneService *service)
     m_question = questionNow();
     m_wagers = wagersNow();
     m_page = pageNow();
+    if (!m_picture.isEmpty())
+        m_service->SetPicture(m_pictureNumber, m_picture);
     m_service->SetRound(m_round);
     m_service->SetQuestion(m_question);
     m_service->SetWagers(m_wagers);
@@ -76,7 +85,78 @@ TPhonePage TPhonesView::pageNow() const
         page.Kind = QStringLiteral("tema");
         page.Text = content.ThemeText;
     }
+    const QString picture = picturePathNow();
+    if (page.Shown && !picture.isEmpty() && picture == m_pictureMade)
+        page.Picture = m_pictureNumber;
     return page;
+}
+
+QString TPhonesView::picturePathNow() const
+{
+    const TShownContent &content = m_model->Content();
+    if (!m_model->PageOnPhones())
+        return QString();
+    switch (m_model->Page()) {
+    case TShowPage::Question: return content.QuestionPicture;
+    // The justification's own picture, or the question's it explains.
+    case TShowPage::Justification:
+        return content.JustificationPicture.isEmpty() ? content.QuestionPicture : content.JustificationPicture;
+    case TShowPage::Theme: return content.ThemePicture;
+    default: return QString();
+    }
+}
+
+void TPhonesView::makePicture(const QString &path)
+{
+    if (path.isEmpty() || path == m_pictureMade || path == m_pictureMaking || !m_service)
+        return;
+    m_pictureMaking = path;
+    if (!m_pictureLoader) {
+        m_pictureLoader = new TPictureLoader(this);
+        connect(m_pictureLoader, &TPictureLoader::Ready, this, &TPhonesView::pictureRead);
+    }
+    m_pictureLoader->Start(path, [](QSize natural) {
+        return natural.width() <= PictureSide && natural.height() <= PictureSide
+            ? natural
+            : natural.scaled(PictureSide, PictureSide, Qt::KeepAspectRatio);
+    });
+}
+
+void TPhonesView::pictureRead()
+{
+    const TLoadedPicture loaded = m_pictureLoader->Take();
+    if (loaded.Pixels.isNull()) {
+        // A picture the show cannot read is not the phones' either: the page goes without it.
+        m_pictureMaking.clear();
+        return;
+    }
+    m_pictureEncoded = m_pictureMaking;
+    auto promise = std::make_shared<QPromise<QByteArray>>();
+    m_pictureEncoding.setFuture(promise->future());
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, pixels = loaded.Pixels] {
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setQuality(80);
+        promise->addResult(writer.write(pixels.convertToFormat(QImage::Format_RGB32)) ? jpeg : QByteArray());
+        promise->finish();
+    });
+}
+
+void TPhonesView::pictureMade()
+{
+    const QByteArray jpeg = m_pictureEncoding.future().resultCount() > 0 ? m_pictureEncoding.result() : QByteArray();
+    const QString path = std::exchange(m_pictureEncoded, QString());
+    if (m_pictureMaking == path)
+        m_pictureMaking.clear();
+    if (jpeg.isEmpty() || !m_service)
+        return;
+    m_picture = jpeg;
+    m_pictureMade = path;
+    m_service->SetPicture(++m_pictureNumber, m_picture);
+    sendPage();
 }
 
 void TPhonesView::pushPage()
@@ -94,6 +174,7 @@ void TPhonesView::pushPage()
 
 void TPhonesView::sendPage()
 {
+    makePicture(picturePathNow());
     const TPhonePage page = pageNow();
     if (page == m_page)
         return;

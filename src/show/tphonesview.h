@@ -5,9 +5,12 @@
 
 #include "phoneservice.h"
 
+#include <QFutureWatcher>
 #include <QObject>
 
 #include <memory>
+
+class TPictureLoader;
 
 class TShowModel;
 
@@ -19,6 +22,9 @@ class TPhonesView : public QObject
     Q_OBJECT
 
 public:
+    // The longest side of a picture as the phones get it, in pixels.
+    static constexpr int PictureSide = 1280;
+
     explicit TPhonesView(std::shared_ptr<TShowModel> model, QObject *parent = nullptr);
 
     // The server while it listens; null when the phones are off. A new one hears everything.
@@ -35,6 +41,13 @@ private:
     void pushWagers();
     void pushPage();
     void sendPage();
+    // The file of the page's picture the phones should have; empty: none.
+    QString picturePathNow() const;
+    // Reads the page's picture at a phone's size and makes it a JPEG, all off
+    // the show's thread; the phones get it under a new number once it is made.
+    void makePicture(const QString &path);
+    void pictureRead();
+    void pictureMade();
 
     std::shared_ptr<TShowModel> m_model;
     TPhoneService *m_service = nullptr;
@@ -43,6 +56,15 @@ private:
     TPhoneWagers m_wagers;
     TPhonePage m_page;
     bool m_pagePending = false;
+    TPictureLoader *m_pictureLoader = nullptr;
+    QFutureWatcher<QByteArray> m_pictureEncoding;
+    // The file being made into the phones' picture, and the one they have, by its number.
+    QString m_pictureMaking;
+    // The file whose pixels are being made a JPEG.
+    QString m_pictureEncoded;
+    QString m_pictureMade;
+    int m_pictureNumber = 0;
+    QByteArray m_picture;
     // A new number each time a question's answers open, so that a phone's vote counts in one alone.
     int m_questionId = 0;
     bool m_answering = false;

@@ -21,6 +21,7 @@
 #include "twagers.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <cstdio>
 
@@ -152,6 +153,13 @@ int main(int argc, char **argv)
         } else if (line == QLatin1String("page justification")) {
             room.Justification = QStringLiteral("Vltava teče Prahou <i>od jihu</i> k severu.");
             server.SetPage(room);
+        } else if (line.startsWith(QLatin1String("page picture "))) {
+            QFile picture(line.section(u' ', 2));
+            if (picture.open(QIODevice::ReadOnly)) {
+                server.SetPicture(7, picture.readAll());
+                room.Picture = 7;
+                server.SetPage(room);
+            }
         } else if (line == QLatin1String("page off")) {
             room = TPhonePage();
             server.SetPage(room);

@@ -12,6 +12,7 @@
 #include "testphone.h"
 #include "teveryoneanswers.h"
 #include "tjoinpageview.h"
+#include "tphonesview.h"
 #include "ttbitbtn.h"
 #include "ttimage.h"
 #include "ttlabel.h"
@@ -28,6 +29,7 @@
 #include <QJsonArray>
 #include <QProcess>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -100,6 +102,7 @@ private slots:
     void theFirstThumbWinsOverAQuickerNetwork();
     void aPlayerWhoGaveANameIsSaidWithTheTeam();
     void theRoomsPageOnThePhones();
+    void thePicturesCopyForTheJoinedPhones();
     void theHintComesWhenNoPhoneJoins();
     void turnedOffThePhonesAreTold();
     void aTakenPortIsSaidAndTheShowGoesOn();
@@ -392,6 +395,53 @@ void tst_Phones::theRoomsPageOnThePhones()
     QTRY_VERIFY(!page().contains(QStringLiteral("druh")));
     w.form->Model()->SetPageOnPhones(true);
     QTRY_COMPARE(page().value(QStringLiteral("text")).toString(), QStringLiteral("Druhá tajná otázka"));
+}
+
+// A picture larger than a phone's screen: the phones get the show's own
+// smaller JPEG, at an address that names no file, and only with a joined phone's key.
+void tst_Phones::thePicturesCopyForTheJoinedPhones()
+{
+    Window w(QStringLiteral("phonepage.dat"));
+    QImage stripes(2400, 1200, QImage::Format_RGB32);
+    stripes.fill(Qt::red);
+    for (int x = 0; x < stripes.width(); x += 200)
+        for (int y = 0; y < stripes.height(); ++y)
+            for (int dx = 0; dx < 100; ++dx)
+                stripes.setPixel(x + dx, y, qRgb(0, 0, 255));
+    QVERIFY(stripes.save(w.folder.filePath(QStringLiteral("velky.png"))));
+    w.key(Qt::Key_M);
+    const auto red = w.phone(0);
+    QVERIFY(red);
+    w.key(Qt::Key_M);
+    w.form->OpenTopic(3);
+    w.form->OpenCubeOfTopic(1);
+    const auto page = [&red] { return red->Last(QStringLiteral("stranka")); };
+    QTRY_VERIFY(page().value(QStringLiteral("obrazek")).toInt() > 0);
+    QVERIFY(!QJsonDocument(page()).toJson().contains("velky"));
+    const QByteArray number = QByteArray::number(page().value(QStringLiteral("obrazek")).toInt());
+    const auto asked = [&w](const QByteArray &path) {
+        QTcpSocket socket;
+        QByteArray response;
+        QObject::connect(&socket, &QTcpSocket::readyRead, [&] { response += socket.readAll(); });
+        socket.connectToHost(QHostAddress::LocalHost, w.port());
+        socket.write("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(w.port()) + "\r\n\r\n");
+        if (!QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, 5 * StepBoundMs()))
+            return QByteArray("still open: ") + response;
+        return response + socket.readAll();
+    };
+    const QByteArray response = asked("/obrazek/" + number + "/" + red->Key().toLatin1());
+    QVERIFY2(response.startsWith("HTTP/1.1 200 OK") && response.contains("Content-Type: image/jpeg"), response.left(300).constData());
+    const QImage sent = QImage::fromData(response.mid(response.indexOf("\r\n\r\n") + 4), "JPEG");
+    QCOMPARE(sent.size(), QSize(TPhonesView::PictureSide, TPhonesView::PictureSide / 2));
+    // Its stripes are still there: blue at the left edge, red a stripe on.
+    QVERIFY(qBlue(sent.pixel(10, 300)) > 200 && qRed(sent.pixel(10, 300)) < 60);
+    QVERIFY(qRed(sent.pixel(80, 300)) > 200 && qBlue(sent.pixel(80, 300)) < 60);
+    for (const QByteArray &refused : {"/obrazek/" + number + "/", "/obrazek/" + number + "/nekdo",
+                                      "/obrazek/" + QByteArray::number(number.toInt() + 1) + "/" + red->Key().toLatin1(),
+                                      QByteArray("/velky.png")}) {
+        const QByteArray answer = asked(refused);
+        QVERIFY2(answer.startsWith("HTTP/1.1 403") || answer.startsWith("HTTP/1.1 404"), (refused + ": " + answer.left(60)).constData());
+    }
 }
 
 void tst_Phones::theHintComesWhenNoPhoneJoins()

@@ -194,6 +194,16 @@
     if (section.hidden) return;
     $('strankaCislo').textContent = page.druh === 'otazka' && page.cislo ? 'Otázka ' + page.cislo : '';
     $('strankaText').textContent = page.text || '';
+    // The show's own copy of the picture, asked for with this phone's key.
+    const picture = $('strankaObrazek');
+    const source = Number.isInteger(page.obrazek) && page.obrazek > 0 && saved.telefon
+      ? '/obrazek/' + page.obrazek + '/' + encodeURIComponent(saved.telefon) : '';
+    if (picture.dataset.source !== source) {
+      picture.dataset.source = source;
+      if (source) picture.src = source;
+      else picture.removeAttribute('src');
+    }
+    picture.hidden = !source;
     const answers = Array.isArray(page.odpovedi) ? page.odpovedi : [];
     const list = $('strankaOdpovedi');
     list.hidden = answers.length === 0 || answering;

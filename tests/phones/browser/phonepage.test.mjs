@@ -15,7 +15,9 @@
 
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
-import { mkdirSync, readFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import os from 'node:os';
+import http from 'node:http';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { createInterface } from 'node:readline';
@@ -27,6 +29,8 @@ const hostProgram = process.argv[2];
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const shots = process.env.VORTENA_PHONE_SHOTS || '';
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+// A picture of 64 × 32 pixels in the blue team's colour.
+const TINY_JPEG = '/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAMCAgICAgMCAgIDAwMDBAYEBAQEBAgGBgUGCQgKCgkICQkKDA8MCgsOCwkJDRENDg8QEBEQCgwSExIQEw8QEBD/2wBDAQMDAwQDBAgEBAgQCwkLEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBD/wAARCAAgAEADAREAAhEBAxEB/8QAFQABAQAAAAAAAAAAAAAAAAAAAAj/xAAUEAEAAAAAAAAAAAAAAAAAAAAA/8QAFgEBAQEAAAAAAAAAAAAAAAAAAAcI/8QAFBEBAAAAAAAAAAAAAAAAAAAAAP/aAAwDAQACEQMRAD8An9s1HwAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAH//Z';
 const stepMs = 10000 * Math.max(1, Number(process.env.VORTENA_TIME_FACTOR) || 1);
 
 // The host: the phones' server and a round, driven line by line.
@@ -245,6 +249,27 @@ try {
   await blue.page.waitForFunction(() => document.querySelector('#strankaZduvodneni').textContent !== '', { timeout: stepMs });
   assert.equal(await blue.page.$eval('#strankaZduvodneni', (element) => element.innerHTML),
     'Vltava teče Prahou &lt;i&gt;od jihu&lt;/i&gt; k severu.');
+  // The page's picture: the show's own copy, asked for with the phone's key;
+  // another key, or none, is refused.
+  const pictures = mkdtempSync(path.join(os.tmpdir(), 'vortena-picture-'));
+  writeFileSync(path.join(pictures, 'obrazek.jpg'), Buffer.from(TINY_JPEG, 'base64'));
+  await tell(`page picture ${path.join(pictures, 'obrazek.jpg')}`);
+  rmSync(pictures, { recursive: true, force: true });
+  for (const one of [blue, red]) {
+    await one.page.waitForFunction(() => {
+      const shown = document.querySelector('#strankaObrazek');
+      return !shown.hidden && shown.complete && shown.naturalWidth === 64;
+    }, { timeout: stepMs });
+  }
+  const key = await blue.page.evaluate(() => JSON.parse(localStorage.getItem('vortena')).telefon);
+  const status = (address) => new Promise((resolve, reject) => {
+    http.get(origin + address, (response) => {
+      response.resume();
+      resolve(response.statusCode);
+    }).on('error', reject);
+  });
+  assert.deepEqual([await status('/obrazek/7/' + encodeURIComponent(key)), await status('/obrazek/7/nekdo'),
+    await status('/obrazek/7/'), await status('/obrazek/6/' + encodeURIComponent(key))], [200, 403, 403, 403]);
   await picture(blue, 'otazka');
   // A phone in light colours, asking for less motion, its text at 200 %:
   // everything still fits across its screen.
