@@ -85,6 +85,16 @@ void TTJoinPage::updatePage()
     Invalidate();
 }
 
+QString TTJoinPage::CountText(int phones, int players)
+{
+    if (players <= 0)
+        return PhonesText(phones);
+    const QString named = players == 1 ? QStringLiteral("1 hráč")
+        : players <= 4                 ? QStringLiteral("%1 hráči").arg(players)
+                                       : QStringLiteral("%1 hráčů").arg(players);
+    return PhonesText(phones) + QStringLiteral(", ") + named;
+}
+
 QString TTJoinPage::PhonesText(int phones)
 {
     if (phones == 1)
@@ -218,7 +228,7 @@ void TTJoinPage::Paint(TCanvas &canvas)
         painter->fillRect(name, ColorToQColor(team.Colour));
         const int pad = std::max(1, name.height() / 6);
         write(name.adjusted(pad, 0, -pad, 0), team.Name, ColorToQColor(team.TextColour), Qt::AlignLeft);
-        write(count, PhonesText(team.Phones), Qt::black, Qt::AlignRight);
+        write(count, CountText(team.Phones, team.Players), Qt::black, Qt::AlignRight);
     }
 
     if (m_hint) {

@@ -18,6 +18,8 @@ struct TJoinTeam {
     TColor Colour = clSilver;
     TColor TextColour = clBlack;
     int Phones = 0;
+    // Those of its phones that gave their player's name.
+    int Players = 0;
 
     friend bool operator==(const TJoinTeam &, const TJoinTeam &) = default;
 };
@@ -57,6 +59,8 @@ public:
     QRect HintRect() const;
 
     static QString PhonesText(int phones);
+    // The phones and, when some gave names, the players: "3 telefony, 2 hráči".
+    static QString CountText(int phones, int players);
     static QString HintText();
 
 protected:

@@ -58,13 +58,15 @@ void TJoinPageView::refresh()
     ITelefony->SetAddresses(typed);
     ITelefony->SetRoomCode(QString::fromLatin1(phones->RoomCode()));
     const QList<int> perTeam = phones->PhonesPerTeam();
+    const QList<QStringList> players = phones->PlayersPerTeam();
     const QList<TTeamSetup> teams = m_model->Teams();
     QList<TJoinTeam> rows;
     for (int i = 0; i < teams.size(); ++i)
-        rows.append({teams.at(i).Name, teams.at(i).Colour, teams.at(i).TextColour, perTeam.value(i)});
+        rows.append({teams.at(i).Name, teams.at(i).Colour, teams.at(i).TextColour, perTeam.value(i),
+                     int(players.value(i).size())});
     // Without teams the phones vote as the audience, all in one row.
     if (teams.isEmpty())
-        rows.append({QStringLiteral("Publikum"), clWhite, clBlack, phones->Phones()});
+        rows.append({QStringLiteral("Publikum"), clWhite, clBlack, phones->Phones(), 0});
     ITelefony->SetTeams(rows);
     ITelefony->SetHintShown(!m_hintTimer->isActive() && m_model->Page() == TShowPage::Join && phones->Phones() == 0);
 }

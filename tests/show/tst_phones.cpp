@@ -217,6 +217,12 @@ void tst_Phones::theJoinPageOverThePage()
     QVERIFY(blue);
     QTRY_COMPARE(w.form->JoinPage()->ITelefony->Teams().at(1).Phones, 1);
     QCOMPARE(TTJoinPage::PhonesText(1), QStringLiteral("1 telefon"));
+    // A player who gives a name is counted too.
+    blue->Name(QStringLiteral("Jana"));
+    QTRY_COMPARE(w.form->JoinPage()->ITelefony->Teams().at(1).Players, 1);
+    QCOMPARE(TTJoinPage::CountText(1, 1), QStringLiteral("1 telefon, 1 hráč"));
+    QCOMPARE(TTJoinPage::CountText(3, 2), QStringLiteral("3 telefony, 2 hráči"));
+    QCOMPARE(TTJoinPage::CountText(7, 5), QStringLiteral("7 telefonů, 5 hráčů"));
 
     // M again: back to the question, the phones still on.
     w.key(Qt::Key_M);
