@@ -49,6 +49,9 @@ public:
     virtual bool JudgeFinal(int team, bool right) = 0;
     virtual void StopPhones() = 0;
     virtual void SetQrAddress(int index) = 0;
+    // A player taken out of the team (see TPhoneService::RemovePlayer), and the host's consent to them all.
+    virtual void RemovePlayer(int team, const QString &name) = 0;
+    virtual void AllowRemoved() = 0;
     // The game as it stands kept among the played games: the kept file, empty
     // when there is no game or no point was awarded in it, or why it could not be kept.
     virtual TResult<QString> KeepGame() = 0;

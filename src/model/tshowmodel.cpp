@@ -256,6 +256,18 @@ void TShowModel::AskQrAddress(int index)
         m_actions->SetQrAddress(index);
 }
 
+void TShowModel::RemovePlayer(int team, const QString &name)
+{
+    if (m_actions)
+        m_actions->RemovePlayer(team, name);
+}
+
+void TShowModel::AllowRemoved()
+{
+    if (m_actions)
+        m_actions->AllowRemoved();
+}
+
 TResult<QString> TShowModel::KeepGame()
 {
     return m_actions ? m_actions->KeepGame() : TResult<QString>(QString());

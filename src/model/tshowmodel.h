@@ -199,6 +199,8 @@ public:
     void StopPhones();
     void AskQrAddress(int index);
     TResult<QString> KeepGame();
+    void RemovePlayer(int team, const QString &name);
+    void AllowRemoved();
     // F12: the presenter's screen opened or closed, by whoever provides it;
     // false when nobody does.
     bool TogglePresenter();

@@ -189,6 +189,13 @@ public:
     virtual QList<int> PhonesPerTeam() const = 0;
     // The names the joined phones of each team gave, in order; a phone without one is not listed.
     virtual QList<QStringList> PlayersPerTeam() const = 0;
+    // The presenter takes a player (every phone of the team under that name)
+    // out of the team: the phone must choose a team again, and may not take
+    // that one until AllowRemoved. A device can still come back as a new
+    // phone, as far as the limits on new phones let it.
+    virtual void RemovePlayer(int team, const QString &name) = 0;
+    // The host's consent: the removed may take their teams again.
+    virtual void AllowRemoved() = 0;
     // The text as a QR code (see qrmatrix.h).
     virtual TQrMatrix QrCode(const QString &text) const = 0;
 

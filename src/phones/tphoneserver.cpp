@@ -66,6 +66,8 @@ struct TPhoneServer::TPhone {
     int Team = -1;
     // The player's name the phone gave; empty for none.
     QString Player;
+    // The teams the presenter took it out of, which it may not take again.
+    QSet<int> RemovedFrom;
     // A phone of the audience: its vote, and the question it was in.
     std::optional<int> Vote;
     int VotedIn = 0;
@@ -359,6 +361,11 @@ void TPhoneServer::receive(QWebSocket *socket, const QString &text)
     } else if (const auto *choice = std::get_if<TPhoneTeamChoice>(&*message)) {
         if (choice->Team >= m_teams.size()) {
             drop(socket);
+            return;
+        }
+        if (phone->RemovedFrom.contains(choice->Team)) {
+            send(socket, {{QStringLiteral("t"), QStringLiteral("odebran")}, {QStringLiteral("tym"), choice->Team}});
+            sendState(socket, *link);
             return;
         }
         // While every team answers or wagers, a phone would answer for a second team.
@@ -844,6 +851,30 @@ int TPhoneServer::Phones() const
 TQrMatrix TPhoneServer::QrCode(const QString &text) const
 {
     return QrMatrix(text);
+}
+
+void TPhoneServer::RemovePlayer(int team, const QString &name)
+{
+    bool removed = false;
+    for (TPhone *phone : std::as_const(m_phones)) {
+        if (phone->Team != team || phone->Player != name || name.isEmpty())
+            continue;
+        phone->RemovedFrom.insert(team);
+        phone->Team = -1;
+        removed = true;
+        if (TLink *link = phone->Link ? m_links.value(phone->Link) : nullptr) {
+            send(phone->Link, {{QStringLiteral("t"), QStringLiteral("odebran")}, {QStringLiteral("tym"), team}});
+            sendState(phone->Link, *link);
+        }
+    }
+    if (removed)
+        phonesChanged();
+}
+
+void TPhoneServer::AllowRemoved()
+{
+    for (TPhone *phone : std::as_const(m_phones))
+        phone->RemovedFrom.clear();
 }
 
 QList<QStringList> TPhoneServer::PlayersPerTeam() const

@@ -60,6 +60,8 @@ public:
     // Every connection the server holds, joined, not yet joined or still asking.
     int Connections() const;
     QList<int> PhonesPerTeam() const override;
+    void RemovePlayer(int team, const QString &name) override;
+    void AllowRemoved() override;
     QList<QStringList> PlayersPerTeam() const override;
     TQrMatrix QrCode(const QString &text) const override;
 

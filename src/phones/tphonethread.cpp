@@ -145,6 +145,16 @@ void TPhoneThread::SetPage(const TPhonePage &page)
     post([page](TPhoneServer &server) { server.SetPage(page); });
 }
 
+void TPhoneThread::RemovePlayer(int team, const QString &name)
+{
+    post([team, name](TPhoneServer &server) { server.RemovePlayer(team, name); });
+}
+
+void TPhoneThread::AllowRemoved()
+{
+    post([](TPhoneServer &server) { server.AllowRemoved(); });
+}
+
 void TPhoneThread::SetPicture(int number, const QByteArray &jpeg)
 {
     post([number, jpeg](TPhoneServer &server) { server.SetPicture(number, jpeg); });

@@ -48,6 +48,8 @@ public:
 
     int Phones() const override { return m_phones; }
     QList<int> PhonesPerTeam() const override { return m_phonesPerTeam; }
+    void RemovePlayer(int team, const QString &name) override;
+    void AllowRemoved() override;
     QList<QStringList> PlayersPerTeam() const override { return m_playersPerTeam; }
     TQrMatrix QrCode(const QString &text) const override;
 

@@ -48,6 +48,26 @@ void TTIFoModerator::buildPhones(QVBoxLayout *column)
     IChbNaTelefonech->setFocusPolicy(Qt::NoFocus);
     IChbNaTelefonech->setToolTip(QStringLiteral("Vypnuto: otázka, kterou má sál nejdřív slyšet, jen na plátně"));
     layout->addWidget(IChbNaTelefonech);
+    // A phone that misbehaves: its player out of the team, until the host lets the removed back.
+    auto *removal = new QHBoxLayout;
+    ICbxHraci = new QComboBox(IPanTelefony);
+    ICbxHraci->setObjectName(QStringLiteral("ICbxHraci"));
+    ICbxHraci->setFocusPolicy(Qt::NoFocus);
+    ICbxHraci->setToolTip(QStringLiteral("Hráč, kterého odebrat z týmu"));
+    IBtnOdebrat = button(QStringLiteral("Odebrat hráče"), IPanTelefony);
+    IBtnOdebrat->setObjectName(QStringLiteral("IBtnOdebrat"));
+    IBtnVratit = button(QStringLiteral("Vrátit odebrané"), IPanTelefony);
+    IBtnVratit->setObjectName(QStringLiteral("IBtnVratit"));
+    removal->addWidget(ICbxHraci, 1);
+    removal->addWidget(IBtnOdebrat);
+    removal->addWidget(IBtnVratit);
+    layout->addLayout(removal);
+    connect(IBtnOdebrat, &QPushButton::clicked, this, [this] {
+        const QStringList chosen = ICbxHraci->currentData().toStringList();
+        if (chosen.size() == 2)
+            act([this, chosen] { m_model->RemovePlayer(chosen.at(0).toInt(), chosen.at(1)); });
+    });
+    connect(IBtnVratit, &QPushButton::clicked, this, [this] { act([this] { m_model->AllowRemoved(); }); });
     connect(IChbNaTelefonech, &QCheckBox::toggled, this, [this](bool on) { m_model->SetPageOnPhones(on); });
     connect(IBtnPripojeni, &QPushButton::clicked, this, [this] { act([this] { typeKey(Qt::Key_M); }); });
     connect(IBtnVypnout, &QPushButton::clicked, this, [this] { act([this] { m_model->StopPhones(); }); });
@@ -99,4 +119,24 @@ void TTIFoModerator::refreshPhones()
                                                                : QStringLiteral("Připojení telefonů (M)"));
     IBtnVypnout->setEnabled(on);
     IChbNaTelefonech->setChecked(m_model->PageOnPhones());
+    QList<QStringList> choices;
+    QStringList captions;
+    const QList<QStringList> named = on ? phones->PlayersPerTeam() : QList<QStringList>();
+    for (int team = 0; team < named.size(); ++team) {
+        for (const QString &player : named.at(team)) {
+            choices.append({QString::number(team), player});
+            captions.append(QStringLiteral("%1 – %2").arg(teamSetups.value(team).Name, player));
+        }
+    }
+    QStringList listedPlayers;
+    for (int i = 0; i < ICbxHraci->count(); ++i)
+        listedPlayers.append(ICbxHraci->itemText(i));
+    if (listedPlayers != captions) {
+        ICbxHraci->clear();
+        for (int i = 0; i < captions.size(); ++i)
+            ICbxHraci->addItem(captions.at(i), choices.at(i));
+    }
+    ICbxHraci->setEnabled(!captions.isEmpty());
+    IBtnOdebrat->setEnabled(!captions.isEmpty());
+    IBtnVratit->setEnabled(on);
 }

@@ -64,6 +64,10 @@ public:
     QPushButton *IBtnVypnout = nullptr;
     // Whether the phones show the cube's page; off for a round "only on the screen".
     QCheckBox *IChbNaTelefonech = nullptr;
+    // The named players, to take one out of the team, and the host's consent to the removed.
+    QComboBox *ICbxHraci = nullptr;
+    QPushButton *IBtnOdebrat = nullptr;
+    QPushButton *IBtnVratit = nullptr;
     // How the teams answer (H) and, when every team answers at once, each
     // team's answer: a button an answer, and one to clear it.
     QWidget *IPanOdpovedi = nullptr;

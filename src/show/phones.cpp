@@ -98,6 +98,18 @@ void TTIFoHlavni::StopPhones()
     phonesChanged();
 }
 
+void TTIFoHlavni::RemovePlayer(int team, const QString &name)
+{
+    if (m_phones && PhonesOn())
+        m_phones->RemovePlayer(team, name);
+}
+
+void TTIFoHlavni::AllowRemoved()
+{
+    if (m_phones && PhonesOn())
+        m_phones->AllowRemoved();
+}
+
 void TTIFoHlavni::PhonesKey()
 {
     if (CurrentPage() == TShowPage::Join) {

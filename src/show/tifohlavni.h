@@ -167,6 +167,8 @@ public:
     bool StartPhones();
     // "Vypnout telefony": the port closed, every phone told the game ended.
     void StopPhones() override;
+    void RemovePlayer(int team, const QString &name) override;
+    void AllowRemoved() override;
     bool PhonesOn() const;
     const TPhoneService *Phones() const { return m_phones.get(); }
     // The address the QR code shows, among the server's.

@@ -45,6 +45,8 @@ public:
     bool JudgeFinal(int team, bool right) override { return ask(QStringLiteral("%1%2").arg(team).arg(right ? "✓" : "✗")); }
     void StopPhones() override { Asked.append(QStringLiteral("vypnout")); }
     void SetQrAddress(int index) override { Asked.append(QStringLiteral("adresa %1").arg(index)); }
+    void RemovePlayer(int team, const QString &name) override { Asked.append(QStringLiteral("odebrat %1 %2").arg(team).arg(name)); }
+    void AllowRemoved() override { Asked.append(QStringLiteral("vrátit")); }
     TResult<QString> KeepGame() override
     {
         Asked.append(QStringLiteral("uschovat"));
@@ -79,6 +81,8 @@ void askEverything(TShowModel &model)
     model.StopPhones();
     model.AskQrAddress(1);
     static_cast<void>(model.KeepGame());
+    model.RemovePlayer(1, QStringLiteral("Jana"));
+    model.AllowRemoved();
 }
 
 } // namespace
@@ -157,7 +161,7 @@ private slots:
         askEverything(model);
         QCOMPARE(show.Asked,
                  (QStringList{"?", "zpět", "témata", "téma 2", "kostka 7", "klávesa b", "+1", "-0", "R", "1=3", "1=",
-                              "sázka 0 50", "sázky", "2✗", "vypnout", "adresa 1", "uschovat"}));
+                              "sázka 0 50", "sázky", "2✗", "vypnout", "adresa 1", "uschovat", "odebrat 1 Jana", "vrátit"}));
     }
 
     // A view that outlives the show reads no freed rules and asks nobody.

@@ -160,6 +160,10 @@ int main(int argc, char **argv)
                 room.Picture = 7;
                 server.SetPage(room);
             }
+        } else if (line.startsWith(QLatin1String("remove "))) {
+            server.RemovePlayer(line.section(u' ', 1, 1).toInt(), line.section(u' ', 2));
+        } else if (line == QLatin1String("allow")) {
+            server.AllowRemoved();
         } else if (line == QLatin1String("page off")) {
             room = TPhonePage();
             server.SetPage(room);

@@ -87,6 +87,7 @@ private slots:
     void aPhoneThatComesBackKeepsItsTeamAndState();
     void turnedOffThePhonesAreTold();
     void playersGiveTheirNames();
+    void aRemovedPlayerMayNotRejoinTheTeam();
     void aPublicAddressThroughTheProxy_data();
     void aPublicAddressThroughTheProxy();
     void guessesBehindTheProxyAreLimitedByTheirForwardedAddress();
@@ -494,6 +495,46 @@ void TstTPhoneServer::playersGiveTheirNames()
     back.Hello(QString::fromLatin1(m_server->Token()), QString(), key);
     QTRY_COMPARE(m_server->PhonesPerTeam(), (QList<int>{0, 1}));
     QCOMPARE(m_server->PlayersPerTeam(), (QList<QStringList>{{}, {}}));
+}
+
+void TstTPhoneServer::aRemovedPlayerMayNotRejoinTheTeam()
+{
+    QSignalSpy presses(m_server.get(), &TPhoneServer::Pressed);
+    const std::unique_ptr<TTestPhone> rude = joined(1);
+    const std::unique_ptr<TTestPhone> kind = joined(1);
+    QVERIFY(rude && kind);
+    rude->Name(QStringLiteral("Hulvát"));
+    kind->Name(QStringLiteral("Jana"));
+    QTRY_COMPARE(m_server->PlayersPerTeam().value(1).size(), 2);
+    m_server->RemovePlayer(1, QStringLiteral("Hulvát"));
+    QTRY_COMPARE(rude->State(), QStringLiteral("vyber"));
+    QCOMPARE(rude->Last(QStringLiteral("odebran")).value(QStringLiteral("tym")).toInt(-1), 1);
+    QCOMPARE(m_server->PhonesPerTeam(), (QList<int>{0, 1}));
+    QCOMPARE(m_server->PlayersPerTeam().value(1), QStringList{QStringLiteral("Jana")});
+
+    // Back to that team: refused, also with its key after a reload; another team: taken.
+    rude->ChooseTeam(1);
+    QVERIFY(settled(*rude));
+    QCOMPARE(m_server->PhonesPerTeam(), (QList<int>{0, 1}));
+    const QString key = rude->Key();
+    rude->Socket().abort();
+    TTestPhone back(m_port);
+    back.Open();
+    QTRY_VERIFY(back.Connected());
+    back.Hello(QString::fromLatin1(m_server->Token()), QString(), key);
+    QTRY_COMPARE(back.State(), QStringLiteral("vyber"));
+    back.ChooseTeam(1);
+    QVERIFY(settled(back));
+    QCOMPARE(m_server->PhonesPerTeam(), (QList<int>{0, 1}));
+    m_server->SetRound(armed(BuzzClockNow()));
+    back.Press();
+    QVERIFY(settled(back));
+    QCOMPARE(presses.size(), 0);
+
+    // The host's consent lets it back.
+    m_server->AllowRemoved();
+    back.ChooseTeam(1);
+    QTRY_COMPARE(m_server->PhonesPerTeam(), (QList<int>{0, 2}));
 }
 
 void TstTPhoneServer::aPublicAddressThroughTheProxy_data()

@@ -393,6 +393,13 @@ private slots:
         jana.Name(QStringLiteral("Jana"));
         QTRY_COMPARE(window->ILblTelefony->text(),
                      QStringLiteral("Telefony: 1 (Červení 0; Modří 1: Jana), kód %1").arg(code));
+        // A player taken out of the team from here.
+        QCOMPARE(window->ICbxHraci->count(), 1);
+        QCOMPARE(window->ICbxHraci->itemText(0), QStringLiteral("Modří – Jana"));
+        show.click(window->IBtnOdebrat);
+        QTRY_COMPARE(window->ILblTelefony->text(), QStringLiteral("Telefony: 1 (Červení 0, Modří 0), kód %1").arg(code));
+        QTRY_VERIFY(!jana.Last(QStringLiteral("odebran")).isEmpty());
+        QCOMPARE(window->ICbxHraci->count(), 0);
         show.click(window->IBtnPripojeni);
         QCOMPARE(show.form->CurrentPage(), TShowPage::Topics);
         QVERIFY(window->IBtnVypnout->isEnabled());

@@ -272,6 +272,7 @@
       button.addEventListener('click', () => {
         team = index;
         choosing = false;
+        $('tymChyba').textContent = '';
         send({ t: 'tym', tym: index });
         sendName();
         render();
@@ -306,6 +307,14 @@
       case 'stranka':
         page = message;
         break;
+      case 'odebran': {
+        // The presenter took this phone out of the team: another may be chosen.
+        const gone = teams[message.tym];
+        team = -1;
+        choosing = false;
+        $('tymChyba').textContent = 'Moderátor vás z týmu ' + (gone ? gone.jmeno : '') + ' odebral.';
+        break;
+      }
       case 'hlas':
         voteProblem = typeof message.chyba === 'string' ? message.chyba : '';
         break;
@@ -315,6 +324,8 @@
         const sameMarkers = shown && JSON.stringify(shown.znacky) === JSON.stringify(message.znacky);
         if (message.stav !== 'odpovedi' || !sameMarkers) voteProblem = '';
         shown = message;
+        // The show's word on the team stands over the page's.
+        if (message.stav === 'vyber') team = -1;
         if (message.stav === 'konec') problem = 'konec';
         if (message.stav === 'prvni' && navigator.vibrate) navigator.vibrate([60, 60, 120]);
         break;

@@ -359,6 +359,16 @@ try {
   await shows(red, 'Váš tým vsadil 1\u00a0000');
   await shows(blue, 'Kolik vsadíte?');
 
+  // The presenter takes the blue player out of the team: the phone says so and
+  // may choose another; back to Modří only once the host allows it.
+  await tell('remove 1 Jana');
+  await shows(blue, 'Za který tým hrajete?');
+  assert.equal(await blue.page.$eval('#tymChyba', (element) => element.textContent), 'Moderátor vás z týmu Modří odebral.');
+  await picture(blue, 'odebran');
+  await tell('allow');
+  await chooseTeam(blue, 'Modří');
+  await hostSays((line) => line === 'players [] [Jana] []', 'the blue player back in the team');
+
   // The phones turned off.
   await tell('stop');
   await shows(blue, 'Hra skončila. Děkujeme!');
