@@ -35,6 +35,27 @@ void openCube(TShowModel &model, TShowPage page, const TShownContent &content, c
     model.SetContent(content);
 }
 
+// A recorder of a game of three teams, with buzzers, its cube's page opened.
+struct TBuzzedCube {
+    std::shared_ptr<TShowModel> model = std::make_shared<TShowModel>();
+    TGame game{Teams};
+    TBuzzRound round{3};
+    TGameRecorder recorder{model, &game};
+
+    TBuzzedCube()
+    {
+        model->SetBuzzRound(&round);
+        openCube(*model, TShowPage::Question, questionContent());
+        round.Open();
+        model->BuzzChanged();
+    }
+    void press(int team, qint64 afterArmingNs)
+    {
+        QVERIFY(round.Press({team, round.ArmedAt() + afterArmingNs}));
+        model->BuzzChanged();
+    }
+};
+
 } // namespace
 
 class tst_GameRecorder : public QObject
@@ -91,42 +112,25 @@ private slots:
 
     void theFirstPressOfThePagesRaceIsTimed()
     {
-        auto model = std::make_shared<TShowModel>();
-        TGame game(Teams);
-        TBuzzRound round(3);
-        model->SetBuzzRound(&round);
-        TGameRecorder recorder(model, &game);
-        openCube(*model, TShowPage::Question, questionContent());
-        round.Open();
-        model->BuzzChanged();
-        QTRY_COMPARE(game.Plays().size(), 1);
-        QVERIFY(round.Press({1, round.ArmedAt() + 1'234'000'000}));
-        model->BuzzChanged();
-        QCOMPARE(game.PlayOf(Cube)->FirstBuzzMs, std::optional<qint64>(1234));
+        TBuzzedCube cube;
+        QTRY_COMPARE(cube.game.Plays().size(), 1);
+        cube.press(1, 1'234'000'000);
+        QCOMPARE(cube.game.PlayOf(Cube)->FirstBuzzMs, std::optional<qint64>(1234));
         // A later race, after a penalty's re-arm, says nothing of how quickly the first team knew.
-        round.Penalise(1);
-        model->BuzzChanged();
-        QVERIFY(round.Press({2, round.ArmedAt() + 100'000'000}));
-        model->BuzzChanged();
-        QCOMPARE(game.PlayOf(Cube)->FirstBuzzMs, std::optional<qint64>(1234));
+        cube.round.Penalise(1);
+        cube.model->BuzzChanged();
+        cube.press(2, 100'000'000);
+        QCOMPARE(cube.game.PlayOf(Cube)->FirstBuzzMs, std::optional<qint64>(1234));
     }
 
     void noPressInTheFirstRaceLeavesItUntimed()
     {
-        auto model = std::make_shared<TShowModel>();
-        TGame game(Teams);
-        TBuzzRound round(3);
-        model->SetBuzzRound(&round);
-        TGameRecorder recorder(model, &game);
-        openCube(*model, TShowPage::Question, questionContent());
-        round.Open();
-        model->BuzzChanged();
-        QTRY_COMPARE(game.Plays().size(), 1);
-        round.Rearm();
-        model->BuzzChanged();
-        QVERIFY(round.Press({0, round.ArmedAt() + 10'000'000}));
-        model->BuzzChanged();
-        QCOMPARE(game.PlayOf(Cube)->FirstBuzzMs, std::nullopt);
+        TBuzzedCube cube;
+        QTRY_COMPARE(cube.game.Plays().size(), 1);
+        cube.round.Rearm();
+        cube.model->BuzzChanged();
+        cube.press(0, 10'000'000);
+        QCOMPARE(cube.game.PlayOf(Cube)->FirstBuzzMs, std::nullopt);
     }
 
     void everyTeamsAnswerIsKeptAtTheReveal()

@@ -186,6 +186,19 @@
     for (const button of $('tymy').children) button.setAttribute('aria-pressed', String(Number(button.value) === team));
   }
 
+  // An answer's marker, its letter as well as its colour where the quiz gives
+  // it no marker, and its text: both as text.
+  function answerParts(answer, index) {
+    const marker = document.createElement('span');
+    marker.className = 'znacka';
+    marker.textContent = answer.z || 'ABCD'[index] || '';
+    marker.style.background = answer.barva;
+    marker.style.color = answer.pismo;
+    const text = document.createElement('span');
+    text.textContent = answer.text;
+    return [marker, text];
+  }
+
   // The room's page above the buttons; its answers are not listed twice
   // while the markers to choose from show them.
   function renderPage(shownHere, answering) {
@@ -213,21 +226,14 @@
       list.replaceChildren();
       answers.forEach((answer, index) => {
         const item = document.createElement('li');
-        const marker = document.createElement('span');
-        marker.className = 'znacka';
-        // Its letter as well as its colour, where the quiz gives it no marker.
-        marker.textContent = answer.z || 'ABCD'[index] || '';
-        marker.style.background = answer.barva;
-        marker.style.color = answer.pismo;
-        const text = document.createElement('span');
-        text.textContent = answer.text;
-        item.append(marker, text);
+        item.append(...answerParts(answer, index));
         if (typeof page.spravna === 'number') item.className = index === page.spravna ? 'spravna' : 'spatna';
         list.append(item);
       });
     }
     const right = typeof page.spravna === 'number' ? answers[page.spravna] : null;
-    $('strankaSpravna').textContent = right ? 'Správná odpověď: ' + right.z + ' – ' + right.text : '';
+    $('strankaSpravna').textContent =
+      right ? 'Správná odpověď: ' + (right.z || 'ABCD'[page.spravna] || '') + ' – ' + right.text : '';
     $('strankaZduvodneni').textContent = page.zduvodneni || '';
   }
 
@@ -243,14 +249,7 @@
     markers.forEach((marker, index) => {
       const button = document.createElement('button');
       button.type = 'button';
-      const caption = document.createElement('span');
-      caption.className = 'znacka';
-      caption.textContent = marker.z || 'ABCD'[index] || '';
-      caption.style.background = marker.barva;
-      caption.style.color = marker.pismo;
-      const text = document.createElement('span');
-      text.textContent = marker.text;
-      button.append(caption, text);
+      button.append(...answerParts(marker, index));
       button.addEventListener('click', () => {
         send({ t: 'odp', o: index });
         if (navigator.vibrate) navigator.vibrate(40);
