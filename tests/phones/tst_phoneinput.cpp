@@ -260,7 +260,7 @@ void TstPhoneInput::publicAddresses_data()
                                                   << "kviz.example.org";
     QTest::newRow("another port kept") << "https://kviz.example.org:8443" << "https://kviz.example.org:8443"
                                        << "kviz.example.org:8443";
-    QTest::newRow("plain http, a tunnel's") << "http://10.0.0.7:8080" << "http://10.0.0.7:8080" << "10.0.0.7:8080";
+    QTest::newRow("plain http, a tunnel's") << "http://203.0.113.7:8080" << "http://203.0.113.7:8080" << "203.0.113.7:8080";
     QTest::newRow("a path") << "https://kviz.example.org/hra" << "" << "";
     QTest::newRow("a query") << "https://kviz.example.org/?a=1" << "" << "";
     QTest::newRow("a user") << "https://jana@kviz.example.org" << "" << "";

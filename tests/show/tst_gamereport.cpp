@@ -113,6 +113,7 @@ private slots:
 
     void aScriptedGameIsKeptAndReportedCellByCell()
     {
+        const QDateTime started = QDateTime::currentDateTime();
         DemoWindow w;
         // Červení right at 100; Modří wrong, then Zelení right at 200.
         w.open(Capitals, 1);
@@ -162,10 +163,11 @@ private slots:
 
         QList<QStringList> rows = ReportRows(*report);
         QCOMPARE(rows.size(), 1 + 5 * 3);
+        // Each cube opened while the script played, to the second the table writes.
+        const QDateTime ended = QDateTime::currentDateTime();
         for (int i = 1; i < rows.size(); ++i) {
             const QDateTime opened = QDateTime::fromString(rows.at(i).at(4), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            QVERIFY2(opened.isValid() && qAbs(opened.secsTo(QDateTime::currentDateTime())) < 600,
-                     qPrintable(rows.at(i).at(4)));
+            QVERIFY2(opened.isValid() && opened >= started.addSecs(-1) && opened <= ended, qPrintable(rows.at(i).at(4)));
             rows[i][4] = QStringLiteral("*");
         }
         const QString capitals = QStringLiteral("Hlavní města");
