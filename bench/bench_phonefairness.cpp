@@ -15,6 +15,9 @@
 // best gain is the longest a press of it may come after an honest phone's and
 // still win half the races, placed as before the room's delays bounded it and
 // as now, on the Wi-Fi and on a network whose round trips are under 2 ms.
+// Players over the internet (20 to 300 ms each way, a way of each phone's
+// own with 50 ms of jitter) are ranked as the show ranks those that come
+// through its public address.
 
 #include "tbuzzround.h"
 #include "tphoneclock.h"
@@ -252,7 +255,9 @@ int main(int argc, char **argv)
                 TSimPhone second{uniform(-3'600'000, 3'600'000), uniform(-50e-6, 50e-6)};
                 const TPress madeA = press(first, pressed, armed, armed - uniform(20'000, 120'000));
                 const TPress madeB = press(second, pressed + gap, armed, armed - uniform(20'000, 120'000));
-                const std::optional<qint64> room = roomOf(madeA, madeB);
+                // Players far away come through the host's proxy, each by a way of its own:
+                // the show bounds their head start by their own round trips, not the room's.
+                const std::optional<qint64> room = tried.Jitter > 0 ? std::nullopt : roomOf(madeA, madeB);
                 const TPlaced a = place(madeA, armed, room);
                 const TPlaced b = place(madeB, armed, room);
                 const bool won = firstWins(a.Stamp, b.Stamp, a.Arrival <= b.Arrival);

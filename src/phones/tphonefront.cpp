@@ -190,10 +190,12 @@ bool TPhoneFront::throughProxy(const QTcpSocket *socket, const QByteArray &host)
     return m_public && host == m_public->Host && socket->peerAddress().isLoopback();
 }
 
-QString TPhoneFront::PeerOf(const QWebSocket *socket)
+TPhoneFront::TPeer TPhoneFront::PeerOf(const QWebSocket *socket)
 {
-    const QString forwarded = m_forwarded.take(socket->peerPort());
-    return forwarded.isEmpty() || !socket->peerAddress().isLoopback() ? socket->peerAddress().toString() : forwarded;
+    const TPeer forwarded = m_forwarded.take(socket->peerPort());
+    if (!forwarded.Proxied || !socket->peerAddress().isLoopback())
+        return {socket->peerAddress().toString(), false};
+    return forwarded;
 }
 
 bool TPhoneFront::servedHost(const QTcpSocket *socket, const QByteArray &host) const
@@ -244,7 +246,8 @@ void TPhoneFront::readRequest(QTcpSocket *socket)
             return;
         }
         if (proxied)
-            m_forwarded.insert(socket->peerPort(), ForwardedPeer(head->Header("x-forwarded-for"), socket->peerAddress(), true));
+            m_forwarded.insert(socket->peerPort(),
+                               {ForwardedPeer(head->Header("x-forwarded-for"), socket->peerAddress(), true), true});
         m_requests.remove(socket);
         socket->disconnect(this);
         socket->setReadBufferSize(0);

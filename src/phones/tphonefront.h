@@ -45,7 +45,11 @@ public:
     void SetPublic(const std::optional<TPublicAddress> &address) { m_public = address; }
     // The address of the phone whose WebSocket this is: the one the proxy
     // forwarded when it came through it, else the connection's peer.
-    QString PeerOf(const QWebSocket *socket);
+    struct TPeer {
+        QString Address;
+        bool Proxied = false;
+    };
+    TPeer PeerOf(const QWebSocket *socket);
     void SetRequestTimeoutNs(qint64 timeout);
     // Before Listen.
     void SetLimits(const TPhoneLimits &limits) { m_limits = limits; }
@@ -97,7 +101,7 @@ private:
     std::optional<TPublicAddress> m_public;
     // The forwarded address of each WebSocket's request still to come, by the
     // connection's port on the loopback.
-    QHash<quint16, QString> m_forwarded;
+    QHash<quint16, TPeer> m_forwarded;
     quint16 m_port = 0;
     qint64 m_requestTimeoutNs = 10'000'000'000;
     TPhoneLimits m_limits;

@@ -93,6 +93,8 @@ struct TPhoneServer::TLink {
     qint64 NextExchange = 1;
     QHash<qint64, qint64> Outstanding;
     QByteArray LastState;
+    // Through the host's proxy: a player far away, on a way of its own.
+    bool Proxied = false;
     // The room's page this phone was last sent, by its number.
     int PageSent = 0;
     double Allowance = MessageBurst;
@@ -237,7 +239,9 @@ void TPhoneServer::accept(QWebSocket *socket)
 {
     socket->setParent(this);
     auto *link = new TLink;
-    link->Peer = m_front->PeerOf(socket);
+    const TPhoneFront::TPeer peer = m_front->PeerOf(socket);
+    link->Peer = peer.Address;
+    link->Proxied = peer.Proxied;
     link->Opened = link->LastHeard = link->AllowanceAt = BuzzClockNow();
     m_links.insert(socket, link);
     ++m_unjoinedFrom[link->Peer];
@@ -456,7 +460,10 @@ void TPhoneServer::press(QWebSocket *socket, TLink &link, const TPhoneBuzz &buzz
         sendState(socket, link);
         return;
     }
-    const std::optional<TPhonePlace> place = link.Clock.Place(buzz.PhoneMs, now, m_round.ArmedAt, m_roomBackLeg);
+    // A player far away comes by a way of its own, longer than the room's: its
+    // head start is bounded by its own longest round trip alone.
+    const std::optional<TPhonePlace> place =
+        link.Clock.Place(buzz.PhoneMs, now, m_round.ArmedAt, link.Proxied ? std::nullopt : m_roomBackLeg);
     if (!place) {
         pressedEarly(socket, *phone, link, buzz, now);
         return;
@@ -627,8 +634,10 @@ void TPhoneServer::measureRoom(qint64 now)
         return;
     m_roomMeasuredAt = now;
     QList<qint64> backLegs;
+    // The room's own phones: players far away would lengthen it for everyone.
     for (const TLink *link : std::as_const(m_links)) {
-        if (const std::optional<qint64> backLeg = link->Phone.isEmpty() ? std::nullopt : link->Clock.BackLegNs())
+        if (const std::optional<qint64> backLeg =
+                link->Phone.isEmpty() || link->Proxied ? std::nullopt : link->Clock.BackLegNs())
             backLegs.append(*backLeg);
     }
     m_roomBackLeg = TPhoneClock::RoomBackLeg(backLegs);

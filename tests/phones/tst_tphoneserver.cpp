@@ -91,6 +91,8 @@ private slots:
     void aPublicAddressThroughTheProxy_data();
     void aPublicAddressThroughTheProxy();
     void guessesBehindTheProxyAreLimitedByTheirForwardedAddress();
+    void aPlayerFarAwayIsPlacedByItsOwnWay_data();
+    void aPlayerFarAwayIsPlacedByItsOwnWay();
     void everyTeamAnswersOnce();
     void aTeamTakenMidQuestionPlaysFromTheNext();
     void aTeamTakenDuringTheWagersDoesNotWager();
@@ -616,6 +618,61 @@ void TstTPhoneServer::guessesBehindTheProxyAreLimitedByTheirForwardedAddress()
     QVERIFY2(stopped.contains("limit"), stopped.constData());
     const QByteArray other = guess("198.51.100.7", "AAAAAY");
     QVERIFY2(other.contains("pristup"), other.constData());
+}
+
+void TstTPhoneServer::aPlayerFarAwayIsPlacedByItsOwnWay_data()
+{
+    QTest::addColumn<bool>("throughProxy");
+    QTest::addColumn<int>("first");
+    QTest::newRow("behind the proxy: by its own way, it was first") << true << 1;
+    QTest::newRow("in the room: held to the room's way, by its arrival") << false << 0;
+}
+
+// A phone whose messages take 120 ms touches 40 ms before a phone next to the
+// show: in the room that way is suspect, and the press is held back to near
+// its arrival; a player far away, through the proxy, comes by such a way.
+void TstTPhoneServer::aPlayerFarAwayIsPlacedByItsOwnWay()
+{
+    QFETCH(bool, throughProxy);
+    QFETCH(int, first);
+    if (throughProxy) {
+        // The tests' phones name 127.0.0.1 and its port: as the public address, every one is the proxy's.
+        const quint16 port = m_port;
+        m_server.reset();
+        m_server = std::make_unique<TPhoneServer>();
+        m_server->SetTeams(Teams);
+        const TDone started = m_server->Start(
+            {{Loopback}, port, {}, ParsePublicAddress(QStringLiteral("http://127.0.0.1:%1").arg(port))});
+        QVERIFY2(started.Ok(), qPrintable(started.Reason()));
+        m_port = m_server->Port();
+    }
+    m_server->SetTimeouts({10'000'000'000, 10'000'000'000, 20'000'000'000, 50'000'000});
+    QSignalSpy presses(m_server.get(), &TPhoneServer::Pressed);
+    const std::unique_ptr<TTestPhone> near = joined(0);
+    const std::unique_ptr<TTestPhone> far = joined(1);
+    QVERIFY(near && far);
+    far->ReplyDelayMs = 120;
+    // Its long way measured, and the room's since.
+    QTest::qWait(2000);
+    m_server->SetRound(armed(BuzzClockNow() - 1'000'000'000));
+    QTRY_COMPARE(far->State(), QStringLiteral("pripraveno"));
+    QTRY_COMPARE(near->State(), QStringLiteral("pripraveno"));
+    // Touched now, its message on the way 120 ms; the near one touches 40 ms later.
+    far->Press(0, 120);
+    const qint64 farTouched = BuzzClockNow();
+    QVERIFY(QTest::qWaitFor([&] { return BuzzClockNow() >= farTouched + 40'000'000; }, 5 * StepBoundMs()));
+    near->Press();
+    QTRY_COMPARE(presses.size(), 2);
+    const auto placeOf = [&](int team) {
+        for (const QList<QVariant> &press : presses) {
+            if (press.at(0).toInt() == team)
+                return press.at(1).value<TPhonePlace>();
+        }
+        return TPhonePlace();
+    };
+    const TPhonePlace farPlace = placeOf(1);
+    const TPhonePlace nearPlace = placeOf(0);
+    QCOMPARE(farPlace.Stamp < nearPlace.Stamp ? 1 : 0, first);
 }
 
 void TstTPhoneServer::http_data()
