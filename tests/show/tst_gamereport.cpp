@@ -8,6 +8,7 @@
 #include "reportcsv.h"
 #include "reportpdf.h"
 #include "tapplication.h"
+#include "tbuzzerinputs.h"
 #include "testpaths.h"
 #include "tifohlavni.h"
 #include "tshowfigures.h"
@@ -42,6 +43,9 @@ struct DemoWindow {
         QFile::copy(TestPath("EXAMPLES", "/teams/nastaveni.dat"), path);
         form = Application()->CreateForm<TTIFoHlavni>(path);
         form->Show();
+        // The show's first turns (the offer of a saved game, the controllers)
+        // are over before the script plays: a game it already wrote is not offered back.
+        QTRY_VERIFY(form->BuzzerInputs()->ControllersReady());
     }
     ~DemoWindow()
     {
