@@ -61,14 +61,15 @@ void TTIFoHlavni::setUpGame()
     // The strip shows a change of the scores, then the game's file keeps it.
     connect(m_model.get(), &TShowModel::scoresChanged, this, [this] { updateStrip(); });
     connect(m_model.get(), &TShowModel::scoresChanged, this, [this] { saveGame(); });
-    m_recorder = new TGameRecorder(m_model, Game.get(), this);
-    connect(m_recorder, &TGameRecorder::recorded, this, [this] { saveGame(); });
 
     m_strip = new TScoreStrip(IPanPaticka, Teams, this);
     connect(m_strip, &TScoreStrip::awardAsked, this, [this](int team) { AwardTeam(team); });
     connect(m_strip, &TScoreStrip::penaltyAsked, this, [this](int team) { PenaliseTeam(team); });
     buildGamePages();
     setUpBuzzers();
+    // After the buzzers' marks and record: a press reaches the room first.
+    m_recorder = new TGameRecorder(m_model, Game.get(), this);
+    connect(m_recorder, &TGameRecorder::recorded, this, [this] { saveGame(); });
     buildFinalPage();
     layOutStrip();
 }
