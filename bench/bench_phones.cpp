@@ -3,7 +3,8 @@
 
 // 2 000 phones in the room, on the loopback: the teams demo's show with its
 // phones on, and a second process of this program playing the phones' pages.
-// Printed: the time for all of them to join, a press to the show's repainted
+// Printed: the time for all of them to join, a cube's click to its question on
+// every phone, a press to the show's repainted
 // mark (at any time, during the timing burst after an arming, and while most
 // phones reconnect at once as after the Wi-Fi dropped), the show's memory a
 // phone, and the processor the show takes while the phones idle (answering
@@ -76,9 +77,15 @@ int playPhones(quint16 port, const QString &token, bool audience)
 {
     RaiseOpenFileLimit(Phones + FilesBesidePhones);
     std::vector<std::unique_ptr<TTestPhone>> phones;
+    // When each phone was first shown the room's question, on the show's clock.
+    std::vector<qint64> pageAt(Phones, 0);
     for (int i = 0; i < Phones; ++i) {
         phones.push_back(std::make_unique<TTestPhone>(port, nullptr, 3'600'000.0 + i));
         TTestPhone *phone = phones.back().get();
+        QObject::connect(&phone->Socket(), &QWebSocket::textMessageReceived, phone, [&pageAt, i](const QString &text) {
+            if (!pageAt[i] && text.contains(QLatin1String("\"t\":\"stranka\"")) && text.contains(QLatin1String("\"druh\"")))
+                pageAt[i] = BuzzClockNow();
+        });
         QObject::connect(&phone->Socket(), &QWebSocket::connected, phone, [phone, token, i, audience] {
             if (!phone->Key().isEmpty()) {
                 phone->Hello(token, QString(), phone->Key());
@@ -98,6 +105,18 @@ int playPhones(quint16 port, const QString &token, bool audience)
                     phone->Send({{QStringLiteral("t"), QStringLiteral("odp")}, {QStringLiteral("o"), i % 4}});
                 });
             }
+            return;
+        }
+        if (line == QLatin1String("pages")) {
+            std::vector<qint64> shown;
+            for (const qint64 at : pageAt) {
+                if (at)
+                    shown.push_back(at);
+            }
+            std::sort(shown.begin(), shown.end());
+            std::printf("pages %zu %lld %lld\n", shown.size(), shown.empty() ? 0LL : static_cast<long long>(shown[shown.size() / 2]),
+                        shown.empty() ? 0LL : static_cast<long long>(shown.back()));
+            std::fflush(stdout);
             return;
         }
         if (line == QLatin1String("reconnect")) {
@@ -414,8 +433,20 @@ int main(int argc, char **argv)
 
     form->PhonesKey();
     qobject_cast<TButton *>(form->TopicButtons->Item(0))->Click();
+    // The cube's click to its question shown on every phone, by the show's one clock.
+    const qint64 clicked = BuzzClockNow();
     qobject_cast<TButton *>(form->CubeButtons->Item(0))->Click();
-    idleFor(500);
+    idleFor(1500);
+    phones.write("pages\n");
+    long long pagesShown = 0;
+    double pageMedianMs = -1;
+    double pageSlowestMs = -1;
+    if (waitFor([&] { return phones.canReadLine(); }, 5000)) {
+        const QList<QByteArray> words = phones.readLine().trimmed().split(' ');
+        pagesShown = words.value(1).toLongLong();
+        pageMedianMs = (words.value(2).toLongLong() - clicked) / 1e6;
+        pageSlowestMs = (words.value(3).toLongLong() - clicked) / 1e6;
+    }
 
     MarkPaint mark;
     form->ILblBzucak->installEventFilter(&mark);
@@ -469,6 +500,9 @@ int main(int argc, char **argv)
                         "slowest 16.7 ms, one 60 Hz frame)\n",
                         when, ms[ms.size() / 2], ms.back(), ms.size());
     };
+    std::printf("  a cube's click to its question on the phones: %lld of %d shown, median %.1f ms, slowest %.1f ms "
+                "(goal: median within one 60 Hz frame, 16.7 ms; slowest within a human's noticing, 100 ms)\n",
+                pagesShown, Phones, pageMedianMs, pageSlowestMs);
     printPresses("", any);
     printPresses(" in the timing burst after an arming", burst);
     printPresses(" while the other phones reconnect", reconnecting);
