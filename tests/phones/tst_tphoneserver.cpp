@@ -125,6 +125,8 @@ private slots:
 
 private:
     void start(const TPhoneLimits &limits);
+    // A server of its own behind the host's proxy at that address, on the port given (0: the next free one).
+    void startBehindProxy(const QString &publicAddress, quint16 port = 0);
     std::unique_ptr<TTestPhone> joined(int team = -1);
     // Until the server has read everything the phone sent so far.
     bool settled(TTestPhone &phone);
@@ -147,6 +149,16 @@ void TstTPhoneServer::start(const TPhoneLimits &limits)
     QVERIFY2(started, qPrintable(started.Reason()));
     m_port = m_server->Port();
     QVERIFY(m_port >= TPhoneServer::DefaultPort && m_port < TPhoneServer::DefaultPort + TPhoneServer::PortsTried);
+}
+
+void TstTPhoneServer::startBehindProxy(const QString &publicAddress, quint16 port)
+{
+    m_server.reset();
+    m_server = std::make_unique<TPhoneServer>();
+    m_server->SetTeams(Teams);
+    const TDone started = m_server->Start({{Loopback}, port, {}, ParsePublicAddress(publicAddress)});
+    QVERIFY2(started, qPrintable(started.Reason()));
+    m_port = m_server->Port();
 }
 
 void TstTPhoneServer::cleanup()
@@ -568,11 +580,7 @@ void TstTPhoneServer::aPublicAddressThroughTheProxy()
     QFETCH(QByteArray, request);
     QFETCH(QByteArray, status);
     QFETCH(QByteArray, contains);
-    m_server.reset();
-    m_server = std::make_unique<TPhoneServer>();
-    m_server->SetTeams(Teams);
-    QVERIFY(m_server->Start({{Loopback}, 0, {}, ParsePublicAddress(QStringLiteral("https://kviz.example.org"))}).Ok());
-    m_port = m_server->Port();
+    startBehindProxy(QStringLiteral("https://kviz.example.org"));
     // The QR code holds the public address first.
     QCOMPARE(m_server->Addresses(), (QStringList{QStringLiteral("https://kviz.example.org"), Loopback}));
     QCOMPARE(m_server->JoinAddress(m_server->Addresses().constFirst()),
@@ -592,11 +600,7 @@ void TstTPhoneServer::aPublicAddressThroughTheProxy()
 // the address the proxy says, and another phone's guesses go on.
 void TstTPhoneServer::guessesBehindTheProxyAreLimitedByTheirForwardedAddress()
 {
-    m_server.reset();
-    m_server = std::make_unique<TPhoneServer>();
-    m_server->SetTeams(Teams);
-    QVERIFY(m_server->Start({{Loopback}, 0, {}, ParsePublicAddress(QStringLiteral("https://kviz.example.org"))}).Ok());
-    m_port = m_server->Port();
+    startBehindProxy(QStringLiteral("https://kviz.example.org"));
     const auto guess = [this](const QByteArray &from, const QByteArray &code) {
         QTcpSocket socket;
         QByteArray received;
@@ -637,14 +641,7 @@ void TstTPhoneServer::aPlayerFarAwayIsPlacedByItsOwnWay()
     QFETCH(int, first);
     if (throughProxy) {
         // The tests' phones name 127.0.0.1 and its port: as the public address, every one is the proxy's.
-        const quint16 port = m_port;
-        m_server.reset();
-        m_server = std::make_unique<TPhoneServer>();
-        m_server->SetTeams(Teams);
-        const TDone started = m_server->Start(
-            {{Loopback}, port, {}, ParsePublicAddress(QStringLiteral("http://127.0.0.1:%1").arg(port))});
-        QVERIFY2(started.Ok(), qPrintable(started.Reason()));
-        m_port = m_server->Port();
+        startBehindProxy(QStringLiteral("http://127.0.0.1:%1").arg(m_port), m_port);
     }
     m_server->SetTimeouts({10'000'000'000, 10'000'000'000, 20'000'000'000, 50'000'000});
     QSignalSpy presses(m_server.get(), &TPhoneServer::Pressed);
