@@ -232,15 +232,17 @@ void TGame::Clear()
 
 bool TGame::EverAwarded() const
 {
-    auto awarded = [](const TGameStep &step) {
-        return step.Points > 0 && (step.Kind == TGameStep::Award || step.Kind == TGameStep::Shared
-                                   || (step.Kind == TGameStep::Final && step.Won));
-    };
-    // A restored game of an older file has its steps but no events.
-    return std::any_of(m_steps.cbegin(), m_steps.cend(), awarded)
-        || std::any_of(m_events.cbegin(), m_events.cend(), [](const TGameEvent &event) {
-               return event.Points > 0 && (event.Kind == TGameEvent::Award || event.Kind == TGameEvent::Shared
-                                           || (event.Kind == TGameEvent::Final && event.Won));
+    // A restored game of an older file has its steps but no events; a newer one's events keep what was undone.
+    const auto gave = [](bool awarding, qint64 points) { return awarding && points > 0; };
+    return std::any_of(m_steps.cbegin(), m_steps.cend(),
+                       [&gave](const TGameStep &step) {
+                           return gave(step.Kind != TGameStep::Penalty && (step.Kind != TGameStep::Final || step.Won),
+                                       step.Points);
+                       })
+        || std::any_of(m_events.cbegin(), m_events.cend(), [&gave](const TGameEvent &event) {
+               return gave(event.Kind == TGameEvent::Award || event.Kind == TGameEvent::Shared
+                               || (event.Kind == TGameEvent::Final && event.Won),
+                           event.Points);
            });
 }
 

@@ -212,8 +212,8 @@ public:
     std::function<QString(int team, const QString &typed)> OnWagered;
 };
 
-// An address of the server's as a player types it: "192.168.1.10:8642", or the
-// public address as it stands.
+// An address of the server's as a player types it: the machine's address and
+// the port, or the public address as it stands.
 QString TypedAddress(const QString &address, quint16 port);
 
 // The server from its module; the reason when the module is missing or cannot be loaded.
